@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the sanitizer build of the core, each fuzz target for a bounded
+# time from its committed corpus, then the whole suite (its CTest summary is printed last).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+
+fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
+jobs="$(nproc)"
+
+echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== Fuzz targets, ${fuzz_seconds} s each"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name="$(basename "$target")"
+  corpus="$(mktemp -d)"
+  cp -r "fuzz/corpus/${name#fuzz_}/." "$corpus/"
+  "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    "$corpus" 2>&1 | tail -n 2
+  rm -rf "$corpus"
+done
+
+echo "== All tests"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
