@@ -1,0 +1,132 @@
+// Calcul: from the current inputs to the ten result boxes. Two nested failure regions: a failure
+// up to the hyperfocal distance (outer) or from the subject distance on (inner) empties and
+// tints the boxes that depend on it; nothing escapes.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base.h"
+#include "checked_arith.h"
+#include "number_display.h"
+#include "number_reading.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr Extended kMmPerM = 1000.0L;
+constexpr Extended kShutterFactor = 1.1L;
+constexpr Extended kCoC2436 = 0.03L;    // mm
+constexpr Extended kMinDepth = 0.001L;  // m
+
+// Every lookup goes through here: an index that names no entry (-1 included) fails the region,
+// as a lookup in a table that is still empty does.
+template <typename Table>
+auto& At(Table& table, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) throw CalcFault{};
+  return table[static_cast<std::size_t>(index)];
+}
+
+Extended Parse(const Controls& c, Edit edit, const std::string& separator) {
+  const std::optional<Extended> value = ReadNumber(c.text(edit), separator);
+  if (!value) throw CalcFault{};
+  return *value;
+}
+
+void Fail(Controls& c, std::initializer_list<Box> boxes) {
+  for (Box b : boxes) c.setBoxText(b, "");
+  for (Box b : boxes) c.setBoxColour(b, BoxColour::Tint);
+}
+
+}  // namespace
+
+void TBase::Calcul() {
+  for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc, Box::DistMin, Box::DistMax,
+                Box::Calvora}) {
+    controls_.setBoxColour(b, BoxColour::Normal);
+  }
+  try {
+    OuterRegion();
+  } catch (const CalcFault&) {
+    Fail(controls_, {Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora});
+  }
+}
+
+void TBase::OuterRegion() {
+  Controls& c = controls_;
+  Tables& t = tables_;
+  const auto i = [&c] { return c.itemIndex(List::Format); };
+
+  const Extended F = OnLastEntry(c, List::Focale) ? Parse(c, Edit::FocDiff, separator_)
+                                                  : At(t.TabFoc, c.itemIndex(List::Focale));
+  ValFoc = F;
+
+  if (i() == t.IdxAutreFrm) {
+    const Extended a = Parse(c, Edit::FrmH, separator_);
+    At(t.TabLarg, t.IdxAutreFrm) = a;
+    const Extended b = Parse(c, Edit::FrmV, separator_);
+    At(t.TabHaut, t.IdxAutreFrm) = b;
+    At(t.TabDiag, t.IdxAutreFrm) = Sqrt(Add(Mul(a, a), Mul(b, b)));
+  }
+
+  // The rounded value keeps only its low 32 bits, as the 32-bit field it is stored in would.
+  const auto n =
+      static_cast<std::int32_t>(Round(Div(Mul(F, At(t.TabDiag, t.Idx2436)), At(t.TabDiag, i()))));
+  c.setBoxText(Box::FocEquival, IntegerText(n) + " mm");
+
+  const std::int64_t m = Round(Mul(static_cast<Extended>(n), kShutterFactor));
+  c.setBoxText(Box::VitesseMin, "1/" + IntegerText(m) + " s");
+
+  const Extended coc = c.radioIndex() == 1
+                           ? Parse(c, Edit::CConf, separator_)
+                           : Div(Mul(At(t.TabDiag, i()), kCoC2436), At(t.TabDiag, t.Idx2436));
+  ValCoC = coc;
+  c.setBoxText(Box::CercleConf, FormatFixed(coc, 2, 4, separator_) + " mm");
+
+  const Extended N = At(t.TabOuv, c.itemIndex(List::Ouverture));
+  ValHF = Div(Mul(F, F), Mul(Mul(N, kMmPerM), coc));
+  c.setBoxText(Box::HyperFoc, FormatFixed(ValHF, 4, 3, separator_) + " m");
+
+  try {
+    InnerRegion();
+  } catch (const CalcFault&) {
+    Fail(c, {Box::Gr, Box::ChObjH, Box::ChObjV, Box::DistMin, Box::DistMax, Box::Calvora});
+  }
+}
+
+void TBase::InnerRegion() {
+  Controls& c = controls_;
+  const Extended Hf = ValHF;
+  const Extended s = Parse(c, Edit::Distance, separator_);
+  ValDist = s;
+  const Extended f = Div(ValFoc, kMmPerM);
+  if (!(s > f)) throw CalcFault{};
+
+  ValPNE = Div(Mul(Hf, s), Add(Sub(Hf, s), f));
+  ValPNR = Div(Mul(Hf, s), Sub(Add(Hf, s), f));
+  const Extended P = ValPNE, p = ValPNR;
+  c.setBoxText(Box::DistMin, FormatFixed(p, 4, 3, separator_) + " m");
+
+  if (Hf > s) {
+    c.setBoxText(Box::DistMax, FormatFixed(P, 4, 3, separator_) + " m");
+    const Extended depth = Sub(P, p);
+    c.setBoxText(Box::Calvora,
+                 kMinDepth > depth ? "< 1 mm" : FormatFixed(depth, 4, 3, separator_) + " m");
+  } else {
+    c.setBoxText(Box::DistMax, "Infini");
+    c.setBoxText(Box::Calvora, "Infinie");
+  }
+
+  const Extended g = Div(f, Sub(s, f));
+  c.setBoxText(Box::Gr, FormatGeneral(g, 4, separator_));
+
+  const Extended w = Div(Div(At(tables_.TabLarg, c.itemIndex(List::Format)), g), kMmPerM);
+  const Extended h = Div(Div(At(tables_.TabHaut, c.itemIndex(List::Format)), g), kMmPerM);
+  c.setBoxText(Box::ChObjH, FormatGeneral(w, 4, separator_) + " m");
+  c.setBoxText(Box::ChObjV, FormatGeneral(h, 4, separator_) + " m");
+}
+
+}  // namespace calvora
