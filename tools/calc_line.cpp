@@ -1,0 +1,107 @@
+// Parsing and applying the assignments of one calvora-calc input line.
+#include "calc_line.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace calvora {
+
+namespace {
+
+struct Name {
+  std::string_view name;
+  Assignment::Target target;
+  List list;
+  Edit edit;
+};
+
+constexpr Name kNames[] = {
+    {"Format", Assignment::Target::List, List::Format, {}},
+    {"Focale", Assignment::Target::List, List::Focale, {}},
+    {"Ouverture", Assignment::Target::List, List::Ouverture, {}},
+    {"CalculCoC", Assignment::Target::Radio, {}, {}},
+    {"FocDiff", Assignment::Target::Edit, {}, Edit::FocDiff},
+    {"FrmH", Assignment::Target::Edit, {}, Edit::FrmH},
+    {"FrmV", Assignment::Target::Edit, {}, Edit::FrmV},
+    {"CConf", Assignment::Target::Edit, {}, Edit::CConf},
+    {"Distance", Assignment::Target::Edit, {}, Edit::Distance},
+};
+
+std::optional<int> ReadIndex(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  // Large enough for -2^31; leading zeros never make it grow.
+  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::int64_t magnitude = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    magnitude = magnitude * 10 + (ch - '0');
+    if (magnitude > kLimit) return std::nullopt;
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+}  // namespace
+
+ParsedLine ParseLine(std::string_view line) {
+  ParsedLine parsed;
+  if (line.empty()) return parsed;
+  for (;;) {
+    const std::size_t tab = line.find('\t');
+    const std::string_view field = line.substr(0, tab);
+    const std::size_t eq = field.find('=');
+    if (eq == std::string_view::npos) {
+      parsed.error = "assignment without '=': " + Quoted(field);
+      return parsed;
+    }
+    const std::string_view name = field.substr(0, eq), value = field.substr(eq + 1);
+    const Name* known = nullptr;
+    for (const Name& n : kNames) {
+      if (n.name == name) known = &n;
+    }
+    if (!known) {
+      parsed.error = "unknown name " + Quoted(name);
+      return parsed;
+    }
+    Assignment a{known->target, known->list, known->edit, 0, {}};
+    if (a.target == Assignment::Target::Edit) {
+      a.text = value;
+    } else if (const std::optional<int> index = ReadIndex(value)) {
+      a.index = *index;
+    } else {
+      parsed.error = "not a decimal integer in the signed 32-bit range for " + Quoted(name) + ": " +
+                     Quoted(value);
+      return parsed;
+    }
+    parsed.assignments.push_back(std::move(a));
+    if (tab == std::string_view::npos) return parsed;
+    line.remove_prefix(tab + 1);
+  }
+}
+
+void Apply(const std::vector<Assignment>& assignments, Controls& controls) {
+  for (const Assignment& a : assignments) {
+    switch (a.target) {
+      case Assignment::Target::List:
+        controls.setItemIndex(a.list, a.index);
+        break;
+      case Assignment::Target::Edit:
+        controls.setText(a.edit, a.text);
+        break;
+      case Assignment::Target::Radio:
+        controls.setRadioIndex(a.index);
+        break;
+    }
+  }
+}
+
+}  // namespace calvora
