@@ -1,0 +1,102 @@
+// SoftExtended: the 80-bit extended binary format computed in software, bit for bit as the x87
+// unit computes it in round-to-nearest-even, for platforms whose long double is another format.
+#pragma once
+
+#include <bit>
+#include <charconv>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+
+namespace calvora {
+
+// 1 sign bit, a 15-bit exponent biased by 16383 and a 64-bit significand whose top bit is the
+// explicit integer bit; subnormals, signed zeros, infinities and NaN as the format defines them.
+// Every operation rounds to nearest, ties to even, subnormal results included.
+class SoftExtended {
+ public:
+  static constexpr int kBias = 16383;
+  static constexpr std::uint16_t kMaxExponent = 0x7FFF;
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+  constexpr SoftExtended() = default;  // +0
+
+  // Every 64-bit integer fits the significand, so the conversion is exact.
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) constexpr SoftExtended(
+      T value) {  // NOLINT: converts implicitly, like a built-in float
+    negative_ = value < 0;
+    const std::uint64_t magnitude = negative_ ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
+    if (magnitude == 0) return;
+    const int shift = std::countl_zero(magnitude);
+    exponent_ = static_cast<std::uint16_t>(kBias + 63 - shift);
+    significand_ = magnitude << shift;
+  }
+
+  // The value of an exact bit pattern. Encodings the x87 unit rejects (an exponent other than 0
+  // with the integer bit clear) give NaN; a pseudo-subnormal is stored with exponent 1, its value.
+  static constexpr SoftExtended FromBits(bool negative, std::uint16_t biasedExponent,
+                                         std::uint64_t significand) {
+    SoftExtended x;
+    x.negative_ = negative;
+    x.exponent_ = biasedExponent & kMaxExponent;
+    x.significand_ = significand;
+    if (x.exponent_ == 0 && (significand & kIntegerBit) != 0) x.exponent_ = 1;
+    if (x.exponent_ != 0 && (significand & kIntegerBit) == 0) {
+      x.exponent_ = kMaxExponent;
+      x.significand_ = kIntegerBit | (kIntegerBit >> 1);
+    }
+    return x;
+  }
+
+  // The value nearest to mantissa x 10^exponent10, ties to even (infinity beyond the range).
+  static SoftExtended FromDecimal(std::uint64_t mantissa, int exponent10);
+
+  constexpr bool Negative() const { return negative_; }
+  constexpr std::uint16_t BiasedExponent() const { return exponent_; }
+  constexpr std::uint64_t Significand() const { return significand_; }
+
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + -b; }
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+  constexpr SoftExtended operator-() const {
+    SoftExtended x = *this;
+    x.negative_ = !negative_;
+    return x;
+  }
+  SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+  // NaN is unordered with everything, itself included; +0 and -0 are equal.
+  friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+  friend bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
+
+  // Truncates toward zero; NaN and values outside the int64 range give INT64_MIN, as the x87
+  // unit's integer indefinite.
+  explicit operator std::int64_t() const;
+
+ private:
+  bool negative_ = false;
+  std::uint16_t exponent_ = 0;
+  std::uint64_t significand_ = 0;
+};
+
+// Named as the standard functions, so code written for a built-in type finds them by ADL.
+SoftExtended sqrt(SoftExtended x);       // correctly rounded; sqrt(-0) is -0
+SoftExtended nearbyint(SoftExtended x);  // nearest integer, ties to even, sign kept
+bool isfinite(SoftExtended x);
+bool isnan(SoftExtended x);
+
+// The text std::to_chars(first, last, long double, std::chars_format::scientific, precision)
+// writes on x86 for the same value: the exact binary value rounded to precision + 1 significant
+// digits, ties to even, e.g. "1.25000000000000000e+00", "-3.64519953188247460e-4951", "inf".
+// Only the scientific format with a precision from 0 to 18 is supported; anything else gives
+// std::errc::invalid_argument.
+std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::chars_format format,
+                              int precision);
+
+}  // namespace calvora
