@@ -1,0 +1,88 @@
+// The help window's layout, loading and modal showing.
+#include "help/page_aide.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <stdexcept>
+#include <string_view>
+
+#include "help/help_resource.h"
+#include "help/rtf/load.h"
+#include "help/text_document_builder.h"
+
+namespace calvora {
+
+TPageAide::TPageAide(QWidget* parent, QString resourceName)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      InfoAide(new HelpViewer(this)),
+      Auteur(new QLabel(this)),
+      resourceName_(std::move(resourceName)) {
+  setObjectName(QStringLiteral("PageAide"));
+  setWindowTitle(QStringLiteral("Aide"));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  InfoAide->setObjectName(QStringLiteral("InfoAide"));
+
+  Auteur->setObjectName(QStringLiteral("Auteur"));
+  Auteur->setText(QStringLiteral("Calvora  -  © 2026, tous droits réservés"));
+  Auteur->setAlignment(Qt::AlignCenter);
+  Auteur->setFixedHeight(kPanelHeight);
+  Auteur->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Auteur->setLineWidth(1);
+  Auteur->setFocusPolicy(Qt::NoFocus);
+  QFont bold = Auteur->font();
+  bold.setBold(true);
+  Auteur->setFont(bold);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(InfoAide);
+  layout->addWidget(Auteur);
+}
+
+void TPageAide::FormCreate() {
+  const QByteArray bytes = ReadDataResource(resourceName_);
+  const std::optional<rtf::Document> document = rtf::LoadDocument(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!document) throw std::runtime_error("Erreur au chargement du flux");
+  FillTextDocument(*document, *InfoAide->document());
+  InfoAide->moveCursor(QTextCursor::Start);
+}
+
+void TPageAide::ShowModal() {
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  if (!shownBefore_) centreOnScreen();
+  shownBefore_ = true;
+  exec();
+  if (previous) previous->activateWindow();
+}
+
+void TPageAide::centreOnScreen() {
+  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->geometry();
+  const QSize size = frameGeometry().size();
+  move(area.x() + std::max(0, (area.width() - size.width()) / 2),
+       area.y() + std::max(0, (area.height() - size.height()) / 2));
+}
+
+void TPageAide::keyPressEvent(QKeyEvent* event) {
+  // The window has no buttons: only its frame closes it, never Escape.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TPageAide::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  InfoAide->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace calvora

@@ -1,0 +1,51 @@
+// TPageAide, the help window: the help document in an editable rich-text viewer above a panel
+// with the rights notice. Created hidden once; FormCreate loads the document from the program's
+// resources; ShowModal shows it over the main window until the user closes it, which only hides
+// it, so that its place, scroll position, caret, selection and edits last until the program ends.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+
+#include "help/help_viewer.h"
+
+namespace calvora {
+
+class TPageAide : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `resourceName`: the document's resource, found whatever its case.
+  explicit TPageAide(QWidget* parent = nullptr, QString resourceName = QStringLiteral("Aide"));
+
+  // Loads the document into InfoAide. Throws std::runtime_error "Ressource <name> non trouvée"
+  // when the resource is missing (InfoAide stays empty), or "Erreur au chargement du flux" when
+  // its data are neither rich text nor plain text. The messages carry no full stop: the error
+  // box adds it.
+  void FormCreate();
+
+  // Shows the window modally: centred on the screen the first time, then where it was left.
+  // Returns when the user closes it; the window that was active before is active again.
+  void ShowModal();
+
+  HelpViewer* const InfoAide;
+  QLabel* const Auteur;
+
+  // Client size at 96 dpi and the panel's height.
+  static constexpr int kClientWidth = 711;
+  static constexpr int kClientHeight = 674;
+  static constexpr int kPanelHeight = 33;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void centreOnScreen();
+
+  QString resourceName_;
+  bool shownBefore_ = false;
+};
+
+}  // namespace calvora
