@@ -7,6 +7,9 @@
 // digit, each step rounded), then scaled by ten to the power k = exponent - fraction digits,
 // as up to three factors 10^(q mod 32), 10^(32*((q div 32) mod 16)), 10^(512*(q div 512)),
 // each the nearest Extended, multiplied for k > 0 and divided for k < 0; sign last.
+// A digit integer beyond the Extended range is an overflow: the text is unusable. A division by
+// more than 10^4608 (thousands of fraction digits) divides by 10^4608 as often as needed, then
+// by the remaining multiple of 10^512, so it never divides by an infinity.
 //
 // Examples with ',' as separator:
 //   "10", " 10 ", "+10", "1E1" -> 10      ",5" -> 0.5      "5," -> 5
@@ -22,7 +25,7 @@
 namespace calvora {
 
 // The value of `text`, or nothing when it is not a number (too large for Extended included).
-// `separator` is one character, UTF-8 encoded.
+// `separator` is one character, UTF-8 encoded; an empty one matches nothing.
 std::optional<Extended> ReadNumber(std::string_view text, std::string_view separator);
 
 }  // namespace calvora
