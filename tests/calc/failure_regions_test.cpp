@@ -1,0 +1,197 @@
+// Which boxes a failing pass keeps, empties or tints, by the step that fails. Each case starts
+// from the results of other inputs, so that a kept text is told apart from a new one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "test_window.h"
+
+namespace calvora::test {
+namespace {
+
+enum class Expect { Keep, New, Empty };
+
+struct Case {
+  const char* name;
+  Inputs in;
+  Expect equivalSpeed, cercle;  // FocEquival and VitesseMin; CercleConf
+  bool inner;                   // inner failure: HyperFoc new, the six others emptied
+};
+
+// Earlier results: 100 mm at F/2, subject at 166 m (every box filled, none tinted).
+const Inputs kEarlier = {.focale = 14, .ouverture = 2, .distance = "166"};
+// New texts of the boxes a failing pass still writes, at the default 50 mm and F/5,6.
+const std::map<Box, std::string> kNew = {{Box::FocEquival, "50 mm"},
+                                         {Box::VitesseMin, "1/55 s"},
+                                         {Box::CercleConf, "0,0300 mm"},
+                                         {Box::HyperFoc, "14,880 m"}};
+
+const Case kCases[] = {
+    {"Step1OtherFocalUnusable", {.focale = 21, .focDiff = "x"}, Expect::Keep, Expect::Keep, false},
+    {"Step1FocaleWithoutSelection", {.focale = -1}, Expect::Keep, Expect::Keep, false},
+    {"Step2OtherFormatUnusable",
+     {.format = 12, .frmH = "36", .frmV = "24.0"},
+     Expect::Keep,
+     Expect::Keep,
+     false},
+    {"Step3FormatWithoutSelection", {.format = -1}, Expect::Keep, Expect::Keep, false},
+    {"Step3RoundingBeyond64Bits",
+     {.focale = 21, .focDiff = "1E30"},
+     Expect::Keep,
+     Expect::Keep,
+     false},
+    {"Step5ImposedCircleUnusable", {.calculCoC = 1, .cConf = ""}, Expect::New, Expect::Keep, false},
+    {"Step7DivisionByZeroCircle", {.calculCoC = 1, .cConf = "0"}, Expect::New, Expect::New, false},
+    {"Step7OuvertureWithoutSelection", {.ouverture = -1}, Expect::New, Expect::New, false},
+    {"InnerDistanceUnusable", {.distance = "-5"}, Expect::New, Expect::New, true},
+};
+
+class FailureRegions : public testing::TestWithParam<Case> {};
+
+TEST_P(FailureRegions, KeepEmptyAndTintTheRightBoxes) {
+  const Case& c = GetParam();
+  Window w;
+  w.Start();
+  w.Compute(kEarlier);
+  std::map<Box, std::string> earlier;
+  for (Box b : kAllBoxes) {
+    earlier[b] = w.controls.boxText(b);
+    ASSERT_FALSE(earlier[b].empty()) << BoxName(b);
+  }
+  ASSERT_TRUE(w.Tinted().empty());
+
+  w.Compute(c.in);
+
+  const auto expected = [&](Box b, Expect e) {
+    switch (e) {
+      case Expect::Keep:
+        return earlier[b];
+      case Expect::New:
+        return b == Box::CercleConf && c.in.calculCoC == 1 ? std::string("0,0000 mm") : kNew.at(b);
+      case Expect::Empty:
+        return std::string();
+    }
+    return std::string();
+  };
+  EXPECT_EQ(w.controls.boxText(Box::FocEquival), expected(Box::FocEquival, c.equivalSpeed));
+  EXPECT_EQ(w.controls.boxText(Box::VitesseMin), expected(Box::VitesseMin, c.equivalSpeed));
+  EXPECT_EQ(w.controls.boxText(Box::CercleConf), expected(Box::CercleConf, c.cercle));
+  const Expect hyperFoc = c.inner ? Expect::New : Expect::Empty;
+  EXPECT_EQ(w.controls.boxText(Box::HyperFoc), expected(Box::HyperFoc, hyperFoc));
+  for (Box b : {Box::DistMin, Box::DistMax, Box::Calvora}) {
+    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
+  }
+  const Expect field = c.inner ? Expect::Empty : Expect::Keep;
+  for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV}) {
+    EXPECT_EQ(w.controls.boxText(b), expected(b, field)) << BoxName(b);
+  }
+
+  const std::vector<Box> tinted =
+      c.inner
+          ? std::vector{Box::Gr, Box::ChObjH, Box::ChObjV, Box::DistMin, Box::DistMax, Box::Calvora}
+          : std::vector{Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora};
+  std::vector<Box> sorted = tinted;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<Box> actual = w.Tinted();
+  std::sort(actual.begin(), actual.end());
+  EXPECT_EQ(actual, sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calcul, FailureRegions, testing::ValuesIn(kCases), RowName());
+
+// Records the order in which a pass empties and tints the boxes.
+class WriteLog : public TestControls {
+ public:
+  void setBoxText(Box box, std::string_view text) override {
+    if (text.empty()) writes.push_back(std::string("clear ") + BoxName(box));
+    TestControls::setBoxText(box, text);
+  }
+  void setBoxColour(Box box, BoxColour colour) override {
+    writes.push_back(std::string(colour == BoxColour::Tint ? "tint " : "normal ") + BoxName(box));
+    TestControls::setBoxColour(box, colour);
+  }
+  std::vector<std::string> writes;
+};
+
+TEST(FailureRegions, EmptyThenTintInOrder) {
+  WriteLog controls;
+  TBase base(controls);
+  base.FormCreate([](TBase& b) { b.InitValDef(); });
+  const std::vector<std::string> normal = {"normal Gr",       "normal ChObjH",  "normal ChObjV",
+                                           "normal HyperFoc", "normal DistMin", "normal DistMax",
+                                           "normal Calvora"};
+
+  controls.writes.clear();
+  controls.setText(Edit::Distance, "-5");
+  base.Calcul();
+  std::vector<std::string> inner = normal;
+  for (const char* op : {"clear ", "tint "}) {
+    for (const char* b : {"Gr", "ChObjH", "ChObjV", "DistMin", "DistMax", "Calvora"}) {
+      inner.push_back(std::string(op) + b);
+    }
+  }
+  EXPECT_EQ(controls.writes, inner);
+
+  controls.writes.clear();
+  controls.setItemIndex(List::Focale, -1);
+  base.Calcul();
+  std::vector<std::string> outer = normal;
+  for (const char* op : {"clear ", "tint "}) {
+    for (const char* b : {"HyperFoc", "DistMin", "DistMax", "Calvora"}) {
+      outer.push_back(std::string(op) + b);
+    }
+  }
+  EXPECT_EQ(controls.writes, outer);
+}
+
+// After an inner failure, an outer failure gives the emptied field boxes their normal colour
+// again: they keep their (empty) text and are not tinted.
+TEST(FailureRegions, OuterFailureUntintsTheFieldBoxes) {
+  Window w;
+  w.Start();
+  w.Compute({.distance = "-5"});
+  w.Compute({.focale = -1, .distance = "-5"});
+  for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV}) {
+    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
+    EXPECT_EQ(w.controls.boxColour(b), BoxColour::Normal) << BoxName(b);
+  }
+}
+
+// A window may report an index beyond its list; such a lookup fails like -1 and reads nothing.
+struct RawIndex {
+  const char* name;
+  List list;
+  int index;
+  bool writesEquivalent;  // the failure comes after FocEquival is written
+};
+
+class IndexOutsideTable : public testing::TestWithParam<RawIndex> {};
+
+TEST_P(IndexOutsideTable, FailsTheOuterRegion) {
+  const RawIndex& r = GetParam();
+  Window w;
+  w.Start();
+  w.Compute(kEarlier);
+  w.controls.forcedIndex[static_cast<std::size_t>(r.list)] = r.index;
+  w.Compute({});
+  EXPECT_EQ(w.controls.boxText(Box::FocEquival), r.writesEquivalent ? "50 mm" : "100 mm");
+  EXPECT_EQ(w.controls.boxText(Box::HyperFoc), "");
+  EXPECT_EQ(w.controls.boxColour(Box::HyperFoc), BoxColour::Tint);
+  EXPECT_EQ(w.controls.boxColour(Box::Gr), BoxColour::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calcul, IndexOutsideTable,
+                         testing::Values(RawIndex{"FormatPastTheEnd", List::Format, 13, false},
+                                         RawIndex{"FormatFarBelow", List::Format, -7, false},
+                                         RawIndex{"FocalePastTheEnd", List::Focale, 22, false},
+                                         RawIndex{"FocaleFarAbove", List::Focale, 1000000, false},
+                                         RawIndex{"OuverturePastTheEnd", List::Ouverture, 11, true},
+                                         RawIndex{"OuvertureBelow", List::Ouverture, -2, true}),
+                         RowName());
+
+}  // namespace
+}  // namespace calvora::test

@@ -1,0 +1,115 @@
+// The main window held in memory for the engine tests: controls that count the calculation
+// passes and can report a raw list index, and inputs set the way calvora-calc sets them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/base.h"
+#include "calc/memory_controls.h"
+
+namespace calvora::test {
+
+class TestControls : public MemoryControls {
+ public:
+  // Every pass starts by giving Gr its normal colour, and nothing else does.
+  void setBoxColour(Box box, BoxColour colour) override {
+    if (box == Box::Gr && colour == BoxColour::Normal) ++runs;
+    MemoryControls::setBoxColour(box, colour);
+  }
+  // A window whose list reports an index the list does not have.
+  int itemIndex(List list) const override {
+    const auto& forced = forcedIndex[static_cast<std::size_t>(list)];
+    return forced ? *forced : MemoryControls::itemIndex(list);
+  }
+
+  int runs = 0;
+  std::array<std::optional<int>, 3> forcedIndex;
+};
+
+// Records which events the controls raise, then passes them to the window.
+class EventLog : public ControlEvents {
+ public:
+  explicit EventLog(TBase& base) : base_(base) {}
+  void changed(Sender sender) override {
+    fired.push_back(sender);
+    base_.changed(sender);
+  }
+  std::vector<Sender> fired;
+
+ private:
+  TBase& base_;
+};
+
+// The inputs, at their defaults unless a test says otherwise.
+struct Inputs {
+  int format = 8, focale = 11, ouverture = 5, calculCoC = 0;
+  std::string focDiff = "", frmH = "", frmV = "", cConf = "", distance = "10";
+};
+
+struct Window {
+  TestControls controls;
+  TBase base{controls};
+  EventLog log{base};
+
+  Window() { controls.setEvents(&log); }
+
+  // As after a first start without a settings file.
+  void Start() {
+    base.FormCreate([](TBase& b) { b.InitValDef(); });
+  }
+
+  // Sets every input through its code setter without running a handler.
+  void Set(const Inputs& in) {
+    controls.setEvents(nullptr);
+    controls.setItemIndex(List::Format, in.format);
+    controls.setItemIndex(List::Focale, in.focale);
+    controls.setItemIndex(List::Ouverture, in.ouverture);
+    controls.setRadioIndex(in.calculCoC);
+    controls.setText(Edit::FocDiff, in.focDiff);
+    controls.setText(Edit::FrmH, in.frmH);
+    controls.setText(Edit::FrmV, in.frmV);
+    controls.setText(Edit::CConf, in.cConf);
+    controls.setText(Edit::Distance, in.distance);
+    controls.setEvents(&log);
+  }
+
+  void Compute(const Inputs& in) {
+    Set(in);
+    base.Calcul();
+  }
+
+  std::vector<Box> Tinted() const {
+    std::vector<Box> tinted;
+    for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc, Box::DistMin, Box::DistMax,
+                  Box::Calvora}) {
+      if (controls.boxColour(b) == BoxColour::Tint) tinted.push_back(b);
+    }
+    return tinted;
+  }
+};
+
+inline constexpr Box kAllBoxes[] = {
+    Box::FocEquival, Box::VitesseMin, Box::CercleConf, Box::HyperFoc, Box::DistMin,
+    Box::DistMax,    Box::Calvora,    Box::Gr,         Box::ChObjH,   Box::ChObjV};
+
+inline const char* BoxName(Box b) {
+  constexpr const char* kNames[] = {"FocEquival", "VitesseMin", "CercleConf", "HyperFoc", "DistMin",
+                                    "DistMax",    "Calvora",    "Gr",         "ChObjH",   "ChObjV"};
+  return kNames[static_cast<int>(b)];
+}
+
+// Names each row of a table of cases after its `name` field.
+struct RowName {
+  template <typename Row>
+  std::string operator()(const testing::TestParamInfo<Row>& row) const {
+    return row.param.name;
+  }
+};
+
+}  // namespace calvora::test
