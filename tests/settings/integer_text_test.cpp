@@ -17,6 +17,11 @@ struct IntegerCase {
   std::optional<std::int32_t> value;
 };
 
+// Failure messages name the row.
+void PrintTo(const IntegerCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class ReadIntegerTest : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ReadIntegerTest, GivesTheValue) {

@@ -17,6 +17,11 @@ struct SplitCase {
   std::vector<std::string> lines;
 };
 
+// Failure messages name the row.
+void PrintTo(const SplitCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, GivesTheLines) {

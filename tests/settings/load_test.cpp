@@ -126,6 +126,11 @@ const LoadCase kLoadCases[] = {
      "8\r\n11\r\n5\r\n \xE9\xFF\r\n\t\r\n 1 \r\n\xC3\xA9\r\n10\r\n0\r\n"},
 };
 
+// Failure messages name the row.
+void PrintTo(const LoadCase& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class LoadTest : public testing::TestWithParam<LoadCase> {
  protected:
   ScopedTempDir dir_;

@@ -93,6 +93,11 @@ const Obstacle kObstacles[] = {
     {"UnwritableDirectoryOfAPath", "sub/UserCfg.txt", LockDirectory, UnlockDirectory},
 };
 
+// Failure messages name the row.
+void PrintTo(const Obstacle& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class BlockedSaveTest : public testing::TestWithParam<Obstacle> {
  protected:
   ScopedTempDir dir_;
