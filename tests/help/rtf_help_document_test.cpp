@@ -1,0 +1,155 @@
+// The help document the program carries, read by the rich-text reader: its sections, bullets,
+// formulas and the formatting conventions they follow.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "help/rtf/reader.h"
+
+namespace calvora::rtf {
+namespace {
+
+class HelpDocument : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream in(CALVORA_HELP_DOCUMENT, std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(IsRichText(data));
+    document_ = ReadRichText(data);
+  }
+
+  static std::vector<const rtf::Run*> RunsWith(std::string_view text) {
+    std::vector<const rtf::Run*> found;
+    for (const Paragraph& p : document_.paragraphs) {
+      for (const rtf::Run& r : p.runs) {
+        if (r.text.find(text) != std::string::npos) found.push_back(&r);
+      }
+    }
+    return found;
+  }
+
+  static const Paragraph* ParagraphWith(std::string_view text) {
+    for (const Paragraph& p : document_.paragraphs) {
+      if (p.text().find(text) != std::string::npos) return &p;
+    }
+    return nullptr;
+  }
+
+  static Document document_;
+};
+
+Document HelpDocument::document_;
+
+TEST_F(HelpDocument, TitleIsCentredBoldTwelvePoints) {
+  const Paragraph& title = document_.paragraphs.at(0);
+  EXPECT_EQ(title.text(), "Profondeur de champ");
+  EXPECT_EQ(title.format.alignment, Alignment::Centre);
+  EXPECT_TRUE(title.runs.at(0).format.bold);
+  EXPECT_EQ(title.runs.at(0).format.halfPoints, 24);
+  EXPECT_EQ(title.runs.at(0).format.fontFamily, "Arial");
+}
+
+TEST_F(HelpDocument, SectionHeadingsInOrderBlueBoldUnderlinedWithBlueColon) {
+  const std::vector<std::string> expected = {"Cercle de confusion", "Formules",    "Installation",
+                                             "Désinstallation",     "Utilisation", "Révisions"};
+  std::vector<std::string> headings;
+  for (const Paragraph& p : document_.paragraphs) {
+    if (p.runs.size() != 2 || !p.runs[0].format.underline) continue;
+    headings.push_back(p.runs[0].text);
+    const Colour blue{0, 0, 255};
+    EXPECT_TRUE(p.runs[0].format.bold);
+    EXPECT_EQ(p.runs[0].format.colour, blue);
+    EXPECT_EQ(p.runs[1].text, " :");
+    EXPECT_TRUE(p.runs[1].format.bold);
+    EXPECT_FALSE(p.runs[1].format.underline);
+    EXPECT_EQ(p.runs[1].format.colour, blue);
+  }
+  EXPECT_EQ(headings, expected);
+}
+
+TEST_F(HelpDocument, CautionMarkerBoldRed) {
+  const auto runs = RunsWith("NOTA");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0]->format.bold);
+  EXPECT_EQ(runs[0]->format.colour, (Colour{255, 0, 0}));
+}
+
+TEST_F(HelpDocument, FormulasBoldOnLinesOfTheirOwn) {
+  for (const char* formula : {"Cc = 0,03 · (DiaC / 43.27)", "HF = F² / (N · Cc)",
+                              "PNE = Hf · D / (Hf − (D − F))", "PNR = Hf · D / (Hf + (D − F))"}) {
+    const Paragraph* p = ParagraphWith(formula);
+    ASSERT_NE(p, nullptr) << formula;
+    EXPECT_EQ(p->text(), formula);
+    EXPECT_TRUE(p->runs.at(0).format.bold) << formula;
+    EXPECT_GT(p->format.leftIndent, 142) << formula;
+  }
+}
+
+TEST_F(HelpDocument, LegendsHaveTheSymbolInBoldThenATab) {
+  const Paragraph* p = ParagraphWith("\tdistance hyperfocale");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->runs.at(0).text, "Hf");
+  EXPECT_TRUE(p->runs.at(0).format.bold);
+  EXPECT_EQ(p->runs.at(1).text.substr(0, 1), "\t");
+}
+
+TEST_F(HelpDocument, ExponentOneHalfIsSuperscript) {
+  const auto runs = RunsWith("1/2");
+  ASSERT_EQ(runs.size(), 2u);
+  for (const rtf::Run* r : runs) {
+    EXPECT_EQ(r->text, "1/2");
+    EXPECT_EQ(r->format.verticalAlign, VerticalAlign::Superscript);
+  }
+}
+
+TEST_F(HelpDocument, BulletsWithHangingIndent) {
+  int bullets = 0;
+  for (const Paragraph& p : document_.paragraphs) {
+    if (!p.format.bullet) continue;
+    ++bullets;
+    EXPECT_EQ(p.marker, "\u2022\t");
+    EXPECT_EQ(p.format.firstLineIndent, -360);
+  }
+  // Four in the introduction; six versions and their eleven changes.
+  EXPECT_EQ(bullets, 4 + 6 + 11);
+}
+
+TEST_F(HelpDocument, RevisionsNewestFirstInBoldItalics) {
+  std::vector<std::string> versions;
+  for (const rtf::Run* r : RunsWith("Version ")) {
+    EXPECT_TRUE(r->format.bold && r->format.italic);
+    versions.push_back(r->text);
+  }
+  EXPECT_EQ(versions, (std::vector<std::string>{"Version 1.5", "Version 1.4", "Version 1.3",
+                                                "Version 1.2", "Version 1.1", "Version 1.0"}));
+}
+
+TEST_F(HelpDocument, FileNamesInItalics) {
+  for (const char* name : {"calvora.zip", "calvora"}) {
+    const auto runs = RunsWith(name);
+    ASSERT_FALSE(runs.empty()) << name;
+    EXPECT_TRUE(runs.back()->format.italic) << name;
+  }
+}
+
+TEST_F(HelpDocument, BodyJustifiedArialTenPointsIndented) {
+  const Paragraph* p = ParagraphWith("Ce programme calcule");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->format.alignment, Alignment::Justify);
+  EXPECT_EQ(p->format.leftIndent, 142);
+  EXPECT_EQ(p->runs.at(0).format.fontFamily, "Arial");
+  EXPECT_EQ(p->runs.at(0).format.halfPoints, 20);
+}
+
+TEST_F(HelpDocument, SkippedGroupsShowNothing) {
+  EXPECT_EQ(document_.defaultTabWidth, 708);
+  EXPECT_EQ(ParagraphWith("Plain Text"), nullptr);
+  EXPECT_EQ(ParagraphWith("Aide du calculateur"), nullptr);  // the information group's subject
+  EXPECT_EQ(ParagraphWith("Times New Roman"), nullptr);
+}
+
+}  // namespace
+}  // namespace calvora::rtf
