@@ -10,6 +10,8 @@ class QRadioButton;
 
 namespace calvora {
 
+// The option buttons are placed by OptionButtonRects from the group's size and its font's
+// line height, whenever either changes (a hidden group's new size takes effect when shown).
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 

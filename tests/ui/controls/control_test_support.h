@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -42,4 +43,9 @@ void PrintTo(const Row& row, std::ostream* out) {
 // Shows Qt strings as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height()
+       << ')';
 }
