@@ -1,0 +1,175 @@
+// calvora-calc through the built executable: its input syntax, output lines, state carried from
+// line to line, options, and errors with their exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// `args` is passed to the shell as written.
+Outcome RunCalc(const std::string& args, const std::string& input) {
+  // ctest may run the cases in parallel, each in its own process.
+  const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
+  const std::string in = dir + "calc_in", out = dir + "calc_out", err = dir + "calc_err";
+  std::ofstream(in, std::ios::binary) << input;
+  const std::string command = std::string("'") + CALVORA_CALC_EXE + "' " + args + " <'" + in +
+                              "' >'" + out + "' 2>'" + err + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+}
+
+// One output line from the ten box texts, in the printed order, and the tinted boxes.
+std::string Line(const std::string (&texts)[10], const std::string& tint) {
+  static const char* const kNames[] = {"FocEquival", "VitesseMin", "CercleConf", "HyperFoc",
+                                       "DistMin",    "DistMax",    "Calvora",    "Gr",
+                                       "ChObjH",     "ChObjV"};
+  std::string line;
+  for (int k = 0; k < 10; ++k) line += std::string(kNames[k]) + "=" + texts[k] + "\t";
+  return line + "tint=" + tint + "\n";
+}
+
+const std::string kExample =
+    "FocEquival=50 mm\tVitesseMin=1/55 s\tCercleConf=0,0300 mm\tHyperFoc=14,880 m\t"
+    "DistMin=7,483 m\tDistMax=Infini\tCalvora=Infinie\tGr=0,003344\tChObjH=10,76 m\t"
+    "ChObjV=7,176 m\ttint=\n";
+const std::string kDefaults = Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "5,993 m",
+                                    "30,180 m", "24,190 m", "0,005025", "7,164 m", "4,776 m"},
+                                   "");
+// Any failure of the outer region before FocEquival is written, from the start state.
+const std::string kOuterAtStart =
+    Line({"50 mm", "1/55 s", "0,0300 mm", "", "", "", "", "0,005025", "7,164 m", "4,776 m"},
+         "HyperFoc,DistMin,DistMax,Calvora");
+
+struct Case {
+  const char* name;
+  std::string args, input, out;
+};
+
+const Case kCases[] = {
+    {"ExampleLine", "", "Distance=15\n", kExample},
+    {"EmptyInputPrintsNothing", "", "", ""},
+    {"EmptyLineShowsTheStartState", "", "\n", kDefaults},
+    {"LastLineWithoutLineFeed", "", "Distance=15", kExample},
+    {"CarriageReturnBeforeLineFeedDropped", "", "Distance=15\r\n", kExample},
+    {"StateCarriesOver", "", "Distance=15\n\n", kExample + kExample},
+    {"BlanksKeptInTheValue", "", "Distance= 15 \n", kExample},
+    {"SplitAtTheFirstEquals", "", "Distance=15=\n",
+     Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "", "", "", "", "", ""},
+          "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora")},
+    {"AssignmentsApplyInOrder", "", "Distance=3\tDistance=15\n", kExample},
+    {"LeadingZerosInIndices", "", "Focale=0014\tOuverture=002\tDistance=166\n",
+     Line({"100 mm", "1/110 s", "0,0300 mm", "166,700 m", "83,190 m", "3,609E4 m", "3,6E4 m",
+           "0,0006028", "59,72 m", "39,82 m"},
+          "")},
+    {"InnerFailureTintsSixBoxes", "", "Focale=21\tFocDiff=0\n",
+     Line({"0 mm", "1/0 s", "0,0300 mm", "0,000 m", "", "", "", "", "", ""},
+          "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora")},
+    {"OuterFailureKeepsTheField", "", "CalculCoC=1\tCConf=0\n",
+     Line({"50 mm", "1/55 s", "0,0000 mm", "", "", "", "", "0,005025", "7,164 m", "4,776 m"},
+          "HyperFoc,DistMin,DistMax,Calvora")},
+    {"IndexPastTheEndLeavesNoSelection", "", "Format=99\n", kOuterAtStart},
+    {"IndexMinusOne", "", "Format=-1\n", kOuterAtStart},
+    {"IndexAtInt32Limits", "", "Format=2147483647\nFormat=-2147483648\n",
+     kOuterAtStart + kOuterAtStart},
+    {"RadioClampsFiveToImposed", "", "CalculCoC=5\tCConf=150\n",
+     Line({"50 mm", "1/55 s", "1,5E2 mm", "0,003 m", "0,003 m", "Infini", "Infinie", "0,005025",
+           "7,164 m", "4,776 m"},
+          "")},
+    {"RadioClampsMinusThreeToComputed", "", "CConf=150\tCalculCoC=-3\n", kDefaults},
+    {"FailureThenRecovery", "", "Distance=-5\nDistance=10\n",
+     Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "", "", "", "", "", ""},
+          "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora") +
+         kDefaults},
+    {"PointSeparator", "--separator .", "Distance=1.5e1\n",
+     "FocEquival=50 mm\tVitesseMin=1/55 s\tCercleConf=0.0300 mm\tHyperFoc=14.880 m\t"
+     "DistMin=7.483 m\tDistMax=Infini\tCalvora=Infinie\tGr=0.003344\tChObjH=10.76 m\t"
+     "ChObjV=7.176 m\ttint=\n"},
+    {"CommaUnusableWithPointSeparator", "--separator .", "Distance=15,0\n",
+     Line({"50 mm", "1/55 s", "0.0300 mm", "14.880 m", "", "", "", "", "", ""},
+          "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora")},
+    {"TwoByteSeparator", "--separator '\xC2\xB7'", "Distance=15\n",
+     "FocEquival=50 mm\tVitesseMin=1/55 s\tCercleConf=0\xC2\xB7"
+     "0300 mm\tHyperFoc=14\xC2\xB7"
+     "880 m\tDistMin=7\xC2\xB7"
+     "483 m\tDistMax=Infini\tCalvora=Infinie\tGr=0\xC2\xB7"
+     "003344\t"
+     "ChObjH=10\xC2\xB7"
+     "76 m\tChObjV=7\xC2\xB7"
+     "176 m\ttint=\n"},
+};
+
+class CalvoraCalc : public testing::TestWithParam<Case> {};
+
+TEST_P(CalvoraCalc, PrintsTheResults) {
+  const Case& c = GetParam();
+  const Outcome r = RunCalc(c.args, c.input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, CalvoraCalc, testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct BadCase {
+  const char* name;
+  std::string args, input;
+  std::string out;    // lines printed before the bad one
+  std::string names;  // the message names this (a line number or the option)
+};
+
+const BadCase kBad[] = {
+    {"UnknownName", "", "Distance=15\nFoo=1\n", kExample, "line 2"},
+    {"NamesAreCaseSensitive", "", "distance=15\n", "", "line 1"},
+    {"AssignmentWithoutEquals", "", "\n\nDistance\n", kDefaults + kDefaults, "line 3"},
+    {"TrailingTabMakesAnEmptyAssignment", "", "Distance=15\t\n", "", "line 1"},
+    {"BadLineStopsBeforeItsOwnOutput", "", "Distance=15\tFormat=x\nDistance=3\n", "", "line 1"},
+    {"IndexWithDecimals", "", "Format=1.5\n", "", "line 1"},
+    {"IndexWithPlusSign", "", "Format=+1\n", "", "line 1"},
+    {"IndexEmpty", "", "Focale=\n", "", "line 1"},
+    {"IndexLoneMinus", "", "Ouverture=-\n", "", "line 1"},
+    {"IndexWithBlank", "", "CalculCoC= 1\n", "", "line 1"},
+    {"IndexAboveInt32", "", "Format=2147483648\n", "", "line 1"},
+    {"IndexBelowInt32", "", "CalculCoC=-2147483649\n", "", "line 1"},
+    {"IndexHugeWithLeadingZeros", "", "Format=000000000099999999999\n", "", "line 1"},
+    {"LineNumbersCountCrLfLines", "", "Distance=15\r\nDistance=15\r\nX\r\n", kExample + kExample,
+     "line 3"},
+    {"UnknownOption", "--sep ,", "", "", "--sep"},
+    {"PositionalArgument", "input.txt", "", "", "input.txt"},
+    {"SeparatorMissing", "--separator", "", "", "--separator"},
+    {"SeparatorTwoCharacters", "--separator ab", "", "", "--separator"},
+    {"SeparatorEmpty", "--separator ''", "", "", "--separator"},
+    {"SeparatorInvalidUtf8", "--separator '\xC2'", "", "", "--separator"},
+};
+
+class CalvoraCalcErrors : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CalvoraCalcErrors, ExitWithStatusTwo) {
+  const BadCase& c = GetParam();
+  const Outcome r = RunCalc(c.args, c.input);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, CalvoraCalcErrors, testing::ValuesIn(kBad),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
