@@ -7,6 +7,8 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <iosfwd>
+#include <string_view>
 
 namespace calvora {
 
@@ -51,33 +53,37 @@ class SoftExtended {
   }
 
   // The value nearest to mantissa x 10^exponent10, ties to even (infinity beyond the range).
-  static SoftExtended FromDecimal(std::uint64_t mantissa, int exponent10);
+  static constexpr SoftExtended FromDecimal(std::uint64_t mantissa, int exponent10);
+  // The same for a decimal text: digits with at most one '.', then optionally 'e' or 'E', a
+  // sign and digits ("4.5", "1e-4000", "92233720368547758080"). Meant for constants: another
+  // form throws std::invalid_argument, which stops a compile-time evaluation.
+  static constexpr SoftExtended FromDecimalText(std::string_view text);
 
   constexpr bool Negative() const { return negative_; }
   constexpr std::uint16_t BiasedExponent() const { return exponent_; }
   constexpr std::uint64_t Significand() const { return significand_; }
 
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + -b; }
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b);
+  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + -b; }
+  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b);
+  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b);
   constexpr SoftExtended operator-() const {
     SoftExtended x = *this;
     x.negative_ = !negative_;
     return x;
   }
-  SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-  SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-  SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
-  SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+  constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
   // NaN is unordered with everything, itself included; +0 and -0 are equal.
-  friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
-  friend bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
+  friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
 
   // Truncates toward zero; NaN and values outside the int64 range give INT64_MIN, as the x87
   // unit's integer indefinite.
-  explicit operator std::int64_t() const;
+  constexpr explicit operator std::int64_t() const;
 
  private:
   bool negative_ = false;
@@ -86,10 +92,15 @@ class SoftExtended {
 };
 
 // Named as the standard functions, so code written for a built-in type finds them by ADL.
-SoftExtended sqrt(SoftExtended x);       // correctly rounded; sqrt(-0) is -0
-SoftExtended nearbyint(SoftExtended x);  // nearest integer, ties to even, sign kept
-bool isfinite(SoftExtended x);
-bool isnan(SoftExtended x);
+constexpr SoftExtended sqrt(SoftExtended x);       // correctly rounded; sqrt(-0) is -0
+constexpr SoftExtended nearbyint(SoftExtended x);  // nearest integer, ties to even, sign kept
+constexpr bool isfinite(SoftExtended x) {
+  return x.BiasedExponent() != SoftExtended::kMaxExponent;
+}
+constexpr bool isnan(SoftExtended x) {
+  return x.BiasedExponent() == SoftExtended::kMaxExponent &&
+         x.Significand() != SoftExtended::kIntegerBit;
+}
 
 // The text std::to_chars(first, last, long double, std::chars_format::scientific, precision)
 // writes on x86 for the same value: the exact binary value rounded to precision + 1 significant
@@ -99,4 +110,10 @@ bool isnan(SoftExtended x);
 std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::chars_format format,
                               int precision);
 
+std::ostream& operator<<(std::ostream& out, SoftExtended x);  // as to_chars with 17 decimals
+
 }  // namespace calvora
+
+// The definitions, constexpr, after the class they need complete.
+#include "soft_extended_arith.h"    // IWYU pragma: export
+#include "soft_extended_decimal.h"  // IWYU pragma: export

@@ -13,6 +13,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "hardware_extended.h"
@@ -28,7 +29,8 @@ using testing::ToHardware;
 constexpr std::uint64_t kIntBit = SoftExtended::kIntegerBit;
 constexpr std::uint16_t kOneExp = SoftExtended::kBias;
 
-SoftExtended Bits(std::uint16_t exponent, std::uint64_t significand, bool negative = false) {
+constexpr SoftExtended Bits(std::uint16_t exponent, std::uint64_t significand,
+                            bool negative = false) {
   return SoftExtended::FromBits(negative, exponent, significand);
 }
 
@@ -276,6 +278,46 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(row.param.name);
     });
 
+struct TextCase {
+  const char* name;
+  const char* text;
+  SoftExtended expected;
+};
+
+class SoftExtendedFromTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(SoftExtendedFromTextTest, GivesTheNearestValue) {
+  EXPECT_TRUE(Identical(SoftExtended::FromDecimalText(GetParam().text), GetParam().expected));
+}
+
+// 1 + 2^-64, exactly halfway between 1 and the next value.
+#define HALF_ULP_ABOVE_ONE "1.0000000000000000000542101086242752217003726400434970855712890625"
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SoftExtendedFromTextTest,
+    ::testing::Values(
+        TextCase{"TwentyDigitsBeyondUint64", "92233720368547758080", SoftExtended{INT64_MIN} * -10},
+        TextCase{"LeadingZerosAfterPoint", "0.0000050000025",
+                 SoftExtended::FromDecimal(50000025, -13)},
+        TextCase{"SignedExponent", "1.5E+3", 1500},
+        TextCase{"NegativeExponent", "25e-1", SoftExtended{5} / 2},
+        TextCase{"FarBelowOne", "1e-4000", SoftExtended::FromDecimal(1, -4000)},
+        TextCase{"ExactTieGoesToEven", HALF_ULP_ABOVE_ONE, 1},
+        TextCase{"DigitBeyondTieRoundsUp", HALF_ULP_ABOVE_ONE "1", Bits(kOneExp, kIntBit | 1)},
+        TextCase{"TrailingPoint", "5.", 5}),
+    [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
+
+TEST(SoftExtendedTest, FromDecimalTextRefusesOtherForms) {
+  for (const char* text : {"", ".", "1,5", "e5", "1e", "1e+", "-1", "0x10", "1.2.3"}) {
+    EXPECT_THROW(SoftExtended::FromDecimalText(text), std::invalid_argument) << text;
+  }
+}
+
+// Constants and tables of the engine are computed at compile time in this format.
+static_assert(SoftExtended::FromDecimalText("0.1") == Bits(kOneExp - 4, 0xCCCCCCCCCCCCCCCDu));
+static_assert(sqrt(SoftExtended{1} / 4) * 3 - 1 == SoftExtended{1} / 2);
+static_assert(static_cast<std::int64_t>(nearbyint(SoftExtended{5} / 2)) == 2);
+
 // ---- Differential runs against the hardware -----------------------------------------------
 
 // Operands drawn from classes where rounding goes wrong most easily, plus plain random bits.
@@ -436,6 +478,17 @@ TEST(SoftExtendedDecimalDifferentialTest, FromDecimalMatchesStrtold) {
     if (!SameResult(soft, hardware)) {
       ADD_FAILURE() << text << ": soft " << Describe(soft) << ", hardware "
                     << Describe(FromHardware(hardware));
+      ++failures;
+    }
+    // The text form with more digits than any integer holds: ties and near-ties beyond the
+    // 19th digit.
+    std::string longText = std::to_string(mantissa) + "." + std::to_string(rng()) +
+                           std::string(rng() % 30, '0') + std::to_string(rng() % 10) + "e" +
+                           std::to_string(exponent10);
+    const SoftExtended softText = SoftExtended::FromDecimalText(longText);
+    if (!SameResult(softText, std::strtold(longText.c_str(), nullptr))) {
+      ADD_FAILURE() << longText << ": soft " << Describe(softText) << ", hardware "
+                    << Describe(FromHardware(std::strtold(longText.c_str(), nullptr)));
       ++failures;
     }
   }

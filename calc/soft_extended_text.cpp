@@ -1,22 +1,16 @@
-// Exact conversions between SoftExtended and decimal: both work on the exact rational value
-// with big integers and round once, ties to even.
-#include <algorithm>
+// Decimal output of SoftExtended: the exact value held as a fraction of big integers, divided
+// to the wanted number of digits and rounded once, ties to even.
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "big_natural.h"
 #include "soft_extended.h"
-#include "soft_extended_rounding.h"
 
 namespace calvora {
 
 namespace {
-
-// Beyond these powers every mantissa gives infinity, or a value below half the smallest
-// subnormal, so the big integers never grow without bound.
-constexpr int kLargestPow10 = 4933;
-constexpr int kSmallestPow10 = -4971;
 
 std::uint64_t Pow10(int exponent) {
   std::uint64_t result = 1;
@@ -75,28 +69,6 @@ Decimal ToDecimal(SoftExtended x, int count) {
 
 }  // namespace
 
-SoftExtended SoftExtended::FromDecimal(std::uint64_t mantissa, int exponent10) {
-  if (mantissa == 0 || exponent10 < kSmallestPow10) return SoftExtended{};
-  if (exponent10 > kLargestPow10) return FromBits(false, kMaxExponent, kIntegerBit);
-  BigNatural numerator(mantissa), denominator(1);
-  if (exponent10 >= 0) {
-    numerator.MultiplyPow10(exponent10);
-  } else {
-    denominator.MultiplyPow10(-exponent10);
-  }
-  // Scale the quotient into [2^126, 2^128): far more bits than the significand keeps.
-  const int scale = 127 - (numerator.BitLength() - denominator.BitLength());
-  if (scale >= 0) {
-    numerator.ShiftLeft(scale);
-  } else {
-    denominator.ShiftLeft(-scale);
-  }
-  U128 quotient = DivideSmallQuotient(numerator, denominator, 128);
-  if (!numerator.IsZero()) quotient |= 1;  // sticky
-  const int shift = soft_extended::CountLeadingZeros(quotient);
-  return soft_extended::RoundPack(false, 127 - shift - scale, quotient << shift);
-}
-
 std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::chars_format format,
                               int precision) {
   if (format != std::chars_format::scientific || precision < 0 || precision > 18) {
@@ -124,6 +96,12 @@ std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::
   }
   std::memcpy(first, text.data(), text.size());
   return {first + text.size(), std::errc{}};
+}
+
+std::ostream& operator<<(std::ostream& out, SoftExtended x) {
+  char text[32];
+  return out << std::string_view(
+             text, to_chars(text, text + sizeof text, x, std::chars_format::scientific, 17).ptr);
 }
 
 }  // namespace calvora

@@ -1,48 +1,25 @@
-// The arithmetic of SoftExtended: operands are unpacked to an integer significand and an
-// exponent, combined exactly (or with a sticky bit standing for the bits beyond 128), and
-// rounded once by RoundPack.
-#include "soft_extended.h"
+// The arithmetic of SoftExtended, constexpr so that constants and tables can be computed at
+// compile time: operands are unpacked to an integer significand and an exponent, combined
+// exactly (or with a sticky bit standing for the bits beyond 128), and rounded once by RoundPack.
+#pragma once
 
 #include <utility>
 
+#include "soft_extended.h"
 #include "soft_extended_rounding.h"
 
 namespace calvora {
 
-namespace {
-
-using soft_extended::RoundPack;
-using soft_extended::ShiftRightJam;
-using soft_extended::Unpack;
-using soft_extended::Unpacked;
-
-constexpr SoftExtended kNaN = SoftExtended::FromBits(true, SoftExtended::kMaxExponent, 0);
-
-SoftExtended Infinity(bool negative) {
-  return SoftExtended::FromBits(negative, SoftExtended::kMaxExponent, SoftExtended::kIntegerBit);
-}
-
-SoftExtended Zero(bool negative) {
-  return SoftExtended::FromBits(negative, 0, 0);
-}
-
-bool IsInf(SoftExtended x) {
-  return x.BiasedExponent() == SoftExtended::kMaxExponent &&
-         x.Significand() == SoftExtended::kIntegerBit;
-}
-
-bool IsZero(SoftExtended x) {
-  return x.BiasedExponent() == 0 && x.Significand() == 0;
-}
+namespace soft_extended {
 
 // Magnitudes compare as (exponent field, significand) pairs in canonical encodings.
-bool MagnitudeLess(SoftExtended a, SoftExtended b) {
+constexpr bool MagnitudeLess(SoftExtended a, SoftExtended b) {
   if (a.BiasedExponent() != b.BiasedExponent()) return a.BiasedExponent() < b.BiasedExponent();
   return a.Significand() < b.Significand();
 }
 
 // The integer square root r of n with n - r*r; n must lie in [2^126, 2^128).
-std::uint64_t IntegerSqrt(U128 n, U128& remainder) {
+constexpr std::uint64_t IntegerSqrt(U128 n, U128& remainder) {
   U128 rem = 0;
   std::uint64_t root = 0;
   for (int i = 63; i >= 0; --i) {
@@ -58,9 +35,7 @@ std::uint64_t IntegerSqrt(U128 n, U128& remainder) {
   return root;
 }
 
-}  // namespace
-
-SoftExtended operator+(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended Add(SoftExtended a, SoftExtended b) {
   if (isnan(a) || isnan(b)) return kNaN;
   if (IsInf(a) || IsInf(b)) {
     if (IsInf(a) && IsInf(b) && a.Negative() != b.Negative()) return kNaN;
@@ -82,7 +57,7 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
   return RoundPack(ua.negative, ua.exp + 1 - shift, m << shift);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended Mul(SoftExtended a, SoftExtended b) {
   const bool negative = a.Negative() != b.Negative();
   if (isnan(a) || isnan(b)) return kNaN;
   if (IsInf(a) || IsInf(b)) {
@@ -97,7 +72,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   return RoundPack(negative, ua.exp + ub.exp + 1 - shift, product << shift);
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended Div(SoftExtended a, SoftExtended b) {
   const bool negative = a.Negative() != b.Negative();
   if (isnan(a) || isnan(b)) return kNaN;
   if (IsInf(a)) return IsInf(b) ? kNaN : Infinity(negative);
@@ -123,7 +98,7 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   return RoundPack(negative, ua.exp - ub.exp - (extraBit ? 1 : 0), m);
 }
 
-std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+constexpr std::partial_ordering Compare(SoftExtended a, SoftExtended b) {
   if (isnan(a) || isnan(b)) return std::partial_ordering::unordered;
   if (IsZero(a) && IsZero(b)) return std::partial_ordering::equivalent;
   if (a.Negative() != b.Negative()) {
@@ -137,18 +112,18 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
                                        : std::partial_ordering::greater;
 }
 
-SoftExtended::operator std::int64_t() const {
+constexpr std::int64_t Truncate(SoftExtended x) {
   constexpr std::int64_t kIndefinite = INT64_MIN;
-  if (!isfinite(*this)) return kIndefinite;
-  if (IsZero(*this)) return 0;
-  const Unpacked u = Unpack(*this);
+  if (!isfinite(x)) return kIndefinite;
+  if (IsZero(x)) return 0;
+  const Unpacked u = Unpack(x);
   if (u.exp < 0) return 0;
   if (u.exp >= 63) return kIndefinite;  // -2^63 itself is the same value
   const std::uint64_t magnitude = u.sig >> (63 - u.exp);
-  return negative_ ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  return u.negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-SoftExtended sqrt(SoftExtended x) {
+constexpr SoftExtended Sqrt(SoftExtended x) {
   if (isnan(x)) return kNaN;
   if (IsZero(x)) return x;
   if (x.Negative()) return kNaN;
@@ -172,7 +147,7 @@ SoftExtended sqrt(SoftExtended x) {
   return SoftExtended::FromBits(false, static_cast<std::uint16_t>(exponent), root);
 }
 
-SoftExtended nearbyint(SoftExtended x) {
+constexpr SoftExtended NearbyInt(SoftExtended x) {
   if (!isfinite(x) || IsZero(x)) return x;
   const Unpacked u = Unpack(x);
   if (u.exp >= 63) return x;
@@ -188,13 +163,28 @@ SoftExtended nearbyint(SoftExtended x) {
   return x.Negative() ? -magnitude : magnitude;
 }
 
-bool isfinite(SoftExtended x) {
-  return x.BiasedExponent() != SoftExtended::kMaxExponent;
-}
+}  // namespace soft_extended
 
-bool isnan(SoftExtended x) {
-  return x.BiasedExponent() == SoftExtended::kMaxExponent &&
-         x.Significand() != SoftExtended::kIntegerBit;
+constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+  return soft_extended::Add(a, b);
+}
+constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  return soft_extended::Mul(a, b);
+}
+constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  return soft_extended::Div(a, b);
+}
+constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+  return soft_extended::Compare(a, b);
+}
+constexpr SoftExtended::operator std::int64_t() const {
+  return soft_extended::Truncate(*this);
+}
+constexpr SoftExtended sqrt(SoftExtended x) {
+  return soft_extended::Sqrt(x);
+}
+constexpr SoftExtended nearbyint(SoftExtended x) {
+  return soft_extended::NearbyInt(x);
 }
 
 }  // namespace calvora
