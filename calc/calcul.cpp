@@ -17,10 +17,10 @@ namespace calvora {
 
 namespace {
 
-constexpr Extended kMmPerM = 1000.0L;
-constexpr Extended kShutterFactor = 1.1L;
-constexpr Extended kCoC2436 = 0.03L;    // mm
-constexpr Extended kMinDepth = 0.001L;  // m
+constexpr Extended kMmPerM = 1000.0_ext;
+constexpr Extended kShutterFactor = 1.1_ext;
+constexpr Extended kCoC2436 = 0.03_ext;    // mm
+constexpr Extended kMinDepth = 0.001_ext;  // m
 
 // Every lookup goes through here: an index that names no entry (-1 included) fails the region,
 // as a lookup in a table that is still empty does.

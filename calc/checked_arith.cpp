@@ -9,9 +9,10 @@ namespace calvora {
 namespace {
 
 Extended Checked(Extended result) {
+  using std::isfinite;  // unqualified calls find the software format's own functions too
   // Operands are always finite here, so an infinite or NaN result is an overflow or an
   // invalid operation.
-  if (!std::isfinite(result)) throw CalcFault{};
+  if (!isfinite(result)) throw CalcFault{};
   return result;
 }
 
@@ -27,13 +28,15 @@ Extended Div(Extended a, Extended b) {
 }
 
 Extended Sqrt(Extended a) {
+  using std::sqrt;
   if (a < 0) throw CalcFault{};
-  return std::sqrt(a);
+  return sqrt(a);
 }
 
 std::int64_t Round(Extended a) {
-  constexpr Extended kTwo63 = 9223372036854775808.0L;
-  const Extended r = std::nearbyint(a);  // default rounding mode: to nearest, ties to even
+  using std::nearbyint;
+  constexpr Extended kTwo63 = 9223372036854775808.0_ext;
+  const Extended r = nearbyint(a);  // default rounding mode: to nearest, ties to even
   if (!(r >= -kTwo63 && r < kTwo63)) throw CalcFault{};
   return static_cast<std::int64_t>(r);
 }

@@ -33,13 +33,15 @@ struct Decimal {
 };
 
 // The value to 18 significant digits, rounded to nearest from its exact binary value.
-// std::to_chars is exact and ignores the C locale, which the program changes.
+// to_chars is exact and ignores the C locale, which the program changes; unqualified, it finds
+// the software format's own too.
 Decimal EighteenDigits(Extended value) {
+  using std::to_chars;
   Decimal d;
   if (value == 0) return d;
   std::array<char, 32> text;  // "-d.<17 digits>e-dddd" at most
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                 std::chars_format::scientific, kDigits - 1)
+  const auto end = to_chars(text.data(), text.data() + text.size(), value,
+                            std::chars_format::scientific, kDigits - 1)
                        .ptr;
   const char* p = text.data();
   d.zero = false;
@@ -123,7 +125,8 @@ int ClampPrecision(int precision) {
 }  // namespace
 
 std::string FormatFixed(Extended value, int precision, int decimals, std::string_view separator) {
-  if (!std::isfinite(value)) return {};
+  using std::isfinite;
+  if (!isfinite(value)) return {};
   precision = ClampPrecision(precision);
   decimals = std::max(decimals, 0);
   const Decimal exact = EighteenDigits(value);
@@ -151,7 +154,8 @@ std::string FormatFixed(Extended value, int precision, int decimals, std::string
 }
 
 std::string FormatGeneral(Extended value, int precision, std::string_view separator) {
-  if (!std::isfinite(value)) return {};
+  using std::isfinite;
+  if (!isfinite(value)) return {};
   return General(EighteenDigits(value), ClampPrecision(precision), separator);
 }
 

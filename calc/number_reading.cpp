@@ -89,6 +89,7 @@ Extended Scale(Extended value, long long k) {
 }  // namespace
 
 std::optional<Extended> ReadNumber(std::string_view text, std::string_view separator) {
+  using std::isfinite;  // unqualified calls find the software format's own function too
   Cursor in(text);
   in.SkipBlanks();
   const bool negative = in.Take('-');
@@ -123,10 +124,10 @@ std::optional<Extended> ReadNumber(std::string_view text, std::string_view separ
 
   Extended value = digits.Value();
   // A digit integer beyond the Extended range is an overflow of its own building step.
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!isfinite(value)) return std::nullopt;
   const long long k = exponent - fraction_digits;
   if (k != 0) value = Scale(value, k);
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }
 

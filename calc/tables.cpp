@@ -26,36 +26,36 @@ struct ValueEntry {
 
 // The inch sign '"' in several texts belongs to the text.
 constexpr FormatEntry kFormats[] = {
-    {"3,4 x 4,5 mm (1/3,2 \"]", 4.5L, 3.4L},
-    {"3,8 x 4,8 mm [1/3 \"]", 4.8L, 3.8L},
-    {"4,0x 5,3 mm [1/2,7 \"]", 5.3L, 4.0L},
-    {"4,2 x 5,5 mm [1/2,5 \"]", 5.5L, 4.2L},
-    {"4,8 x 6,4 mm [1/2 \"]", 6.4L, 4.8L},
-    {"5,3 x 7,2 mm [1/1,8 \"]", 7.2L, 5.3L},
-    {"6,6 x 8,8 mm [2/3 \"]", 8.8L, 6.6L},
-    {"15,1 x 22,7 [APS]", 22.7L, 15.1L},
-    {"24 x 36 mm [35 mm]", 36.0L, 24.0L},
-    {"4,5 x 6 cm", 60.0L, 45.0L},
-    {"6 x 6 cm", 60.0L, 60.0L},
-    {"6 x 9 cm", 90.0L, 60.0L},
+    {"3,4 x 4,5 mm (1/3,2 \"]", 4.5_ext, 3.4_ext},
+    {"3,8 x 4,8 mm [1/3 \"]", 4.8_ext, 3.8_ext},
+    {"4,0x 5,3 mm [1/2,7 \"]", 5.3_ext, 4.0_ext},
+    {"4,2 x 5,5 mm [1/2,5 \"]", 5.5_ext, 4.2_ext},
+    {"4,8 x 6,4 mm [1/2 \"]", 6.4_ext, 4.8_ext},
+    {"5,3 x 7,2 mm [1/1,8 \"]", 7.2_ext, 5.3_ext},
+    {"6,6 x 8,8 mm [2/3 \"]", 8.8_ext, 6.6_ext},
+    {"15,1 x 22,7 [APS]", 22.7_ext, 15.1_ext},
+    {"24 x 36 mm [35 mm]", 36.0_ext, 24.0_ext},
+    {"4,5 x 6 cm", 60.0_ext, 45.0_ext},
+    {"6 x 6 cm", 60.0_ext, 60.0_ext},
+    {"6 x 9 cm", 90.0_ext, 60.0_ext},
 };
 constexpr std::string_view kAutreFormat = "Autre Format (mm)";
 constexpr int kIdx2436 = 8;
 
 constexpr ValueEntry kFocales[] = {
-    {"3 mm", 3.0L},     {"5 mm", 5.0L},     {"7 mm", 7.0L},     {"10 mm", 10.0L},
-    {"12 mm", 12.0L},   {"15 mm", 15.0L},   {"18 mm", 18.0L},   {"20 mm", 20.0L},
-    {"24 mm", 24.0L},   {"28 mm", 28.0L},   {"35 mm", 35.0L},   {"50 mm", 50.0L},
-    {"70 mm", 70.0L},   {"85 mm", 85.0L},   {"100 mm", 100.0L}, {"135 mm", 135.0L},
-    {"150 mm", 150.0L}, {"180 mm", 180.0L}, {"210 mm", 210.0L}, {"300 mm", 300.0L},
-    {"400 mm", 400.0L},
+    {"3 mm", 3.0_ext},     {"5 mm", 5.0_ext},     {"7 mm", 7.0_ext},     {"10 mm", 10.0_ext},
+    {"12 mm", 12.0_ext},   {"15 mm", 15.0_ext},   {"18 mm", 18.0_ext},   {"20 mm", 20.0_ext},
+    {"24 mm", 24.0_ext},   {"28 mm", 28.0_ext},   {"35 mm", 35.0_ext},   {"50 mm", 50.0_ext},
+    {"70 mm", 70.0_ext},   {"85 mm", 85.0_ext},   {"100 mm", 100.0_ext}, {"135 mm", 135.0_ext},
+    {"150 mm", 150.0_ext}, {"180 mm", 180.0_ext}, {"210 mm", 210.0_ext}, {"300 mm", 300.0_ext},
+    {"400 mm", 400.0_ext},
 };
 constexpr std::string_view kAutreFocale = "Autre focale";
 
 constexpr ValueEntry kOuvertures[] = {
-    {"F/1", 1.0L},   {"F/1,4", 1.4L}, {"F/2", 2.0L},   {"F/2,8", 2.8L},
-    {"F/4", 4.0L},   {"F/5,6", 5.6L}, {"F/8", 8.0L},   {"F/11", 11.0L},
-    {"F/16", 16.0L}, {"F/22", 22.0L}, {"F/32", 32.0L},
+    {"F/1", 1.0_ext},   {"F/1,4", 1.4_ext}, {"F/2", 2.0_ext},   {"F/2,8", 2.8_ext},
+    {"F/4", 4.0_ext},   {"F/5,6", 5.6_ext}, {"F/8", 8.0_ext},   {"F/11", 11.0_ext},
+    {"F/16", 16.0_ext}, {"F/22", 22.0_ext}, {"F/32", 32.0_ext},
 };
 
 template <typename Entries>
