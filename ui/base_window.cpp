@@ -1,0 +1,118 @@
+// The main window's life: creation, event wiring, the Help button, closing and the regional
+// settings. The layout is built in base_window_layout.cpp.
+#include "ui/base_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <exception>
+
+#include "settings/settings_file.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/glyph_button.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/radio_group.h"
+#include "ui/decimal_separator.h"
+#include "ui/qt_controls.h"
+#include "ui/window_look.h"
+
+namespace calvora {
+
+BaseWindow::BaseWindow() : BaseWindow(WindowFont()) {}
+
+BaseWindow::BaseWindow(const QFont& font)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+  buildLayout(font);
+  controls_ = std::make_unique<QtControls>(QtControls::Widgets{
+      .lists = {Format, Focale, Ouverture},
+      .edits = {FocDiff, FrmH, FrmV, CConf, Distance},
+      .radio = CalculCoC,
+      .boxes = {FocEquival, VitesseMin, CercleConf, HyperFoc, DistMin, DistMax, Calvora, Gr, ChObjH,
+                ChObjV},
+      .widgets = {FrmDiff, FrmH, FrmV, AutreFoc, FocDiff, CConf, Label9, CercleConf},
+  });
+  logic_ = std::make_unique<TBase>(*controls_, DecimalSeparator());
+  wireEvents();
+  FormCreate();
+}
+
+BaseWindow::~BaseWindow() = default;
+
+// Every input reports to the logic, which dispatches to its handler; the lists and edits only
+// emit `changed` by the event rules, so the handlers never see other events.
+void BaseWindow::wireEvents() {
+  const std::pair<ListBox*, Sender> lists[] = {
+      {Format, Sender::Format}, {Focale, Sender::Focale}, {Ouverture, Sender::Ouverture}};
+  for (const auto& [list, sender] : lists) {
+    connect(list, &ListBox::changed, this, [this, s = sender] { logic_->changed(s); });
+  }
+  const std::pair<EditBox*, Sender> edits[] = {{Distance, Sender::Distance},
+                                               {CConf, Sender::CConf},
+                                               {FocDiff, Sender::FocDiff},
+                                               {FrmH, Sender::FrmH},
+                                               {FrmV, Sender::FrmV}};
+  for (const auto& [edit, sender] : edits) {
+    connect(edit, &EditBox::changed, this, [this, s = sender] { logic_->changed(s); });
+  }
+  connect(CalculCoC, &RadioGroup::clicked, this, [this] { logic_->changed(Sender::CalculCoC); });
+  connect(ValDef, &QPushButton::clicked, this, [this] { logic_->changed(Sender::ValDef); });
+  connect(Aide, &QPushButton::clicked, this, &BaseWindow::AideClick);
+  // The close kind: the window's ordinary closing path, so FormClose runs from closeEvent.
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void BaseWindow::FormCreate() {
+  logic_->FormCreate([](TBase& base) { LoadSettings(base); });
+}
+
+void BaseWindow::AideClick() {
+  if (showHelp_) showHelp_();
+}
+
+void BaseWindow::closeEvent(QCloseEvent* event) {
+  try {
+    FormClose(*logic_);
+  } catch (const std::exception& error) {
+    // The save failed: the window stays open and the next close tries again.
+    event->ignore();
+    if (report_) report_(error.what());
+    return;
+  }
+  event->accept();
+}
+
+void BaseWindow::showEvent(QShowEvent* event) {
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    centreOnScreen();
+  }
+  QWidget::showEvent(event);
+}
+
+// Centred on the first showing only; afterwards the user's placement stands.
+void BaseWindow::centreOnScreen() {
+  const QScreen* display = screen();
+  if (display == nullptr) return;
+  const QRect area = display->geometry();
+  const QSize outer = frameGeometry().size();
+  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+       area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+// The regional settings changed: numbers are read and written with the new separator from now
+// on, and the results are written again at once so that no box keeps the old one.
+void BaseWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange && logic_ != nullptr) {
+    const std::string separator = DecimalSeparator();
+    if (separator != logic_->separator()) {
+      logic_->setSeparator(separator);
+      logic_->Calcul();
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace calvora

@@ -1,0 +1,78 @@
+// Reading and writing the main window's widgets for the window's logic.
+#include "ui/qt_controls.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QString>
+
+#include "ui/controls/edit_box.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/radio_group.h"
+#include "ui/window_look.h"
+
+namespace calvora {
+namespace {
+
+template <typename T, std::size_t N, typename E>
+T* At(const std::array<T*, N>& array, E e) {
+  return array[static_cast<std::size_t>(e)];
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int QtControls::itemIndex(List list) const {
+  return At(w_.lists, list)->itemIndex();
+}
+
+int QtControls::itemCount(List list) const {
+  return At(w_.lists, list)->count();
+}
+
+void QtControls::setItemIndex(List list, int index) {
+  At(w_.lists, list)->setItemIndex(index);
+}
+
+std::string QtControls::text(Edit edit) const {
+  return At(w_.edits, edit)->text().toStdString();
+}
+
+void QtControls::setText(Edit edit, std::string_view text) {
+  At(w_.edits, edit)->setText(FromUtf8(text));
+}
+
+int QtControls::radioIndex() const {
+  return w_.radio->itemIndex();
+}
+
+void QtControls::setRadioIndex(int index) {
+  w_.radio->setItemIndex(index);
+}
+
+void QtControls::setBoxText(Box box, std::string_view text) {
+  At(w_.boxes, box)->setText(FromUtf8(text));
+}
+
+void QtControls::setBoxColour(Box box, BoxColour colour) {
+  QLineEdit* edit = At(w_.boxes, box);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, colour == BoxColour::Tint ? TintColour() : InfoBackground());
+  edit->setPalette(palette);
+}
+
+void QtControls::setEnabled(Widget widget, bool enabled) {
+  At(w_.widgets, widget)->setEnabled(enabled);
+}
+
+void QtControls::setVisible(Widget widget, bool visible) {
+  At(w_.widgets, widget)->setVisible(visible);
+}
+
+void QtControls::setFocus(Widget widget) {
+  At(w_.widgets, widget)->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace calvora
