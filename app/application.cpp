@@ -1,0 +1,49 @@
+// Title, error box and start-up order of the application.
+#include "app/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "ui/base_window.h"
+#include "ui/pictures.h"
+
+namespace calvora {
+
+QString ApplicationTitle(const QString& executablePath) {
+  QString name = executablePath.mid(executablePath.lastIndexOf(u'/') + 1);
+  name = name.left(name.indexOf(u'.'));  // indexOf gives -1 without a '.', and left(-1) is all
+  return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+  return message;
+}
+
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message) {
+  return std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationName(),
+                                       ErrorBoxText(message), QMessageBox::Ok);
+}
+
+void ShowErrorBox(const QString& message) {
+  MakeErrorBox(message)->exec();
+}
+
+int RunCalvora(int& argc, char** argv) {
+  QApplication application(argc, argv);
+  // The title names the application to the desktop; it is not set as the display name, which
+  // Qt would append to every window caption.
+  QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
+  QApplication::setWindowIcon(MainIcon());
+
+  BaseWindow base;
+  base.setErrorBox(
+      [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
+
+  base.show();
+  QApplication::exec();
+  return 0;
+}
+
+}  // namespace calvora

@@ -1,0 +1,29 @@
+// The application shell: its title, its error box and the start-up order of the windows.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QMessageBox;
+
+namespace calvora {
+
+// The title from the executable's path: the part after the last '/', cut before its first '.',
+// every character after the first in lower case ("/opt/AbcDef.exe" gives "Abcdef").
+QString ApplicationTitle(const QString& executablePath);
+
+// The message followed by a full stop when its last character sorts after '.' (so "trouvée"
+// gets one, while "fini!" and "1.5." do not).
+QString ErrorBoxText(const QString& message);
+
+// The error box, not yet shown: the application title as caption, a stop icon, one OK button.
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message);
+
+// Reports an error that escaped a handler; returns when the user has closed the box.
+void ShowErrorBox(const QString& message);
+
+// The program: creates the main window, then the help window, shows the main window and runs
+// the event loop until it closes. The exit status is 0 on every close path.
+int RunCalvora(int& argc, char** argv);
+
+}  // namespace calvora
