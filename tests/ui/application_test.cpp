@@ -1,0 +1,74 @@
+// The application's title from the executable's name, and the error box.
+#include "app/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace calvora {
+namespace {
+
+struct TitleCase {
+  const char* name;
+  const char* path;
+  const char* title;
+};
+
+class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, FollowsTheExecutableName) {
+  EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().path)),
+            QString::fromUtf8(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ApplicationTitleTest,
+    ::testing::Values(TitleCase{"MixedCaseWithExtension", "/opt/AbcDef.exe", "Abcdef"},
+                      TitleCase{"FirstLetterKeepsItsCase", "/usr/bin/calvora", "calvora"},
+                      TitleCase{"UpperCaseName", "/opt/CALVORA", "Calvora"},
+                      TitleCase{"CutAtTheFirstDot", "/a.b/Calvora.tar.gz", "Calvora"},
+                      TitleCase{"DotInFolderOnly", "/home/x.y/Prog", "Prog"},
+                      TitleCase{"AccentedLetters", "/x/ÉTÉ.bin", "Été"},
+                      TitleCase{"NameStartsWithDot", "/x/.hidden", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct MessageCase {
+  const char* name;
+  const char* message;
+  const char* text;
+};
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<MessageCase> {};
+
+// A full stop follows a message whose last character sorts after '.'.
+TEST_P(ErrorBoxTextTest, AddsAFullStopByTheLastCharacter) {
+  EXPECT_EQ(ErrorBoxText(QString::fromUtf8(GetParam().message)),
+            QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorBoxTextTest,
+    ::testing::Values(MessageCase{"Letter", "Impossible de créer le fichier UserCfg.txt",
+                                  "Impossible de créer le fichier UserCfg.txt."},
+                      MessageCase{"AccentedLetter", "Ressource Aide non trouvée",
+                                  "Ressource Aide non trouvée."},
+                      MessageCase{"Digit", "Erreur 42", "Erreur 42."},
+                      MessageCase{"SlashSortsAfterDot", "a/", "a/."},
+                      MessageCase{"FullStopAlready", "Fini.", "Fini."},
+                      MessageCase{"ExclamationSortsBefore", "Attention !", "Attention !"},
+                      MessageCase{"TrailingBlank", "Erreur ", "Erreur "},
+                      MessageCase{"Empty", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ErrorBoxTest, HasTheTitleAsCaptionAStopIconAndOneOkButton) {
+  QApplication::setApplicationName("Calvora");
+  const auto box = MakeErrorBox("Ressource Aide non trouvée");
+  EXPECT_EQ(box->windowTitle(), "Calvora");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->text(), QString::fromUtf8("Ressource Aide non trouvée."));
+}
+
+}  // namespace
+}  // namespace calvora
