@@ -1,6 +1,7 @@
 // ListBox: user-side events of the editable list, with the automatic completion of typed text.
 #include "ui/controls/list_box.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -11,14 +12,23 @@
 namespace calvora {
 namespace {
 
-// A key that types text into the field: printable characters without a command modifier.
-bool TypesText(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString text = event.text();
+bool IsPrintable(const QString& text) {
   if (text.isEmpty()) return false;
   for (const QChar c : text)
     if (!c.isPrint()) return false;
   return true;
+}
+
+// A key that types text into the field: printable characters without a command modifier.
+bool TypesText(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return IsPrintable(event.text());
+}
+
+// A finished input-method composition (a dead key, a compose sequence) that only adds text.
+bool CommitsText(const QInputMethodEvent& event) {
+  return event.preeditString().isEmpty() && event.replacementLength() == 0 &&
+         IsPrintable(event.commitString());
 }
 
 bool IsPlainBackspace(const QKeyEvent& event) {
@@ -65,6 +75,16 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+// Composed characters are typed characters too, and go through the same completion.
+void ListBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (!CommitsText(*event)) {
+    QComboBox::inputMethodEvent(event);
+    return;
+  }
+  for (const QChar c : event->commitString()) typeCharacter(c);
+  event->accept();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {

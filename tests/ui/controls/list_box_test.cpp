@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -130,6 +131,16 @@ TEST_F(ListBoxTest, TypingWithNothingHighlightedSearchesWithTheWholeText) {
   EXPECT_EQ(text(), "150 mm");
   EXPECT_EQ(list_->itemIndex(), -1);
   EXPECT_EQ(seen_, (std::vector<Seen>{{"150 mm", -1}}));
+}
+
+TEST_F(ListBoxTest, ComposedCharactersAreCompletedToo) {
+  TabIntoFiftyMillimetres();
+  QInputMethodEvent composed;
+  composed.setCommitString("1");
+  QApplication::sendEvent(list_, &composed);
+  EXPECT_EQ(text(), "10 mm");
+  EXPECT_EQ(highlighted(), "0 mm");
+  EXPECT_EQ(seen_, (std::vector<Seen>{{"10 mm", 3}}));
 }
 
 struct Erasing {
