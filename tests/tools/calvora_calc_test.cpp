@@ -68,12 +68,18 @@ const Case kCases[] = {
     {"EmptyLineShowsTheStartState", "", "\n", kDefaults},
     {"LastLineWithoutLineFeed", "", "Distance=15", kExample},
     {"CarriageReturnBeforeLineFeedDropped", "", "Distance=15\r\n", kExample},
+    // Only a CR before an LF is a line end; at the very end it belongs to the value.
+    {"CarriageReturnAtEndOfInputKept", "", "Distance=15\r",
+     Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "", "", "", "", "", ""},
+          "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora")},
     {"StateCarriesOver", "", "Distance=15\n\n", kExample + kExample},
     {"BlanksKeptInTheValue", "", "Distance= 15 \n", kExample},
     {"SplitAtTheFirstEquals", "", "Distance=15=\n",
      Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "", "", "", "", "", ""},
           "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora")},
     {"AssignmentsApplyInOrder", "", "Distance=3\tDistance=15\n", kExample},
+    // Were handlers run, the pass of FocDiff=100 would leave "100 mm" for the failing one to keep.
+    {"AssignmentsRunNoHandler", "", "Focale=21\tFocDiff=100\tFocDiff=x\n", kOuterAtStart},
     {"LeadingZerosInIndices", "", "Focale=0014\tOuverture=002\tDistance=166\n",
      Line({"100 mm", "1/110 s", "0,0300 mm", "166,700 m", "83,190 m", "3,609E4 m", "3,6E4 m",
            "0,0006028", "59,72 m", "39,82 m"},
