@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/base.h"
+#include "calc/memory_controls.h"
 #include "calc/number_display.h"
 #include "calc/number_reading.h"
 
@@ -64,6 +66,24 @@ void BM_Snprintf17Le(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Snprintf17Le)->DenseRange(0, 3);
+
+// A full calculation pass on the in-memory window, started as after a first start without
+// settings; the second case has a distance that cannot be read (the inner region fails).
+void BM_Calcul(benchmark::State& state) {
+  calvora::MemoryControls controls;
+  calvora::TBase base(controls);
+  controls.setEvents(&base);
+  base.FormCreate([](calvora::TBase& b) { b.InitValDef(); });
+  controls.setEvents(nullptr);
+  const bool unusable = state.range(0) == 1;
+  if (unusable) controls.setText(calvora::Edit::Distance, "10.5");
+  for (auto _ : state) {
+    base.Calcul();
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(unusable ? "unusable_distance" : "defaults");
+}
+BENCHMARK(BM_Calcul)->DenseRange(0, 1);
 
 }  // namespace
 
