@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "help/page_aide.h"
 #include "ui/base_window.h"
 #include "ui/pictures.h"
 
@@ -37,9 +38,22 @@ int RunCalvora(int& argc, char** argv) {
   QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
   QApplication::setWindowIcon(MainIcon());
 
+  // The window's own look: group captions set into their frames, as the layout was drawn.
+  QApplication::setStyle(QStringLiteral("Windows"));
+
+  // Created first, so its creation handler runs before the help window exists.
   BaseWindow base;
   base.setErrorBox(
       [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
+
+  // Declared after the main window, so destroyed before it when the program ends.
+  TPageAide pageAide;
+  try {
+    pageAide.FormCreate();
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromStdString(error.what()));
+  }
+  base.setHelp([&pageAide] { pageAide.ShowModal(); });
 
   base.show();
   QApplication::exec();
