@@ -2,6 +2,7 @@
 // conversion of SoftExtended needs; constexpr, so that decimal constants convert at compile time.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,9 @@ class BigNatural {
   constexpr BigNatural& MultiplyPow10(int exponent);
   constexpr BigNatural& ShiftLeft(int bits);
   constexpr BigNatural& ShiftRight1();
+  // Shifts right by `bits`, telling whether any bit shifted out was set.
+  constexpr bool ShiftRightSticky(int bits);
+  constexpr U128 Low128() const;
   constexpr BigNatural& Subtract(const BigNatural& smaller);
 
   friend constexpr int Compare(const BigNatural& a, const BigNatural& b);
@@ -106,6 +110,33 @@ constexpr BigNatural& BigNatural::ShiftRight1() {
   }
   Trim();
   return *this;
+}
+
+constexpr bool BigNatural::ShiftRightSticky(int bits) {
+  const auto limbShift = static_cast<std::size_t>(bits / 32);
+  const int bitShift = bits % 32;
+  bool sticky = false;
+  for (std::size_t i = 0; i < limbShift && i < limbs_.size(); ++i)
+    sticky = sticky || limbs_[i] != 0;
+  limbs_.erase(limbs_.begin(),
+               limbs_.begin() + static_cast<std::ptrdiff_t>(std::min(limbShift, limbs_.size())));
+  if (bitShift != 0 && !limbs_.empty()) {
+    sticky = sticky || (limbs_[0] & ((std::uint32_t{1} << bitShift) - 1)) != 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - bitShift) : 0;
+      limbs_[i] = (limbs_[i] >> bitShift) | high;
+    }
+  }
+  Trim();
+  return sticky;
+}
+
+constexpr U128 BigNatural::Low128() const {
+  U128 result = 0;
+  for (std::size_t i = std::min<std::size_t>(limbs_.size(), 4); i-- > 0;) {
+    result = (result << 32) | limbs_[i];
+  }
+  return result;
 }
 
 constexpr BigNatural& BigNatural::Subtract(const BigNatural& smaller) {

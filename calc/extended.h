@@ -22,7 +22,7 @@ using Extended = SoftExtended;
 template <char... kChars>
 consteval Extended operator""_ext() {
   constexpr char kText[] = {kChars...};
-  return SoftExtended::FromDecimalText(std::string_view(kText, sizeof...(kChars)));
+  return SoftExtended::FromLiteralText(std::string_view(kText, sizeof...(kChars)));
 }
 
 #else

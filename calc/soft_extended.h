@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <string_view>
 
 namespace calvora {
@@ -54,10 +55,11 @@ class SoftExtended {
 
   // The value nearest to mantissa x 10^exponent10, ties to even (infinity beyond the range).
   static constexpr SoftExtended FromDecimal(std::uint64_t mantissa, int exponent10);
-  // The same for a decimal text: digits with at most one '.', then optionally 'e' or 'E', a
-  // sign and digits ("4.5", "1e-4000", "92233720368547758080"). Meant for constants: another
-  // form throws std::invalid_argument, which stops a compile-time evaluation.
-  static constexpr SoftExtended FromDecimalText(std::string_view text);
+  // The value the C++ floating literal `text` (without suffix) denotes: decimal digits with at
+  // most one '.' and an optional exponent ("4.5", "1e-4000", "92233720368547758080"), or
+  // hexadecimal ones with a binary exponent ("0xb341ae04c29b46cep+7"). Meant for constants:
+  // another form throws std::invalid_argument, which stops a compile-time evaluation.
+  static constexpr SoftExtended FromLiteralText(std::string_view text);
 
   constexpr bool Negative() const { return negative_; }
   constexpr std::uint16_t BiasedExponent() const { return exponent_; }
@@ -97,6 +99,9 @@ constexpr SoftExtended nearbyint(SoftExtended x);  // nearest integer, ties to e
 constexpr bool isfinite(SoftExtended x) {
   return x.BiasedExponent() != SoftExtended::kMaxExponent;
 }
+constexpr bool signbit(SoftExtended x) {
+  return x.Negative();
+}
 constexpr bool isnan(SoftExtended x) {
   return x.BiasedExponent() == SoftExtended::kMaxExponent &&
          x.Significand() != SoftExtended::kIntegerBit;
@@ -113,6 +118,57 @@ std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::
 std::ostream& operator<<(std::ostream& out, SoftExtended x);  // as to_chars with 17 decimals
 
 }  // namespace calvora
+
+// The format's limits, as std::numeric_limits<long double> gives them on x86.
+template <>
+class std::numeric_limits<calvora::SoftExtended> {
+  using T = calvora::SoftExtended;
+
+ public:
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr bool has_signaling_NaN = true;
+  static constexpr std::float_denorm_style has_denorm = std::denorm_present;
+  static constexpr bool has_denorm_loss = false;
+  static constexpr std::float_round_style round_style = std::round_to_nearest;
+  static constexpr bool is_iec559 = true;
+  static constexpr bool is_bounded = true;
+  static constexpr bool is_modulo = false;
+  static constexpr int digits = 64;
+  static constexpr int digits10 = 18;
+  static constexpr int max_digits10 = 21;
+  static constexpr int radix = 2;
+  static constexpr int min_exponent = -16381;
+  static constexpr int min_exponent10 = -4931;
+  static constexpr int max_exponent = 16384;
+  static constexpr int max_exponent10 = 4932;
+  static constexpr bool traps = false;
+  static constexpr bool tinyness_before = false;
+
+  static constexpr T min() noexcept { return T::FromBits(false, 1, T::kIntegerBit); }
+  static constexpr T max() noexcept { return T::FromBits(false, T::kMaxExponent - 1, ~0ull); }
+  static constexpr T lowest() noexcept { return -max(); }
+  static constexpr T epsilon() noexcept {
+    return T::FromBits(false, T::kBias - 63, T::kIntegerBit);
+  }
+  static constexpr T round_error() noexcept {
+    return T::FromBits(false, T::kBias - 1, T::kIntegerBit);
+  }
+  static constexpr T infinity() noexcept {
+    return T::FromBits(false, T::kMaxExponent, T::kIntegerBit);
+  }
+  static constexpr T quiet_NaN() noexcept {
+    return T::FromBits(false, T::kMaxExponent, T::kIntegerBit | T::kIntegerBit >> 1);
+  }
+  static constexpr T signaling_NaN() noexcept {
+    return T::FromBits(false, T::kMaxExponent, T::kIntegerBit | T::kIntegerBit >> 2);
+  }
+  static constexpr T denorm_min() noexcept { return T::FromBits(false, 0, 1); }
+};
 
 // The definitions, constexpr, after the class they need complete.
 #include "soft_extended_arith.h"    // IWYU pragma: export

@@ -1,5 +1,5 @@
-// Decimal input of SoftExtended, constexpr: the exact rational value of the decimal number
-// held in big integers and rounded once, ties to even.
+// Decimal and literal input of SoftExtended, constexpr: the exact rational value held in big
+// integers and rounded once, ties to even.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,29 @@
 namespace calvora {
 
 namespace soft_extended {
+
+// numerator / denominator, both nonzero, rounded once.
+constexpr SoftExtended NearestToFraction(BigNatural numerator, BigNatural denominator) {
+  // Scale the quotient into [2^126, 2^128): far more bits than the significand keeps.
+  const int scale = 127 - (numerator.BitLength() - denominator.BitLength());
+  U128 quotient = 0;
+  if (scale < 0 && Compare(denominator, BigNatural(1)) == 0) {
+    // An integer: its top bits are the quotient, found by shifting rather than dividing,
+    // which keeps large constants within the compiler's evaluation limits.
+    const bool sticky = numerator.ShiftRightSticky(-scale);
+    quotient = numerator.Low128() | (sticky ? 1 : 0);
+  } else {
+    if (scale >= 0) {
+      numerator.ShiftLeft(scale);
+    } else {
+      denominator.ShiftLeft(-scale);
+    }
+    quotient = DivideSmallQuotient(numerator, denominator, 128);
+    if (!numerator.IsZero()) quotient |= 1;  // sticky
+  }
+  const int shift = CountLeadingZeros(quotient);
+  return RoundPack(false, 127 - shift - scale, quotient << shift);
+}
 
 // A number of `digits` digits (the first nonzero) times 10^exponent10 lies in
 // [10^(exponent10 + digits - 1), 10^(exponent10 + digits)): beyond these bounds it is infinity
@@ -30,17 +53,29 @@ constexpr SoftExtended NearestToDecimal(BigNatural numerator, int digits, int ex
   } else {
     denominator.MultiplyPow10(-exponent10);
   }
-  // Scale the quotient into [2^126, 2^128): far more bits than the significand keeps.
-  const int scale = 127 - (numerator.BitLength() - denominator.BitLength());
-  if (scale >= 0) {
-    numerator.ShiftLeft(scale);
+  return NearestToFraction(std::move(numerator), std::move(denominator));
+}
+
+// The same bounds in powers of two: 2^16384 overflows, half of 2^-16445 rounds to zero.
+constexpr SoftExtended NearestToBinary(BigNatural numerator, int exponent2) {
+  const int top = numerator.BitLength() + exponent2;  // the value lies below 2^top
+  if (numerator.IsZero() || top < -16446) return Zero(false);
+  if (top > 16385) return Infinity(false);
+  BigNatural denominator(1);
+  if (exponent2 >= 0) {
+    numerator.ShiftLeft(exponent2);
   } else {
-    denominator.ShiftLeft(-scale);
+    denominator.ShiftLeft(-exponent2);
   }
-  U128 quotient = DivideSmallQuotient(numerator, denominator, 128);
-  if (!numerator.IsZero()) quotient |= 1;  // sticky
-  const int shift = CountLeadingZeros(quotient);
-  return RoundPack(false, 127 - shift - scale, quotient << shift);
+  return NearestToFraction(std::move(numerator), std::move(denominator));
+}
+
+constexpr int DigitValue(char c, int base) {
+  int value = base;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
 }
 
 }  // namespace soft_extended
@@ -51,39 +86,52 @@ constexpr SoftExtended SoftExtended::FromDecimal(std::uint64_t mantissa, int exp
   return soft_extended::NearestToDecimal(BigNatural(mantissa), digits, exponent10);
 }
 
-constexpr SoftExtended SoftExtended::FromDecimalText(std::string_view text) {
+constexpr SoftExtended SoftExtended::FromLiteralText(std::string_view text) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  if (hex) text.remove_prefix(2);
+  const int base = hex ? 16 : 10;
   BigNatural mantissa;
-  int digits = 0, exponent10 = 0;
+  int digits = 0, fractionDigits = 0;
   bool point = false, any = false;
   std::size_t i = 0;
-  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+  for (; i < text.size(); ++i) {
+    const int digit = soft_extended::DigitValue(text[i], base);
     if (text[i] == '.' && !point) {
       point = true;
-    } else if (text[i] >= '0' && text[i] <= '9') {
+    } else if (digit >= 0) {
       any = true;
-      if (digits > 0 || text[i] != '0') {
-        mantissa.MultiplySmall(10).AddSmall(static_cast<std::uint32_t>(text[i] - '0'));
+      if (digits > 0 || digit != 0) {
+        mantissa.MultiplySmall(static_cast<std::uint32_t>(base))
+            .AddSmall(static_cast<std::uint32_t>(digit));
         ++digits;
       }
-      if (point) --exponent10;
+      if (point) ++fractionDigits;
     } else {
-      throw std::invalid_argument("not a decimal number");
+      break;
     }
   }
-  if (!any) throw std::invalid_argument("not a decimal number");
+  if (!any) throw std::invalid_argument("not a number literal");
+  int exponent = 0;
+  const char marker = hex ? 'p' : 'e';
   if (i < text.size()) {
+    if (text[i] != marker && text[i] != marker - 'a' + 'A') {
+      throw std::invalid_argument("not a number literal");
+    }
     ++i;
     const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    if (i == text.size()) throw std::invalid_argument("not a decimal number");
-    int exponent = 0;
+    if (i == text.size()) throw std::invalid_argument("not a number literal");
     for (; i < text.size(); ++i) {
-      if (text[i] < '0' || text[i] > '9') throw std::invalid_argument("not a decimal number");
+      if (text[i] < '0' || text[i] > '9') throw std::invalid_argument("not a number literal");
       if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
     }
-    exponent10 += negative ? -exponent : exponent;
+    if (negative) exponent = -exponent;
+  } else if (hex) {
+    throw std::invalid_argument("a hexadecimal literal needs its binary exponent");
   }
-  return soft_extended::NearestToDecimal(std::move(mantissa), digits, exponent10);
+  if (hex)
+    return soft_extended::NearestToBinary(std::move(mantissa), exponent - 4 * fractionDigits);
+  return soft_extended::NearestToDecimal(std::move(mantissa), digits, exponent - fractionDigits);
 }
 
 }  // namespace calvora

@@ -15,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "hardware_extended.h"
 
@@ -287,7 +288,7 @@ struct TextCase {
 class SoftExtendedFromTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(SoftExtendedFromTextTest, GivesTheNearestValue) {
-  EXPECT_TRUE(Identical(SoftExtended::FromDecimalText(GetParam().text), GetParam().expected));
+  EXPECT_TRUE(Identical(SoftExtended::FromLiteralText(GetParam().text), GetParam().expected));
 }
 
 // 1 + 2^-64, exactly halfway between 1 and the next value.
@@ -304,17 +305,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"FarBelowOne", "1e-4000", SoftExtended::FromDecimal(1, -4000)},
         TextCase{"ExactTieGoesToEven", HALF_ULP_ABOVE_ONE, 1},
         TextCase{"DigitBeyondTieRoundsUp", HALF_ULP_ABOVE_ONE "1", Bits(kOneExp, kIntBit | 1)},
-        TextCase{"TrailingPoint", "5.", 5}),
+        TextCase{"TrailingPoint", "5.", 5},
+        TextCase{"HexSignificandAndBinaryExponent", "0xb341ae04c29b46cep+7",
+                 Bits(kOneExp + 70, 0xb341ae04c29b46ceu)},
+        TextCase{"HexFractionRoundsToEven", "0x1.00000000000000008p0", 1},
+        TextCase{"HexBelowTheNormalRange", "0x1p-16445", kMinSubnormal}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
-TEST(SoftExtendedTest, FromDecimalTextRefusesOtherForms) {
-  for (const char* text : {"", ".", "1,5", "e5", "1e", "1e+", "-1", "0x10", "1.2.3"}) {
-    EXPECT_THROW(SoftExtended::FromDecimalText(text), std::invalid_argument) << text;
+TEST(SoftExtendedTest, FromLiteralTextRefusesOtherForms) {
+  for (const char* text :
+       {"", ".", "1,5", "e5", "1e", "1e+", "-1", "0x10", "0x1e5", "1.2.3", "1p3"}) {
+    EXPECT_THROW(SoftExtended::FromLiteralText(text), std::invalid_argument) << text;
   }
 }
 
 // Constants and tables of the engine are computed at compile time in this format.
-static_assert(SoftExtended::FromDecimalText("0.1") == Bits(kOneExp - 4, 0xCCCCCCCCCCCCCCCDu));
+static_assert(SoftExtended::FromLiteralText("0.1") == Bits(kOneExp - 4, 0xCCCCCCCCCCCCCCCDu));
 static_assert(sqrt(SoftExtended{1} / 4) * 3 - 1 == SoftExtended{1} / 2);
 static_assert(static_cast<std::int64_t>(nearbyint(SoftExtended{5} / 2)) == 2);
 
@@ -435,6 +441,29 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const ::testing::TestParamInfo<BinaryOp>& row) { return std::string(row.param.name); });
 
+TEST(SoftExtendedDifferentialLimits, MatchLongDouble) {
+  if (!kLongDoubleIsX87) GTEST_SKIP() << "long double is not the x87 format here";
+  using Soft = std::numeric_limits<SoftExtended>;
+  using Hard = std::numeric_limits<long double>;
+  for (const auto& [name, soft, hard] :
+       {std::tuple{"min", Soft::min(), Hard::min()}, std::tuple{"max", Soft::max(), Hard::max()},
+        std::tuple{"lowest", Soft::lowest(), Hard::lowest()},
+        std::tuple{"epsilon", Soft::epsilon(), Hard::epsilon()},
+        std::tuple{"round_error", Soft::round_error(), Hard::round_error()},
+        std::tuple{"infinity", Soft::infinity(), Hard::infinity()},
+        std::tuple{"denorm_min", Soft::denorm_min(), Hard::denorm_min()}}) {
+    EXPECT_TRUE(SameResult(soft, hard)) << name;
+  }
+  EXPECT_TRUE(isnan(Soft::quiet_NaN()));
+  EXPECT_EQ(Soft::digits, Hard::digits);
+  EXPECT_EQ(Soft::digits10, Hard::digits10);
+  EXPECT_EQ(Soft::max_digits10, Hard::max_digits10);
+  EXPECT_EQ(Soft::min_exponent, Hard::min_exponent);
+  EXPECT_EQ(Soft::min_exponent10, Hard::min_exponent10);
+  EXPECT_EQ(Soft::max_exponent, Hard::max_exponent);
+  EXPECT_EQ(Soft::max_exponent10, Hard::max_exponent10);
+}
+
 TEST(SoftExtendedDecimalDifferentialTest, ToCharsMatchesTheStandardLibrary) {
   if (!kLongDoubleIsX87) GTEST_SKIP() << "long double is not the x87 format here";
   OperandSource source(7);
@@ -485,7 +514,7 @@ TEST(SoftExtendedDecimalDifferentialTest, FromDecimalMatchesStrtold) {
     std::string longText = std::to_string(mantissa) + "." + std::to_string(rng()) +
                            std::string(rng() % 30, '0') + std::to_string(rng() % 10) + "e" +
                            std::to_string(exponent10);
-    const SoftExtended softText = SoftExtended::FromDecimalText(longText);
+    const SoftExtended softText = SoftExtended::FromLiteralText(longText);
     if (!SameResult(softText, std::strtold(longText.c_str(), nullptr))) {
       ADD_FAILURE() << longText << ": soft " << Describe(softText) << ", hardware "
                     << Describe(FromHardware(std::strtold(longText.c_str(), nullptr)));
