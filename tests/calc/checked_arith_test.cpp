@@ -13,7 +13,7 @@ namespace {
 
 constexpr Extended kMax = std::numeric_limits<Extended>::max();
 constexpr Extended kMinNormal = std::numeric_limits<Extended>::min();
-constexpr Extended kTwo63 = 9223372036854775808.0L;
+constexpr Extended kTwo63 = 9223372036854775808.0_ext;
 
 struct Faulty {
   const char* name;
@@ -32,33 +32,33 @@ TEST_P(CheckedFault, Throws) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, CheckedFault,
                          testing::Values(Faulty{"NonzeroByZero", [] { Div(1, 0); }},
-                                         Faulty{"NegativeByNegativeZero", [] { Div(-1, -0.0L); }},
+                                         Faulty{"NegativeByNegativeZero", [] { Div(-1, -0.0_ext); }},
                                          Faulty{"ZeroByZero", [] { Div(0, 0); }},
-                                         Faulty{"SqrtOfNegative", [] { Sqrt(-1e-4000L); }},
+                                         Faulty{"SqrtOfNegative", [] { Sqrt(-1e-4000_ext); }},
                                          Faulty{"AddOverflow", [] { Add(kMax, kMax); }},
                                          Faulty{"SubOverflow", [] { Sub(-kMax, kMax); }},
                                          Faulty{"MulOverflow", [] { Mul(kMax, 2); }},
-                                         Faulty{"DivOverflow", [] { Div(kMax, 0.5L); }},
+                                         Faulty{"DivOverflow", [] { Div(kMax, 0.5_ext); }},
                                          Faulty{"RoundAt2To63", [] { Round(kTwo63); }},
                                          Faulty{"RoundBelowMinus2To63", [] { Round(-kTwo63 - 1); }},
-                                         Faulty{"RoundHuge", [] { Round(1e30L); }}),
+                                         Faulty{"RoundHuge", [] { Round(1e30_ext); }}),
                          [](const auto& test) { return test.param.name; });
 
 TEST(CheckedArith, UnderflowIsNoFault) {
   EXPECT_EQ(Mul(kMinNormal, kMinNormal), 0);
   EXPECT_EQ(Div(std::numeric_limits<Extended>::denorm_min(), 4), 0);
-  EXPECT_EQ(Div(1e-4000L, 1e4000L), 0);
+  EXPECT_EQ(Div(1e-4000_ext, 1e4000_ext), 0);
   EXPECT_GT(Div(kMinNormal, 2), 0);  // subnormal, kept
 }
 
 TEST(CheckedArith, OrdinaryResults) {
   EXPECT_EQ(Add(1, 2), 3);
   EXPECT_EQ(Sub(1, 3), -2);
-  EXPECT_EQ(Mul(-4, 0.5L), -2);
-  EXPECT_EQ(Div(1, 4), 0.25L);
+  EXPECT_EQ(Mul(-4, 0.5_ext), -2);
+  EXPECT_EQ(Div(1, 4), 0.25_ext);
   EXPECT_EQ(Div(0, 5), 0);
   EXPECT_EQ(Sqrt(2304), 48);
-  EXPECT_EQ(Sqrt(-0.0L), 0);  // the square root of a negative zero is no fault
+  EXPECT_EQ(Sqrt(-0.0_ext), 0);  // the square root of a negative zero is no fault
 }
 
 TEST(CheckedRound, TiesToEvenWithin64Bits) {
@@ -67,9 +67,9 @@ TEST(CheckedRound, TiesToEvenWithin64Bits) {
     std::int64_t rounded;
   };
   for (const Row& row :
-       {Row{0.5L, 0}, Row{1.5L, 2}, Row{2.5L, 2}, Row{-0.5L, 0}, Row{-2.5L, -2}, Row{2.4999L, 2},
-        Row{54.999L, 55}, Row{kTwo63 - 1, INT64_MAX}, Row{-kTwo63, INT64_MIN}}) {
-    EXPECT_EQ(Round(row.value), row.rounded) << static_cast<double>(row.value);
+       {Row{0.5_ext, 0}, Row{1.5_ext, 2}, Row{2.5_ext, 2}, Row{-0.5_ext, 0}, Row{-2.5_ext, -2}, Row{2.4999_ext, 2},
+        Row{54.999_ext, 55}, Row{kTwo63 - 1, INT64_MAX}, Row{-kTwo63, INT64_MIN}}) {
+    EXPECT_EQ(Round(row.value), row.rounded) << row.value;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "calc/number_display.h"
 #include "calc/number_reading.h"
+#include "nearest_extended.h"
 
 namespace calvora {
 namespace {
@@ -48,7 +49,7 @@ TEST(HeaderExamples, ReadingExamplesHold) {
       continue;
     }
     for (std::sregex_iterator it(line.begin(), line.end(), kGroup), end; it != end; ++it) {
-      const Extended expected = std::strtold((*it)[2].str().c_str(), nullptr);
+      const Extended expected = NearestExtended((*it)[2]);
       for (const std::string& text : QuotedTexts((*it)[1])) {
         EXPECT_EQ(ReadNumber(text, ","), expected) << '"' << text << '"';
         ++usable;
@@ -75,7 +76,7 @@ TEST(HeaderExamples, DisplayExamplesHold) {
     }
     for (std::sregex_iterator it(line.begin(), line.end(), kPair), end; it != end; ++it) {
       ASSERT_GT(precision, 0) << "example before its notation: " << line;
-      const Extended value = std::strtold((*it)[1].str().c_str(), nullptr);
+      const Extended value = NearestExtended((*it)[1]);
       const std::string expected = (*it)[2];
       if (decimals >= 0) {
         EXPECT_EQ(FormatFixed(value, precision, decimals, ","), expected) << (*it)[1];

@@ -1,11 +1,13 @@
-// The power-of-ten tables that number reading scales by, against glibc's strtold, which rounds
-// a decimal text correctly to the nearest Extended.
+// The power-of-ten tables that number reading scales by, against the nearest Extended to the
+// decimal text (glibc's strtold, which rounds correctly, or the software format's conversion).
 #include "calc/number_powers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "nearest_extended.h"
 
 namespace calvora::number_powers {
 namespace {
@@ -14,7 +16,7 @@ template <std::size_t kSize>
 void ExpectNearestPowers(const std::array<Extended, kSize>& table, int step) {
   for (std::size_t i = 0; i < kSize; ++i) {
     const std::string text = "1e" + std::to_string(step * static_cast<int>(i));
-    EXPECT_EQ(table[i], std::strtold(text.c_str(), nullptr)) << text;
+    EXPECT_EQ(table[i], NearestExtended(text)) << text;
   }
 }
 

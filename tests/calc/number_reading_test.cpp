@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "nearest_extended.h"
+
 namespace calvora {
 namespace {
 
@@ -31,7 +33,8 @@ TEST_P(ReadUsable, GivesExactValue) {
   const std::optional<Extended> read = ReadNumber(row.text, row.separator);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, row.value);
-  EXPECT_EQ(std::signbit(*read), std::signbit(row.value));
+  using std::signbit;
+  EXPECT_EQ(signbit(*read), signbit(row.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,19 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Usable{"Plain", "10", ",", 10}, Usable{"BlanksAround", "  10   ", ",", 10},
                     Usable{"PlusSign", "+10", ",", 10}, Usable{"MinusSign", " -10", ",", -10},
                     Usable{"ExponentOnly", "1E1", ",", 10},
-                    Usable{"LowerCaseExponent", "1,5e-3", ",", 0.0015L},
+                    Usable{"LowerCaseExponent", "1,5e-3", ",", 0.0015_ext},
                     Usable{"ExponentPlus", "2e+2", ",", 200},
                     Usable{"ExponentWithoutDigits", "1E", ",", 1},
                     Usable{"SignedExponentWithoutDigits", "7E- ", ",", 7},
-                    Usable{"SeparatorFirst", ",5", ",", 0.5L},
+                    Usable{"SeparatorFirst", ",5", ",", 0.5_ext},
                     Usable{"SeparatorLast", "5,", ",", 5}, Usable{"LoneSeparator", ",", ",", 0},
-                    Usable{"NegativeLoneSeparatorKeepsSign", "-,", ",", -0.0L},
-                    Usable{"LeadingZeros", "007,50", ",", 7.5L},
+                    Usable{"NegativeLoneSeparatorKeepsSign", "-,", ",", -0.0_ext},
+                    Usable{"LeadingZeros", "007,50", ",", 7.5_ext},
                     Usable{"TrailingFractionZerosScaleBack", "5,000", ",", 5},
                     Usable{"ExponentLeadingZeros", "1E0000000001", ",", 10},
                     Usable{"EverythingAtOnce", "   -12,5e1 ", ",", -125},
-                    Usable{"PointSeparator", "10.5", ".", 10.5L},
-                    Usable{"MultiByteSeparator", "10\u066B5", "\u066B", 10.5L},
+                    Usable{"PointSeparator", "10.5", ".", 10.5_ext},
+                    Usable{"MultiByteSeparator", "10\u066B5", "\u066B", 10.5_ext},
                     Usable{"ManyZerosAreZero", std::string(6000, '0'), ",", 0}),
     [](const auto& test) { return test.param.name; });
 
@@ -62,16 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 22 digits: the digit integer is rounded at each of the last steps.
         Usable{"DigitIntegerRoundedStepByStep", "1653349957343148992346", ",",
-               0xb341ae04c29b46cep+7L},
+               0xb341ae04c29b46cep+7_ext},
         // 20 digits beyond the 64-bit integer range: the last step rounds in Extended.
-        Usable{"TwentyNines", "99999999999999999999", ",", 0xad78ebc5ac620000p+3L},
-        Usable{"TwoTo64PlusOneTiesToEven", "18446744073709551617", ",", 0x1p64L},
+        Usable{"TwentyNines", "99999999999999999999", ",", 0xad78ebc5ac620000p+3_ext},
+        Usable{"TwoTo64PlusOneTiesToEven", "18446744073709551617", ",", 0x1p64_ext},
         // 10^33 = 10^1 * 10^32, two rounded factors.
-        Usable{"TwoFactorsMultiplied", "1E33", ",", 0xc5371912364ce306p+46L},
+        Usable{"TwoFactorsMultiplied", "1E33", ",", 0xc5371912364ce306p+46_ext},
         // 1 / 10^30, the power itself rounded before the division.
-        Usable{"RoundedPowerDivided", "1E-30", ",", 0xa2425ff75e14fc31p-163L},
-        Usable{"FactorsUpTo10To4608", "1E4608", ",", 0xae3511626ed559f0p+15244L},
-        Usable{"AllThreeFactorsDivided", "1,5E-4000", ",", 0xea5c2d4976d408a0p-13351L}),
+        Usable{"RoundedPowerDivided", "1E-30", ",", 0xa2425ff75e14fc31p-163_ext},
+        Usable{"FactorsUpTo10To4608", "1E4608", ",", 0xae3511626ed559f0p+15244_ext},
+        Usable{"AllThreeFactorsDivided", "1,5E-4000", ",", 0xea5c2d4976d408a0p-13351_ext}),
     [](const auto& test) { return test.param.name; });
 
 struct Unusable {
@@ -129,8 +132,8 @@ TEST(ReadNumberRange, ExponentReadingStopsOnceItReaches500) {
 }
 
 TEST(ReadNumberRange, LargestValuesStayUsable) {
-  EXPECT_EQ(ReadNumber("1,1E4932", ","), std::strtold("1.1e4932", nullptr));
-  EXPECT_EQ(ReadNumber("-1,1E4932", ","), -std::strtold("1.1e4932", nullptr));
+  EXPECT_EQ(ReadNumber("1,1E4932", ","), 1.1e4932_ext);
+  EXPECT_EQ(ReadNumber("-1,1E4932", ","), -1.1e4932_ext);
 }
 
 TEST(ReadNumberRange, TooSmallLosesPrecisionWithoutFailing) {
@@ -146,8 +149,8 @@ TEST(ReadNumberRange, DivisionBeyondLargestPowerStaysClose) {
   const std::string text = "0," + std::string(1200, '0') + "1" + std::string(4000, '0');
   const std::optional<Extended> read = ReadNumber(text, ",");
   ASSERT_TRUE(read.has_value());
-  const Extended expected = std::strtold("1e-1201", nullptr);
-  EXPECT_NEAR(*read / expected, 1, 1e-15L);
+  const Extended ratio = *read / 1e-1201_ext;
+  EXPECT_TRUE(ratio > 1 - 1e-15_ext && ratio < 1 + 1e-15_ext) << ratio;
   EXPECT_EQ(ReadNumber("0," + std::string(100000, '0') + "1", ","), Extended{0});
 }
 
@@ -165,7 +168,7 @@ TEST(ReadNumberNearest, MatchesStrtoldWithin19DigitsAndPower27) {
     const std::string decimals = digits.substr(digits.size() - fraction);
     const std::string text = integer + "," + decimals + "E" + std::to_string(exponent);
     const std::string c_text = integer + "." + decimals + "e" + std::to_string(exponent);
-    ASSERT_EQ(ReadNumber(text, ","), std::strtold(c_text.c_str(), nullptr)) << text;
+    ASSERT_EQ(ReadNumber(text, ","), NearestExtended(c_text)) << text;
   }
 }
 

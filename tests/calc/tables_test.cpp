@@ -70,38 +70,40 @@ Tables Filled() {
 TEST(Tables, FillingWritesTheNearestExtendedOfEachValue) {
   const Tables t = Filled();
   EXPECT_EQ(t.Idx2436, 8);
-  EXPECT_EQ(t.TabLarg[0], 4.5L);
-  EXPECT_EQ(t.TabHaut[0], 3.4L);
-  EXPECT_EQ(t.TabLarg[7], 22.7L);
-  EXPECT_EQ(t.TabHaut[7], 15.1L);
-  EXPECT_EQ(t.TabLarg[11], 90.0L);
+  EXPECT_EQ(t.TabLarg[0], 4.5_ext);
+  EXPECT_EQ(t.TabHaut[0], 3.4_ext);
+  EXPECT_EQ(t.TabLarg[7], 22.7_ext);
+  EXPECT_EQ(t.TabHaut[7], 15.1_ext);
+  EXPECT_EQ(t.TabLarg[11], 90.0_ext);
   ASSERT_EQ(t.TabFoc.size(), 22u);
-  EXPECT_EQ(t.TabFoc[0], 3.0L);
-  EXPECT_EQ(t.TabFoc[20], 400.0L);
-  EXPECT_EQ(t.TabFoc[21], 0.0L);  // "Autre focale": never read
+  EXPECT_EQ(t.TabFoc[0], 3.0_ext);
+  EXPECT_EQ(t.TabFoc[20], 400.0_ext);
+  EXPECT_EQ(t.TabFoc[21], 0.0_ext);  // "Autre focale": never read
   ASSERT_EQ(t.TabOuv.size(), 11u);
-  EXPECT_EQ(t.TabOuv[1], 1.4L);
-  EXPECT_EQ(t.TabOuv[5], 5.6L);
-  EXPECT_EQ(t.TabOuv[10], 32.0L);
-  EXPECT_EQ(t.TabLarg[12], 0.0L);
-  EXPECT_EQ(t.TabHaut[12], 0.0L);
-  EXPECT_EQ(t.TabDiag[12], 0.0L);
+  EXPECT_EQ(t.TabOuv[1], 1.4_ext);
+  EXPECT_EQ(t.TabOuv[5], 5.6_ext);
+  EXPECT_EQ(t.TabOuv[10], 32.0_ext);
+  EXPECT_EQ(t.TabLarg[12], 0.0_ext);
+  EXPECT_EQ(t.TabHaut[12], 0.0_ext);
+  EXPECT_EQ(t.TabDiag[12], 0.0_ext);
 }
 
 TEST(Tables, DiagonalsToFourDecimals) {
   const Tables t = Filled();
-  const double expected[] = {5.6400,  6.1221,  6.6400,  6.9203,  8.0000,  8.9404,
-                             11.0000, 27.2635, 43.2666, 75.0000, 84.8528, 108.1665};
+  const Extended expected[] = {5.6400_ext,  6.1221_ext,  6.6400_ext,  6.9203_ext,
+                               8.0000_ext,  8.9404_ext,  11.0000_ext, 27.2635_ext,
+                               43.2666_ext, 75.0000_ext, 84.8528_ext, 108.1665_ext};
   for (std::size_t k = 0; k < std::size(expected); ++k) {
-    EXPECT_NEAR(t.TabDiag[k], expected[k], 0.00005) << "entry " << k;
+    const Extended error = t.TabDiag[k] - expected[k];
+    EXPECT_TRUE(error < 0.00005_ext && -error < 0.00005_ext) << "entry " << k;
   }
 }
 
 TEST(Tables, RightTriangleDiagonalsAreExact) {
   const Tables t = Filled();
-  EXPECT_EQ(t.TabDiag[4], 8.0L);
-  EXPECT_EQ(t.TabDiag[6], 11.0L);
-  EXPECT_EQ(t.TabDiag[9], 75.0L);
+  EXPECT_EQ(t.TabDiag[4], 8.0_ext);
+  EXPECT_EQ(t.TabDiag[6], 11.0_ext);
+  EXPECT_EQ(t.TabDiag[9], 75.0_ext);
 }
 
 TEST(Tables, OtherFormatDiagonalComesFromSidesAlreadyThere) {
@@ -118,10 +120,10 @@ TEST(Tables, OtherFormatDiagonalComesFromSidesAlreadyThere) {
 TEST(Tables, OtherFormatSidesTooLargeToSquareDoNotStopFilling) {
   Tables t;
   t.Size(13);
-  t.TabLarg[12] = 1e3000L;
+  t.TabLarg[12] = 1e3000_ext;
   EXPECT_NO_THROW(t.Fill(22, 11));
-  EXPECT_EQ(t.TabDiag[12], 0.0L);
-  EXPECT_EQ(t.TabDiag[9], 75.0L);
+  EXPECT_EQ(t.TabDiag[12], 0.0_ext);
+  EXPECT_EQ(t.TabDiag[9], 75.0_ext);
   EXPECT_EQ(t.TabOuv.size(), 11u);
 }
 
@@ -130,9 +132,10 @@ TEST(Tables, FillingNeverWritesPastShortTables) {
   t.Size(4);
   t.Fill(5, 3);
   EXPECT_EQ(t.TabLarg.size(), 4u);
-  EXPECT_EQ(t.TabDiag[3], std::sqrt(4.2L * 4.2L + 5.5L * 5.5L));
+  using std::sqrt;
+  EXPECT_EQ(t.TabDiag[3], sqrt(4.2_ext * 4.2_ext + 5.5_ext * 5.5_ext));
   EXPECT_EQ(t.TabFoc, (std::vector<Extended>{3, 5, 7, 10, 12}));
-  EXPECT_EQ(t.TabOuv, (std::vector<Extended>{1, 1.4L, 2}));
+  EXPECT_EQ(t.TabOuv, (std::vector<Extended>{1, 1.4_ext, 2}));
 }
 
 // The window's other-format entry: zero until a pass runs with "Autre Format (mm)" and usable
@@ -140,19 +143,19 @@ TEST(Tables, FillingNeverWritesPastShortTables) {
 TEST(Tables, OtherFormatEntryWrittenByThePass) {
   Window w;
   w.Start();
-  EXPECT_EQ(w.base.tables().TabDiag[12], 0.0L);
+  EXPECT_EQ(w.base.tables().TabDiag[12], 0.0_ext);
   w.Compute({.format = 12, .frmH = "36", .frmV = "24"});
-  EXPECT_EQ(w.base.tables().TabLarg[12], 36.0L);
-  EXPECT_EQ(w.base.tables().TabHaut[12], 24.0L);
+  EXPECT_EQ(w.base.tables().TabLarg[12], 36.0_ext);
+  EXPECT_EQ(w.base.tables().TabHaut[12], 24.0_ext);
   EXPECT_EQ(w.base.tables().TabDiag[12], w.base.tables().TabDiag[8]);
 
   // An unusable short side: the new long side is stored, the rest keeps its values.
   w.Compute({.format = 12, .frmH = "60", .frmV = "x"});
-  EXPECT_EQ(w.base.tables().TabLarg[12], 60.0L);
-  EXPECT_EQ(w.base.tables().TabHaut[12], 24.0L);
+  EXPECT_EQ(w.base.tables().TabLarg[12], 60.0_ext);
+  EXPECT_EQ(w.base.tables().TabHaut[12], 24.0_ext);
   EXPECT_EQ(w.base.tables().TabDiag[12], w.base.tables().TabDiag[8]);
   // No other entry ever changes.
-  EXPECT_EQ(w.base.tables().TabLarg[8], 36.0L);
+  EXPECT_EQ(w.base.tables().TabLarg[8], 36.0_ext);
 }
 
 }  // namespace
