@@ -5,8 +5,6 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "help/page_aide.h"
-#include "ui/base_window.h"
 #include "ui/pictures.h"
 
 namespace calvora {
@@ -31,31 +29,31 @@ void ShowErrorBox(const QString& message) {
   MakeErrorBox(message)->exec();
 }
 
-int RunCalvora(int& argc, char** argv) {
-  QApplication application(argc, argv);
+void SetUpApplication() {
   // The title names the application to the desktop; it is not set as the display name, which
   // Qt would append to every window caption.
   QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
   QApplication::setWindowIcon(MainIcon());
-
   // The window's own look: group captions set into their frames, as the layout was drawn.
   QApplication::setStyle(QStringLiteral("Windows"));
+}
 
-  // Created first, so its creation handler runs before the help window exists.
-  BaseWindow base;
-  base.setErrorBox(
+Windows::Windows() {
+  Base.setErrorBox(
       [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
-
-  // Declared after the main window, so destroyed before it when the program ends.
-  TPageAide pageAide;
   try {
-    pageAide.FormCreate();
+    PageAide.FormCreate();
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromStdString(error.what()));
   }
-  base.setHelp([&pageAide] { pageAide.ShowModal(); });
+  Base.setHelp([this] { PageAide.ShowModal(); });
+}
 
-  base.show();
+int RunCalvora(int& argc, char** argv) {
+  QApplication application(argc, argv);
+  SetUpApplication();
+  Windows windows;
+  windows.Base.show();
   QApplication::exec();
   return 0;
 }

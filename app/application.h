@@ -4,6 +4,9 @@
 #include <QString>
 #include <memory>
 
+#include "help/page_aide.h"
+#include "ui/base_window.h"
+
 class QMessageBox;
 
 namespace calvora {
@@ -22,7 +25,19 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message);
 // Reports an error that escaped a handler; returns when the user has closed the box.
 void ShowErrorBox(const QString& message);
 
-// The program: creates the main window, then the help window, shows the main window and runs
+// Title, icon and style of the application object, which must exist.
+void SetUpApplication();
+
+// The two windows in start-up order: the main window (its creation handler loads the settings
+// of the current directory), then the help window, whose creation errors go to the error box.
+// The help window is destroyed first. Neither is shown.
+struct Windows {
+  Windows();
+  BaseWindow Base;
+  TPageAide PageAide;
+};
+
+// The program: sets up the application, creates the windows, shows the main window and runs
 // the event loop until it closes. The exit status is 0 on every close path.
 int RunCalvora(int& argc, char** argv);
 

@@ -1,10 +1,14 @@
-// The application's title from the executable's name, and the error box.
+// The application's title from the executable's name, the error box, and the windows of the
+// start-up.
 #include "app/application.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+
+#include "tests/ui/window_fixture.h"
 
 namespace calvora {
 namespace {
@@ -68,6 +72,27 @@ TEST(ErrorBoxTest, HasTheTitleAsCaptionAStopIconAndOneOkButton) {
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(box->text(), QString::fromUtf8("Ressource Aide non trouvée."));
+}
+
+using StartUpTest = WindowTest;
+
+// The help window exists hidden after start-up; Aide shows it modally over the main window.
+TEST_F(StartUpTest, HelpButtonShowsTheHelpWindowModally) {
+  Windows windows;
+  EXPECT_TRUE(windows.PageAide.isHidden());
+  EXPECT_FALSE(windows.PageAide.InfoAide->toPlainText().isEmpty());
+  windows.Base.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.Base));
+
+  bool shownModally = false;
+  QTimer::singleShot(0, &windows.PageAide, [&] {
+    shownModally = windows.PageAide.isVisible() && windows.PageAide.isModal();
+    windows.PageAide.close();
+  });
+  QTest::mouseClick(windows.Base.Aide, Qt::LeftButton);
+  EXPECT_TRUE(shownModally);
+  EXPECT_TRUE(windows.PageAide.isHidden());
+  EXPECT_FALSE(windows.Base.isHidden());
 }
 
 }  // namespace
