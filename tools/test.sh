@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the sanitizer build of the core, each fuzz target for a bounded
-# time from its committed corpus, then the whole suite (its CTest summary is printed last).
+# time from its committed corpus, the engine with Extended in software (its tests, and
+# calvora-calc's output compared with the long double build's), then the whole suite (its CTest
+# summary is printed last).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
@@ -27,6 +29,14 @@ for target in build/fuzz/fuzz/fuzz_*; do
     "$corpus" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
+
+echo "== Engine tests with Extended in software, and the same figures in both modes"
+cmake --preset soft >/dev/null
+cmake --build --preset soft -j "$jobs"
+ctest --preset soft -j "$jobs"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs" --target calvora-calc
+bash tools/compare_calc.sh build/dev/tools/calvora-calc build/soft/tools/calvora-calc
 
 echo "== All tests"
 cmake --preset dev >/dev/null
