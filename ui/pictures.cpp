@@ -11,6 +11,9 @@ static void InitWindowResources() {
 namespace calvora {
 namespace {
 
+// Named, so that loading does not probe every image reader for the extensionless names.
+constexpr char kFormat[] = "XPM";
+
 void EnsureResources() {
   static const bool done = (InitWindowResources(), true);
   (void)done;
@@ -32,12 +35,12 @@ QString ResourceName(Glyph glyph) {
 
 QPixmap GlyphPixmap(Glyph glyph) {
   EnsureResources();
-  return QPixmap(ResourceName(glyph));
+  return QPixmap(ResourceName(glyph), kFormat);
 }
 
 QIcon MainIcon() {
   EnsureResources();
-  return QIcon(QStringLiteral(":/MAINICON"));
+  return QIcon(QPixmap(QStringLiteral(":/MAINICON"), kFormat));
 }
 
 }  // namespace calvora
