@@ -7,7 +7,7 @@
 namespace calvora {
 
 // The locale's decimal point as one UTF-8 encoded character; "." when it is not exactly one
-// character.
-std::string DecimalSeparator(const QLocale& locale = QLocale::system());
+// character. The default locale is the system's, unless the program sets another.
+std::string DecimalSeparator(const QLocale& locale = QLocale());
 
 }  // namespace calvora

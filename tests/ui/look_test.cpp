@@ -3,6 +3,7 @@
 
 #include <QSet>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/decimal_separator.h"
 #include "ui/pictures.h"
 #include "ui/window_look.h"
@@ -64,6 +65,21 @@ TEST(DecimalSeparatorTest, ComesFromTheLocale) {
   for (const auto& row : rows) {
     EXPECT_EQ(DecimalSeparator(row.locale), row.separator) << row.locale.name().toStdString();
   }
+}
+
+// A change of the regional settings reaches the window as a locale change: from then on
+// numbers are read and written with the new separator, and the results at once show it.
+TEST_F(WindowTest, LocaleChangeSwitchesTheSeparatorAndRewritesTheResults) {
+  BaseWindow& w = create();
+  ASSERT_EQ(w.HyperFoc->text(), "14,880 m");
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(&w, &change);
+  QLocale::setDefault(previous);
+  EXPECT_EQ(w.logic().separator(), ".");
+  EXPECT_EQ(w.HyperFoc->text(), "14.880 m");
+  EXPECT_EQ(w.DistMax->text(), "30.180 m");
 }
 
 }  // namespace
