@@ -1,6 +1,6 @@
 // libFuzzer target: SoftExtended against the x87 long double. The first byte picks the
-// operation, the next twenty bytes are two operands as raw 80-bit patterns; every result must
-// match the hardware bit for bit (any NaN matching any NaN).
+// operation, the next twenty bytes are two operands as raw 80-bit patterns (or the rest is a
+// literal text); every result must match the hardware bit for bit (any NaN matching any NaN).
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "calc/soft_extended.h"
@@ -53,6 +55,20 @@ void CheckToChars(SoftExtended a, int precision) {
         std::string_view(hardware, hardwareEnd - hardware));
 }
 
+// Literal texts the software conversion accepts must read the same with strtold, whole.
+void CheckLiteralText(std::string_view text) {
+  SoftExtended soft;
+  try {
+    soft = SoftExtended::FromLiteralText(text);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  const std::string copy(text);
+  char* end = nullptr;
+  const long double hardware = std::strtold(copy.c_str(), &end);
+  Check(end == copy.c_str() + copy.size() && SameResult(soft, hardware));
+}
+
 void CheckFromDecimal(std::uint64_t mantissa, int exponent10) {
   char text[48];
   std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(mantissa),
@@ -69,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SoftExtended b = Operand(bytes + 11);
   const long double ha = ToHardware(a);
   const long double hb = ToHardware(b);
-  switch (bytes[0] % 10) {
+  switch (bytes[0] % 11) {
     case 0:
       Check(SameResult(a + b, ha + hb));
       break;
@@ -99,8 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 8:
       CheckToChars(a, bytes[11] % 19);
       break;
-    default:
+    case 9:
       CheckFromDecimal(a.Significand(), static_cast<int>(b.Significand() % 9960) - 4990);
+      break;
+    default:  // the bytes after the first as a literal text
+      CheckLiteralText(std::string_view(reinterpret_cast<const char*>(data), size).substr(1));
       break;
   }
   return 0;
