@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "calc/tables.h"
+#include "ui/anchored_label.h"
 #include "ui/base_window.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/glyph_button.h"
@@ -74,8 +75,15 @@ void BaseWindow::buildLayout(const QFont& font) {
 
   GroupBox1 = MakeGroup(this, s, " Données de départ ", QRect(10, 10, 306, 246));
   Label1 = MakeLabel(GroupBox1, s, 15, 25, "Format du capteur :");
-  FrmDiff =
-      MakeLabel(GroupBox1, s, 15, 55, "Autre Format  (mm) :          L =                     H =");
+  // One caption names both edits of the other format: "L =" and "H =" end 6 pixels left of
+  // FrmH and FrmV, as the designed font's blanks place them, whatever font the window has.
+  auto* otherFormat = new AnchoredLabel(
+      QString::fromUtf8("Autre Format  (mm) :          L =                     H ="), GroupBox1);
+  otherFormat->setTextFormat(Qt::PlainText);
+  otherFormat->setGeometry(s(15), s(55), s(219), TextHeight(font));
+  otherFormat->anchor(QStringLiteral("L ="), s(160 - 6 - 15));
+  otherFormat->anchor(QStringLiteral("H ="), s(240 - 6 - 15));
+  FrmDiff = otherFormat;
   Label2 = MakeLabel(GroupBox1, s, 15, 85, "Longueur focale de l'objectif :");
   AutreFoc = MakeLabel(GroupBox1, s, 15, 115, "Autre focale (mm) :");
   Label3 = MakeLabel(GroupBox1, s, 15, 145, "Ouverture sélectionnée :");

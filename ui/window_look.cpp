@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 #include "calc/controls.h"
 
@@ -25,11 +27,16 @@ bool DesignedFontLoaded() {
 
 QFont WindowFont() {
   QFont font;
-  if (DesignedFontLoaded()) {
+  // The designed font holds bitmaps for one density only: on a denser screen Qt would draw its
+  // small bitmaps spaced out, so a scalable font stands in and the layout follows its height.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const bool designedDensity = screen == nullptr || screen->devicePixelRatio() == 1.0;
+  if (designedDensity && DesignedFontLoaded()) {
     font.setFamily(kDesignedFamily);
   } else {
-    // Liberation Sans keeps the labels closest to their designed widths; DejaVu runs wider.
-    font.setFamilies({"Liberation Sans", "Arimo", "DejaVu Sans"});
+    // Arial's metrics (Nimbus Sans, Liberation Sans) keep the labels closest to their designed
+    // widths; DejaVu runs wider.
+    font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arimo", "DejaVu Sans"});
   }
   font.setPixelSize(kPixelSize);
   font.setStyleHint(QFont::SansSerif);

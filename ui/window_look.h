@@ -8,7 +8,8 @@
 namespace calvora {
 
 // "MS Sans Serif" at 11-pixel characters, loaded from Debian's fonts-wine when it is installed
-// (fontconfig does not list it); else the closest metric match among the usual sans serifs.
+// (fontconfig does not list it) and the screen has the designed density; else the closest
+// metric match among the usual scalable sans serifs.
 QFont WindowFont();
 
 // Height of a line of text in `font`; the layout is designed for 13.

@@ -146,13 +146,59 @@ TEST_F(LayoutTest, ALargerTextHeightScalesTheWholeLayout) {
     const QRect r = row.rect;
     QRect expected(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
     if (IsField(control)) expected.setHeight(height + 8);
-    if (IsLabel(control)) {
+    if (control == w.FrmDiff) expected.setHeight(height);
+    if (IsLabel(control) && control != w.FrmDiff) {
       const QFontMetrics metrics(control->font());
       expected.setSize({metrics.horizontalAdvance(Caption(control)), height});
     }
     EXPECT_EQ(control->geometry(), expected) << row.name;
   }
 }
+
+class OtherFormatCaptionTest : public WindowTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+// "L =" is drawn just left of FrmH, and "H =" after it, just left of FrmV, whatever the font:
+// FrmH stands over blank label, and the caption's ink ends before FrmV.
+TEST_P(OtherFormatCaptionTest, NamesBothEditsFromTheBlanksBetweenThem) {
+  QFont font = WindowFont();
+  if (std::string(GetParam()) != "designed") {
+    font = QFont(QString::fromUtf8(GetParam()));
+    font.setPixelSize(std::string(GetParam()) == "DejaVu Sans" ? 20 : 11);
+  }
+  window_ = std::make_unique<BaseWindow>(font);
+  BaseWindow& w = *window_;
+  w.FrmDiff->setEnabled(true);
+  const QImage image = w.FrmDiff->grab().toImage();
+  const QRgb ground = w.FrmDiff->palette().color(QPalette::Window).rgb();
+  const auto inked = [&](int parentX) {
+    const int x = parentX - w.FrmDiff->x();
+    if (x < 0 || x >= image.width()) return false;
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixel(x, y) != ground) return true;
+    }
+    return false;
+  };
+  const auto inkIn = [&](int from, int to) {
+    for (int x = from; x < to; ++x) {
+      if (inked(x)) return true;
+    }
+    return false;
+  };
+  const int gap = 12 * TextHeight(font) / 13;  // twice the designed 6 pixels, scaled
+  EXPECT_TRUE(inkIn(w.FrmH->x() - 2 * gap, w.FrmH->x())) << "L = left of FrmH";
+  EXPECT_FALSE(inkIn(w.FrmH->x(), w.FrmH->geometry().right() + 1)) << "FrmH over blanks";
+  EXPECT_TRUE(inkIn(w.FrmV->x() - 2 * gap, w.FrmV->x())) << "H = left of FrmV";
+  EXPECT_FALSE(inkIn(w.FrmV->x(), w.FrmDiff->geometry().right() + 8)) << "nothing under FrmV";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, OtherFormatCaptionTest,
+                         ::testing::Values("designed", "DejaVu Sans", "Nimbus Sans"),
+                         [](const auto& row) {
+                           std::string name = row.param;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 // Tab from the close button through the whole window, as a user would with the designed
 // states of a first start (CConf hidden; FocDiff, FrmH, FrmV disabled).
