@@ -19,8 +19,10 @@ namespace calvora {
 
 using Extended = SoftExtended;
 
+// constexpr rather than consteval: a constant such as 1e-4000 takes more steps than some
+// compilers allow at compile time, and is then computed when the program runs.
 template <char... kChars>
-consteval Extended operator""_ext() {
+constexpr Extended operator""_ext() {
   constexpr char kText[] = {kChars...};
   return SoftExtended::FromLiteralText(std::string_view(kText, sizeof...(kChars)));
 }

@@ -57,8 +57,9 @@ class SoftExtended {
   static constexpr SoftExtended FromDecimal(std::uint64_t mantissa, int exponent10);
   // The value the C++ floating literal `text` (without suffix) denotes: decimal digits with at
   // most one '.' and an optional exponent ("4.5", "1e-4000", "92233720368547758080"), or
-  // hexadecimal ones with a binary exponent ("0xb341ae04c29b46cep+7"). Meant for constants:
-  // another form throws std::invalid_argument, which stops a compile-time evaluation.
+  // hexadecimal ones with a binary exponent ("0xb341ae04c29b46cep+7"), or a decimal or
+  // hexadecimal integer. Meant for constants: another form (octal, binary, digit separators)
+  // throws std::invalid_argument, which stops a compile-time evaluation.
   static constexpr SoftExtended FromLiteralText(std::string_view text);
 
   constexpr bool Negative() const { return negative_; }

@@ -126,8 +126,10 @@ constexpr SoftExtended SoftExtended::FromLiteralText(std::string_view text) {
       if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
     }
     if (negative) exponent = -exponent;
-  } else if (hex) {
-    throw std::invalid_argument("a hexadecimal literal needs its binary exponent");
+  } else if (hex && point) {
+    throw std::invalid_argument("a hexadecimal fraction needs its binary exponent");
+  } else if (!hex && !point && text.size() > 1 && text[0] == '0') {
+    throw std::invalid_argument("octal and binary integers are not supported");
   }
   if (hex)
     return soft_extended::NearestToBinary(std::move(mantissa), exponent - 4 * fractionDigits);

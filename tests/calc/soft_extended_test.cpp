@@ -309,12 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"HexSignificandAndBinaryExponent", "0xb341ae04c29b46cep+7",
                  Bits(kOneExp + 70, 0xb341ae04c29b46ceu)},
         TextCase{"HexFractionRoundsToEven", "0x1.00000000000000008p0", 1},
-        TextCase{"HexBelowTheNormalRange", "0x1p-16445", kMinSubnormal}),
+        TextCase{"HexBelowTheNormalRange", "0x1p-16445", kMinSubnormal},
+        TextCase{"HexInteger", "0x1e5", 485}, TextCase{"Zero", "0", 0}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
 TEST(SoftExtendedTest, FromLiteralTextRefusesOtherForms) {
   for (const char* text :
-       {"", ".", "1,5", "e5", "1e", "1e+", "-1", "0x10", "0x1e5", "1.2.3", "1p3"}) {
+       {"", ".", "1,5", "e5", "1e", "1e+", "-1", "0x1.8", "010", "0b1", "1.2.3", "1p3"}) {
     EXPECT_THROW(SoftExtended::FromLiteralText(text), std::invalid_argument) << text;
   }
 }
