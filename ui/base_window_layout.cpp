@@ -49,9 +49,7 @@ EditBox* MakeEdit(QWidget* parent, const LayoutScale& s, int left, int top, int 
 QLineEdit* MakeResult(QWidget* parent, const LayoutScale& s, int left, int top, int width) {
   auto* box = new QLineEdit(parent);
   box->setReadOnly(true);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, InfoBackground());
-  box->setPalette(palette);
+  SetFieldColour(box, InfoBackground());
   box->setGeometry(s.field(left, top, width));
   return box;
 }

@@ -2,7 +2,6 @@
 #include "ui/qt_controls.h"
 
 #include <QLineEdit>
-#include <QPalette>
 #include <QString>
 
 #include "ui/controls/edit_box.h"
@@ -57,10 +56,7 @@ void QtControls::setBoxText(Box box, std::string_view text) {
 }
 
 void QtControls::setBoxColour(Box box, BoxColour colour) {
-  QLineEdit* edit = At(w_.boxes, box);
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, colour == BoxColour::Tint ? TintColour() : InfoBackground());
-  edit->setPalette(palette);
+  SetFieldColour(At(w_.boxes, box), colour == BoxColour::Tint ? TintColour() : InfoBackground());
 }
 
 void QtControls::setEnabled(Widget widget, bool enabled) {

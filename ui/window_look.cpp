@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWidget>
 
 #include "calc/controls.h"
 
@@ -54,6 +55,12 @@ QColor InfoBackground() {
 QColor TintColour() {
   return QColor(static_cast<int>(kTintColour & 0xFF), static_cast<int>((kTintColour >> 8) & 0xFF),
                 static_cast<int>((kTintColour >> 16) & 0xFF));
+}
+
+void SetFieldColour(QWidget* field, const QColor& colour) {
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, colour);
+  field->setPalette(palette);
 }
 
 QColor HotLight() {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace calvora {
 
 // "MS Sans Serif" at 11-pixel characters, loaded from Debian's fonts-wine when it is installed
@@ -19,6 +21,9 @@ int TextHeight(const QFont& font);
 QColor InfoBackground();
 // A result that cannot be computed: exactly red 255, green 128, blue 64.
 QColor TintColour();
+// Gives an edit box its background colour.
+void SetFieldColour(QWidget* field, const QColor& colour);
+
 // The footnote's colour, the system's colour for hot-tracked items.
 QColor HotLight();
 
