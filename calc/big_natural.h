@@ -21,14 +21,14 @@ class BigNatural {
   constexpr BigNatural& MultiplySmall(std::uint32_t factor);
   constexpr BigNatural& AddSmall(std::uint32_t addend);
   constexpr BigNatural& MultiplyPow10(int exponent);
+  constexpr BigNatural& MultiplyPow5(int exponent);
   constexpr BigNatural& ShiftLeft(int bits);
-  constexpr BigNatural& ShiftRight1();
   // Shifts right by `bits`, telling whether any bit shifted out was set.
   constexpr bool ShiftRightSticky(int bits);
   constexpr U128 Low128() const;
-  constexpr BigNatural& Subtract(const BigNatural& smaller);
 
   friend constexpr int Compare(const BigNatural& a, const BigNatural& b);
+  friend constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator);
 
  private:
   constexpr void Trim();
@@ -36,9 +36,9 @@ class BigNatural {
   std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limb
 };
 
-// floor(numerator / denominator), which must be below 2^bits (bits <= 128), and the remainder
-// left in numerator. Used with quotients of a few dozen bits only, so bit by bit is enough.
-constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator, int bits);
+// floor(numerator / denominator), which must be below 2^128, with the remainder left in
+// numerator; denominator nonzero.
+constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator);
 
 constexpr BigNatural::BigNatural(std::uint64_t value) {
   while (value != 0) {
@@ -86,6 +86,14 @@ constexpr BigNatural& BigNatural::MultiplyPow10(int exponent) {
   return MultiplySmall(rest);
 }
 
+constexpr BigNatural& BigNatural::MultiplyPow5(int exponent) {
+  constexpr std::uint32_t kFiveTo13 = 1220703125;  // the largest power of five in 32 bits
+  for (; exponent >= 13; exponent -= 13) MultiplySmall(kFiveTo13);
+  std::uint32_t rest = 1;
+  for (; exponent > 0; --exponent) rest *= 5;
+  return MultiplySmall(rest);
+}
+
 constexpr BigNatural& BigNatural::ShiftLeft(int bits) {
   if (limbs_.empty() || bits <= 0) return *this;
   const int limbShift = bits / 32;
@@ -100,15 +108,6 @@ constexpr BigNatural& BigNatural::ShiftLeft(int bits) {
     if (carry != 0) limbs_.push_back(carry);
   }
   limbs_.insert(limbs_.begin(), static_cast<std::size_t>(limbShift), 0);
-  return *this;
-}
-
-constexpr BigNatural& BigNatural::ShiftRight1() {
-  for (std::size_t i = 0; i < limbs_.size(); ++i) {
-    const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << 31 : 0;
-    limbs_[i] = (limbs_[i] >> 1) | high;
-  }
-  Trim();
   return *this;
 }
 
@@ -139,18 +138,6 @@ constexpr U128 BigNatural::Low128() const {
   return result;
 }
 
-constexpr BigNatural& BigNatural::Subtract(const BigNatural& smaller) {
-  std::int64_t borrow = 0;
-  for (std::size_t i = 0; i < limbs_.size(); ++i) {
-    std::int64_t difference = std::int64_t{limbs_[i]} - borrow;
-    if (i < smaller.limbs_.size()) difference -= smaller.limbs_[i];
-    borrow = difference < 0 ? 1 : 0;
-    limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
-  }
-  Trim();
-  return *this;
-}
-
 constexpr int Compare(const BigNatural& a, const BigNatural& b) {
   if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
   for (std::size_t i = a.limbs_.size(); i-- > 0;) {
@@ -159,17 +146,57 @@ constexpr int Compare(const BigNatural& a, const BigNatural& b) {
   return 0;
 }
 
-constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator, int bits) {
-  BigNatural shifted = denominator;
-  shifted.ShiftLeft(bits - 1);
+constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator) {
+  // Knuth's algorithm D on 32-bit digits: normalise so that the divisor's top digit has its
+  // high bit set, then estimate each quotient digit from the top digits and correct it.
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  if (Compare(numerator, denominator) < 0) return 0;
+  const std::vector<std::uint32_t>& v0 = denominator.limbs_;
+  const std::size_t n = v0.size();
+  const int shift = std::countl_zero(v0.back());
+  BigNatural v = denominator, u = numerator;
+  v.ShiftLeft(shift);
+  u.ShiftLeft(shift);
+  std::vector<std::uint32_t>& vn = v.limbs_;
+  std::vector<std::uint32_t>& un = u.limbs_;
+  const std::size_t m = numerator.limbs_.size();
+  un.resize(m + 1, 0);
   U128 quotient = 0;
-  for (int i = bits - 1; i >= 0; --i) {
-    if (Compare(numerator, shifted) >= 0) {
-      numerator.Subtract(shifted);
-      quotient |= U128{1} << i;
+  for (std::size_t j = m - n + 1; j-- > 0;) {
+    const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
+    std::uint64_t qhat = top / vn[n - 1];
+    std::uint64_t rhat = top % vn[n - 1];
+    while (qhat >= kBase || (n >= 2 && qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2]))) {
+      --qhat;
+      rhat += vn[n - 1];
+      if (rhat >= kBase) break;
     }
-    shifted.ShiftRight1();
+    // un[j .. j + n] -= qhat * vn, then add vn back once if that went below zero.
+    std::int64_t borrow = 0;
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t product = qhat * vn[i] + carry;
+      carry = product >> 32;
+      const std::int64_t t = std::int64_t{un[i + j]} - borrow - static_cast<std::uint32_t>(product);
+      un[i + j] = static_cast<std::uint32_t>(t);
+      borrow = t < 0 ? 1 : 0;
+    }
+    const std::int64_t t = std::int64_t{un[j + n]} - borrow - static_cast<std::int64_t>(carry);
+    un[j + n] = static_cast<std::uint32_t>(t);
+    if (t < 0) {
+      --qhat;
+      std::uint64_t sum = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        sum = std::uint64_t{un[i + j]} + vn[i] + (sum >> 32);
+        un[i + j] = static_cast<std::uint32_t>(sum);
+      }
+      un[j + n] = static_cast<std::uint32_t>(un[j + n] + (sum >> 32));
+    }
+    quotient = (quotient << 32) | qhat;
   }
+  u.Trim();
+  u.ShiftRightSticky(shift);
+  numerator = std::move(u);
   return quotient;
 }
 

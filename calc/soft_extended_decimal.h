@@ -31,7 +31,7 @@ constexpr SoftExtended NearestToFraction(BigNatural numerator, BigNatural denomi
     } else {
       denominator.ShiftLeft(-scale);
     }
-    quotient = DivideSmallQuotient(numerator, denominator, 128);
+    quotient = DivideSmallQuotient(numerator, denominator);
     if (!numerator.IsZero()) quotient |= 1;  // sticky
   }
   const int shift = CountLeadingZeros(quotient);

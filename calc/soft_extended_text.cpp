@@ -1,5 +1,6 @@
 // Decimal output of SoftExtended: the exact value held as a fraction of big integers, divided
 // to the wanted number of digits and rounded once, ties to even.
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -23,42 +24,52 @@ struct Decimal {
   int exponent10;        // of the first digit
 };
 
-// x = numerator / denominator as big integers; x finite and nonzero.
-void ExactFraction(SoftExtended x, BigNatural& numerator, BigNatural& denominator) {
-  const bool subnormal = x.BiasedExponent() == 0;
-  const int exponentOfLastBit = (subnormal ? 1 : x.BiasedExponent()) - SoftExtended::kBias - 63;
-  numerator = BigNatural(x.Significand());
-  denominator = BigNatural(1);
-  if (exponentOfLastBit >= 0) {
-    numerator.ShiftLeft(exponentOfLastBit);
+// floor(|x| * 10^scale), and how the rest compares with one half (-1, 0 or 1), exactly.
+struct Scaled {
+  std::uint64_t whole;  // below 2^64 for the scales ToDecimal asks for
+  int half;
+};
+
+Scaled ScaleByPow10(SoftExtended x, int scale) {
+  // |x| * 10^scale = sig * 5^scale * 2^(e + scale): the powers of two are only shifts, and the
+  // values below 2^64 (a negative e) need no division at all.
+  const int e = (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - SoftExtended::kBias - 63;
+  BigNatural numerator(x.Significand()), denominator(1);
+  if (scale >= 0) {
+    numerator.MultiplyPow5(scale);
   } else {
-    denominator.ShiftLeft(-exponentOfLastBit);
+    denominator.MultiplyPow5(-scale);
   }
+  const int twos = e + scale;
+  if (twos >= 0) {
+    numerator.ShiftLeft(twos);
+  } else if (scale >= 0) {
+    const bool belowHalfBit = numerator.ShiftRightSticky(-twos - 1);
+    const bool halfBit = (numerator.Low128() & 1) != 0;
+    numerator.ShiftRightSticky(1);
+    return {static_cast<std::uint64_t>(numerator.Low128()), !halfBit ? -1 : belowHalfBit ? 1 : 0};
+  } else {
+    denominator.ShiftLeft(-twos);
+  }
+  const auto whole = static_cast<std::uint64_t>(DivideSmallQuotient(numerator, denominator));
+  numerator.ShiftLeft(1);
+  return {whole, Compare(numerator, denominator)};
 }
 
-// |x| rounded to `count` significant digits (1 to 19), ties to even.
+// |x| rounded to `count` significant digits (1 to 19), ties to even; x finite and nonzero.
 Decimal ToDecimal(SoftExtended x, int count) {
-  BigNatural numerator, denominator;
-  ExactFraction(x, numerator, denominator);
+  const int e = (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - SoftExtended::kBias - 63;
   // |x| < 2^top, so floor(log10 |x|) is this estimate or one less.
-  const int top = numerator.BitLength() - denominator.BitLength() + 1;
+  const int top = 64 - std::countl_zero(x.Significand()) + e;
   int exponent10 = static_cast<int>(std::floor(top * 0.30102999566398120));
   for (;;) {
-    BigNatural n = numerator, d = denominator;
-    const int scale = count - 1 - exponent10;
-    if (scale >= 0) {
-      n.MultiplyPow10(scale);
-    } else {
-      d.MultiplyPow10(-scale);
-    }
-    auto digits = static_cast<std::uint64_t>(DivideSmallQuotient(n, d, 64));
+    const Scaled scaled = ScaleByPow10(x, count - 1 - exponent10);
+    std::uint64_t digits = scaled.whole;
     if (digits < Pow10(count - 1)) {
       --exponent10;
       continue;
     }
-    n.ShiftLeft(1);
-    const int half = Compare(n, d);
-    if (half > 0 || (half == 0 && (digits & 1) != 0)) ++digits;
+    if (scaled.half > 0 || (scaled.half == 0 && (digits & 1) != 0)) ++digits;
     if (digits == Pow10(count)) {
       digits /= 10;
       ++exponent10;
