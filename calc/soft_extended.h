@@ -13,6 +13,9 @@
 
 namespace calvora {
 
+template <typename T>
+concept NonBoolIntegral = std::integral<T> && !std::same_as<T, bool>;
+
 // 1 sign bit, a 15-bit exponent biased by 16383 and a 64-bit significand whose top bit is the
 // explicit integer bit; subnormals, signed zeros, infinities and NaN as the format defines them.
 // Every operation rounds to nearest, ties to even, subnormal results included.
@@ -24,10 +27,10 @@ class SoftExtended {
 
   constexpr SoftExtended() = default;  // +0
 
-  // Every 64-bit integer fits the significand, so the conversion is exact.
-  template <std::integral T>
-  requires(!std::same_as<T, bool>) constexpr SoftExtended(
-      T value) {  // NOLINT: converts implicitly, like a built-in float
+  // Every 64-bit integer fits the significand, so the conversion is exact; implicit, as for a
+  // built-in floating type.
+  template <NonBoolIntegral T>
+  constexpr SoftExtended(T value) {  // NOLINT(google-explicit-constructor)
     negative_ = value < 0;
     const std::uint64_t magnitude = negative_ ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
                                               : static_cast<std::uint64_t>(value);
