@@ -1,10 +1,12 @@
-// The main window's controls in their designed places, captions, entries, states and tab
-// order. Every figure is the designed one (96 dpi, text height 13), scaled to the font.
+// The main window's controls in their designed places, captions, accessible names, entries,
+// states and tab order. Every figure is the designed one (96 dpi, text height 13), scaled to the
+// font.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "calc/tables.h"
+#include "ui/accessible_names.h"
 #include "ui/anchored_label.h"
 #include "ui/base_window.h"
 #include "ui/controls/edit_box.h"
@@ -151,6 +153,7 @@ void BaseWindow::buildLayout(const QFont& font) {
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
+  SetAccessibleNames(*this);
   InstallMnemonics(this);
   BitBtn2->setFocus();
 }

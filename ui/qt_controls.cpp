@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "ui/accessible_names.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/radio_group.h"
@@ -55,8 +56,11 @@ void QtControls::setBoxText(Box box, std::string_view text) {
   At(w_.boxes, box)->setText(FromUtf8(text));
 }
 
+// The tint is announced as well as shown, so that a screen reader tells an empty box apart.
 void QtControls::setBoxColour(Box box, BoxColour colour) {
-  SetFieldColour(At(w_.boxes, box), colour == BoxColour::Tint ? TintColour() : InfoBackground());
+  const bool tinted = colour == BoxColour::Tint;
+  SetFieldColour(At(w_.boxes, box), tinted ? TintColour() : InfoBackground());
+  SetUncomputableDescription(At(w_.boxes, box), tinted);
 }
 
 void QtControls::setEnabled(Widget widget, bool enabled) {
