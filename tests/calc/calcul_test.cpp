@@ -24,6 +24,7 @@ const std::vector<Box> kInner = {Box::Gr,      Box::ChObjH,  Box::ChObjV,
 const std::vector<Box> kOuter = {Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora};
 
 struct Case {
+  friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
   const char* name;
   Inputs in;
   Shows shows;              // texts that must be shown exactly; "" for an emptied box

@@ -16,6 +16,7 @@ namespace {
 enum class Expect { Keep, New, Empty };
 
 struct Case {
+  friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
   const char* name;
   Inputs in;
   Expect equivalSpeed, cercle;  // FocEquival and VitesseMin; CercleConf
@@ -163,6 +164,7 @@ TEST(FailureRegions, OuterFailureUntintsTheFieldBoxes) {
 
 // A window may report an index beyond its list; such a lookup fails like -1 and reads nothing.
 struct RawIndex {
+  friend void PrintTo(const RawIndex& row, std::ostream* out) { *out << row.name; }
   const char* name;
   List list;
   int index;

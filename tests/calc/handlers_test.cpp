@@ -82,6 +82,7 @@ TEST(FormCreate, PassesDuringTheLoadFailQuietlyAndTheLastOneComputes) {
 }
 
 struct FormatCase {
+  friend void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.name; }
   const char* name;
   int format;
   Sender sender;
@@ -119,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 struct FocaleCase {
+  friend void PrintTo(const FocaleCase& row, std::ostream* out) { *out << row.name; }
   const char* name;
   int focale;
   Sender sender;
@@ -262,6 +264,7 @@ TEST(ValDefClick, FromOtherInputsPutsTheDefaultsBack) {
 // entries in the imposed mode, with every control as the computed mode and fixed entries left
 // them, so that each handler's effect shows.
 struct Wire {
+  friend void PrintTo(const Wire& row, std::ostream* out) { *out << row.name; }
   const char* name;
   Sender sender;
   bool formatChange, focaleChange, calculCoCClick;

@@ -60,6 +60,7 @@ TEST(MemoryControls, DesignedState) {
 }
 
 struct TextChange {
+  friend void PrintTo(const TextChange& row, std::ostream* out) { *out << row.name; }
   const char* name;
   const char* before;
   const char* after;
@@ -105,6 +106,7 @@ TEST(MemoryControls, EachEditRaisesItsOwnEvent) {
 }
 
 struct IndexSet {
+  friend void PrintTo(const IndexSet& row, std::ostream* out) { *out << row.name; }
   const char* name;
   int index;
   int selected;
@@ -135,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(MemoryControls, ListIndex,
                          RowName());
 
 struct RadioSet {
+  friend void PrintTo(const RadioSet& row, std::ostream* out) { *out << row.name; }
   const char* name;
   int before;
   int value;

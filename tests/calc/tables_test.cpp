@@ -13,6 +13,7 @@ namespace calvora::test {
 namespace {
 
 struct EntryText {
+  friend void PrintTo(const EntryText& row, std::ostream* out) { *out << row.name; }
   const char* name;
   List list;
   int index;
