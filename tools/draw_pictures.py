@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the main window's glyphs and the application icon as XPM files in resources/.
+"""Draws the main window's glyphs and the application icon as XPM files in resources/, and the
+icon once more as a scalable picture for the desktop's icon theme in resources/linux/.
 
 Run from anywhere: python3 tools/draw_pictures.py. The output is committed; rerun after a change.
 Each glyph's bottom-left pixel holds its background colour, which the window draws transparent.
@@ -104,6 +105,12 @@ def defaults_glyph():
     return ["".join(r) for r in g], colours
 
 
+# The icon's circles, from the outside in, and the iris opening's inner radius (a hexagon's
+# apothem), in pixels of the 32 x 32 picture.
+RIM, BARREL, RING, GLINT, OPENING = 15.6, 14.4, 12.2, 2.5, 5.2
+IRIS = 11.4
+
+
 def aperture_icon():
     """A lens barrel seen from the front with a six-bladed iris; 16 colours, corners transparent."""
     rows = []
@@ -113,20 +120,20 @@ def aperture_icon():
         for x in range(32):
             dx, dy = x - centre, y - centre
             r = math.hypot(dx, dy)
-            if r > 15.6:
+            if r > RIM:
                 row += " "
-            elif r > 14.4:
+            elif r > BARREL:
                 row += "k"  # outer rim
-            elif r > 12.2:
+            elif r > RING:
                 row += "d" if dy < dx else "s"  # lit barrel
-            elif r > 11.4:
+            elif r > IRIS:
                 row += "k"
             else:
                 angle = (math.atan2(dy, dx) + math.pi) % (math.pi / 3)
                 # Distance from the centre to a hexagon's edge in this direction.
-                edge = 5.2 / math.cos(angle - math.pi / 6)
+                edge = OPENING / math.cos(angle - math.pi / 6)
                 if r < edge:
-                    row += "n" if r > 2.5 else "B"  # the opening, a glint in its middle
+                    row += "n" if r > GLINT else "B"  # the opening, a glint in its middle
                 else:
                     blade = int((math.atan2(dy, dx) + math.pi) / (math.pi / 3)) % 2
                     row += "t" if blade else "o"
@@ -134,6 +141,33 @@ def aperture_icon():
     colours = dict(VGA)
     colours[" "] = "None"
     return rows, colours
+
+
+def aperture_svg():
+    """The icon's drawing with the same circles, shadow line, blades and colours, as vectors."""
+    c = 16  # the centre of the 32 x 32 picture, between its pixels 15 and 16
+
+    def point(radius, angle):
+        return f"{c + radius * math.cos(angle):.3f} {c + radius * math.sin(angle):.3f}"
+
+    def circle(radius, colour):
+        return f'<circle cx="{c}" cy="{c}" r="{radius}" fill="{VGA[colour]}"/>'
+
+    # The barrel is dark above the diagonal from the top-left to the bottom-right corner.
+    shade = (f'<path d="M {point(BARREL, -3 * math.pi / 4)} A {BARREL} {BARREL} 0 0 1 '
+             f'{point(BARREL, math.pi / 4)} Z" fill="{VGA["d"]}"/>')
+    blades = []
+    for k in range(6):
+        start, end = -math.pi + k * math.pi / 3, -math.pi + (k + 1) * math.pi / 3
+        blades.append(f'<path d="M {c} {c} L {point(IRIS, start)} A {IRIS} {IRIS} 0 0 1 '
+                      f'{point(IRIS, end)} Z" fill="{VGA["t" if k % 2 else "o"]}"/>')
+    corner = OPENING / math.cos(math.pi / 6)
+    hexagon = " ".join(point(corner, k * math.pi / 3) for k in range(6))
+    parts = [circle(RIM, "k"), circle(BARREL, "s"), shade, circle(RING, "k"), *blades,
+             f'<polygon points="{hexagon}" fill="{VGA["n"]}"/>', circle(GLINT, "B")]
+    body = "\n  ".join(parts)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+            f'viewBox="0 0 32 32">\n  {body}\n</svg>\n')
 
 
 def main():
@@ -144,6 +178,7 @@ def main():
     write_xpm("defaults_glyph", rows, c)
     rows, c = aperture_icon()
     write_xpm("mainicon", rows, c)
+    (OUT / "linux" / "calvora.svg").write_text(aperture_svg())
 
 
 if __name__ == "__main__":
