@@ -7,6 +7,10 @@
 #include <charconv>
 #include <cmath>
 
+#if !CALVORA_SOFT_EXTENDED
+#include "fast_decimal.h"
+#endif
+
 namespace calvora {
 
 namespace {
@@ -39,6 +43,16 @@ Decimal EighteenDigits(Extended value) {
   using std::to_chars;
   Decimal d;
   if (value == 0) return d;
+#if !CALVORA_SOFT_EXTENDED
+  if (const std::optional<DecimalDigits> fast = FastEighteenDigits(value)) {
+    d.zero = false;
+    d.negative = value < 0;
+    d.exponent = fast->exponent;
+    std::uint64_t rest = fast->digits;
+    for (int i = kDigits - 1; i >= 0; --i, rest /= 10) d.digit[i] = static_cast<char>(rest % 10);
+    return d;
+  }
+#endif
   std::array<char, 32> text;  // "-d.<17 digits>e-dddd" at most
   const auto end = to_chars(text.data(), text.data() + text.size(), value,
                             std::chars_format::scientific, kDigits - 1)
