@@ -50,8 +50,11 @@ class TBase : public ControlEvents {
   std::optional<std::vector<std::string>> Cfg;
 
  private:
-  void OuterRegion();
-  void InnerRegion();
+  // Each region returns false on an unusable text or the distance guard, and lets a fault of the
+  // arithmetic or of a lookup escape as CalcFault; the caller handles both alike. Texts are
+  // refused without an exception because they are the common failure, met while typing.
+  bool OuterRegion();
+  bool InnerRegion();
 
   Controls& controls_;
   std::string separator_;

@@ -30,10 +30,18 @@ auto& At(Table& table, int index) {
   return table[static_cast<std::size_t>(index)];
 }
 
-Extended Parse(const Controls& c, Edit edit, const std::string& separator) {
-  const std::optional<Extended> value = ReadNumber(c.text(edit), separator);
-  if (!value) throw CalcFault{};
-  return *value;
+std::optional<Extended> Parse(const Controls& c, Edit edit, const std::string& separator) {
+  return ReadNumber(c.text(edit), separator);
+}
+
+// Runs a region: false when it failed, by an unusable text or by a fault.
+template <typename Region>
+bool Succeeds(Region region) {
+  try {
+    return region();
+  } catch (const CalcFault&) {
+    return false;
+  }
 }
 
 void Fail(Controls& c, std::initializer_list<Box> boxes) {
@@ -48,62 +56,66 @@ void TBase::Calcul() {
                 Box::Calvora}) {
     controls_.setBoxColour(b, BoxColour::Normal);
   }
-  try {
-    OuterRegion();
-  } catch (const CalcFault&) {
+  if (!Succeeds([this] { return OuterRegion(); })) {
     Fail(controls_, {Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora});
   }
 }
 
-void TBase::OuterRegion() {
+bool TBase::OuterRegion() {
   Controls& c = controls_;
   Tables& t = tables_;
   const auto i = [&c] { return c.itemIndex(List::Format); };
 
-  const Extended F = OnLastEntry(c, List::Focale) ? Parse(c, Edit::FocDiff, separator_)
-                                                  : At(t.TabFoc, c.itemIndex(List::Focale));
-  ValFoc = F;
+  const std::optional<Extended> F = OnLastEntry(c, List::Focale)
+                                        ? Parse(c, Edit::FocDiff, separator_)
+                                        : At(t.TabFoc, c.itemIndex(List::Focale));
+  if (!F) return false;
+  ValFoc = *F;
 
   if (i() == t.IdxAutreFrm) {
-    const Extended a = Parse(c, Edit::FrmH, separator_);
-    At(t.TabLarg, t.IdxAutreFrm) = a;
-    const Extended b = Parse(c, Edit::FrmV, separator_);
-    At(t.TabHaut, t.IdxAutreFrm) = b;
-    At(t.TabDiag, t.IdxAutreFrm) = Sqrt(Add(Mul(a, a), Mul(b, b)));
+    const std::optional<Extended> a = Parse(c, Edit::FrmH, separator_);
+    if (!a) return false;
+    At(t.TabLarg, t.IdxAutreFrm) = *a;
+    const std::optional<Extended> b = Parse(c, Edit::FrmV, separator_);
+    if (!b) return false;
+    At(t.TabHaut, t.IdxAutreFrm) = *b;
+    At(t.TabDiag, t.IdxAutreFrm) = Sqrt(Add(Mul(*a, *a), Mul(*b, *b)));
   }
 
   // The rounded value keeps only its low 32 bits, as the 32-bit field it is stored in would.
   const auto n =
-      static_cast<std::int32_t>(Round(Div(Mul(F, At(t.TabDiag, t.Idx2436)), At(t.TabDiag, i()))));
+      static_cast<std::int32_t>(Round(Div(Mul(*F, At(t.TabDiag, t.Idx2436)), At(t.TabDiag, i()))));
   c.setBoxText(Box::FocEquival, IntegerText(n) + " mm");
 
   const std::int64_t m = Round(Mul(static_cast<Extended>(n), kShutterFactor));
   c.setBoxText(Box::VitesseMin, "1/" + IntegerText(m) + " s");
 
-  const Extended coc = c.radioIndex() == 1
-                           ? Parse(c, Edit::CConf, separator_)
-                           : Div(Mul(At(t.TabDiag, i()), kCoC2436), At(t.TabDiag, t.Idx2436));
-  ValCoC = coc;
-  c.setBoxText(Box::CercleConf, FormatFixed(coc, 2, 4, separator_) + " mm");
+  const std::optional<Extended> coc =
+      c.radioIndex() == 1 ? Parse(c, Edit::CConf, separator_)
+                          : Div(Mul(At(t.TabDiag, i()), kCoC2436), At(t.TabDiag, t.Idx2436));
+  if (!coc) return false;
+  ValCoC = *coc;
+  c.setBoxText(Box::CercleConf, FormatFixed(*coc, 2, 4, separator_) + " mm");
 
   const Extended N = At(t.TabOuv, c.itemIndex(List::Ouverture));
-  ValHF = Div(Mul(F, F), Mul(Mul(N, kMmPerM), coc));
+  ValHF = Div(Mul(*F, *F), Mul(Mul(N, kMmPerM), *coc));
   c.setBoxText(Box::HyperFoc, FormatFixed(ValHF, 4, 3, separator_) + " m");
 
-  try {
-    InnerRegion();
-  } catch (const CalcFault&) {
+  if (!Succeeds([this] { return InnerRegion(); })) {
     Fail(c, {Box::Gr, Box::ChObjH, Box::ChObjV, Box::DistMin, Box::DistMax, Box::Calvora});
   }
+  return true;
 }
 
-void TBase::InnerRegion() {
+bool TBase::InnerRegion() {
   Controls& c = controls_;
   const Extended Hf = ValHF;
-  const Extended s = Parse(c, Edit::Distance, separator_);
+  const std::optional<Extended> distance = Parse(c, Edit::Distance, separator_);
+  if (!distance) return false;
+  const Extended s = *distance;
   ValDist = s;
   const Extended f = Div(ValFoc, kMmPerM);
-  if (!(s > f)) throw CalcFault{};
+  if (!(s > f)) return false;
 
   ValPNE = Div(Mul(Hf, s), Add(Sub(Hf, s), f));
   ValPNR = Div(Mul(Hf, s), Sub(Add(Hf, s), f));
@@ -127,6 +139,7 @@ void TBase::InnerRegion() {
   const Extended h = Div(Div(At(tables_.TabHaut, c.itemIndex(List::Format)), g), kMmPerM);
   c.setBoxText(Box::ChObjH, FormatGeneral(w, 4, separator_) + " m");
   c.setBoxText(Box::ChObjV, FormatGeneral(h, 4, separator_) + " m");
+  return true;
 }
 
 }  // namespace calvora
