@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display, takes PNG pictures of the main window and of
-# the help window (opened with Alt+A), and writes them to docs/. Needs xvfb, xdotool and
-# imagemagick. Usage: tools/screenshot.sh [path/to/calvora]
+# the help window (opened with Alt+A), and writes them to docs/.
+# Usage: tools/screenshot.sh [path/to/calvora]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/deps.sh xvfb xdotool imagemagick
 
 program="$(realpath "${1:-build/dev/app/calvora}")"
 out="$(pwd)/docs"
