@@ -18,9 +18,15 @@ Extended Checked(Extended result) {
 
 }  // namespace
 
-Extended Add(Extended a, Extended b) { return Checked(a + b); }
-Extended Sub(Extended a, Extended b) { return Checked(a - b); }
-Extended Mul(Extended a, Extended b) { return Checked(a * b); }
+Extended Add(Extended a, Extended b) {
+  return Checked(a + b);
+}
+Extended Sub(Extended a, Extended b) {
+  return Checked(a - b);
+}
+Extended Mul(Extended a, Extended b) {
+  return Checked(a * b);
+}
 
 Extended Div(Extended a, Extended b) {
   if (b == 0) throw CalcFault{};  // nonzero / 0 and 0 / 0 alike

@@ -1,5 +1,6 @@
 // Extended operations that report the faults the calculation relies on (division by zero,
-// invalid operations, overflow) by throwing CalcFault. Underflow and inexact results are not faults.
+// invalid operations, overflow) by throwing CalcFault. Underflow and inexact results are not
+// faults.
 #pragma once
 
 #include <cstdint>

@@ -16,17 +16,41 @@ namespace calvora {
 enum class List { Format, Focale, Ouverture };
 enum class Edit { FocDiff, FrmH, FrmV, CConf, Distance };
 // Result boxes. Gr, ChObjH, ChObjV, HyperFoc, DistMin, DistMax and Calvora carry a validity colour.
-enum class Box { FocEquival, VitesseMin, CercleConf, HyperFoc, DistMin, DistMax, Calvora, Gr, ChObjH, ChObjV };
+enum class Box {
+  FocEquival,
+  VitesseMin,
+  CercleConf,
+  HyperFoc,
+  DistMin,
+  DistMax,
+  Calvora,
+  Gr,
+  ChObjH,
+  ChObjV
+};
 // Controls whose enabled or visible state, or focus, the handlers change.
 enum class Widget { FrmDiff, FrmH, FrmV, AutreFoc, FocDiff, CConf, Label9, CercleConf };
 
-// Normal is the system's tooltip background (clInfoBk); Tint marks a result that cannot be computed.
+// Normal is the system's tooltip background (clInfoBk); Tint marks a result that cannot be
+// computed.
 enum class BoxColour { Normal, Tint };
 // The tint as the window stores it: 0x00BBGGRR, that is red 255, green 128, blue 64.
 inline constexpr std::uint32_t kTintColour = 0x004080FF;
 
 // The control that raised an event, or None when code calls a handler directly.
-enum class Sender { None, Format, Focale, Ouverture, Distance, CConf, FocDiff, FrmH, FrmV, CalculCoC, ValDef };
+enum class Sender {
+  None,
+  Format,
+  Focale,
+  Ouverture,
+  Distance,
+  CConf,
+  FocDiff,
+  FrmH,
+  FrmV,
+  CalculCoC,
+  ValDef
+};
 
 constexpr bool IsList(Sender s) {
   return s == Sender::Format || s == Sender::Focale || s == Sender::Ouverture;

@@ -32,7 +32,8 @@ TEST_P(CheckedFault, Throws) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, CheckedFault,
                          testing::Values(Faulty{"NonzeroByZero", [] { Div(1, 0); }},
-                                         Faulty{"NegativeByNegativeZero", [] { Div(-1, -0.0_ext); }},
+                                         Faulty{"NegativeByNegativeZero",
+                                                [] { Div(-1, -0.0_ext); }},
                                          Faulty{"ZeroByZero", [] { Div(0, 0); }},
                                          Faulty{"SqrtOfNegative", [] { Sqrt(-1e-4000_ext); }},
                                          Faulty{"AddOverflow", [] { Add(kMax, kMax); }},
@@ -66,9 +67,9 @@ TEST(CheckedRound, TiesToEvenWithin64Bits) {
     Extended value;
     std::int64_t rounded;
   };
-  for (const Row& row :
-       {Row{0.5_ext, 0}, Row{1.5_ext, 2}, Row{2.5_ext, 2}, Row{-0.5_ext, 0}, Row{-2.5_ext, -2}, Row{2.4999_ext, 2},
-        Row{54.999_ext, 55}, Row{kTwo63 - 1, INT64_MAX}, Row{-kTwo63, INT64_MIN}}) {
+  for (const Row& row : {Row{0.5_ext, 0}, Row{1.5_ext, 2}, Row{2.5_ext, 2}, Row{-0.5_ext, 0},
+                         Row{-2.5_ext, -2}, Row{2.4999_ext, 2}, Row{54.999_ext, 55},
+                         Row{kTwo63 - 1, INT64_MAX}, Row{-kTwo63, INT64_MIN}}) {
     EXPECT_EQ(Round(row.value), row.rounded) << row.value;
   }
 }

@@ -85,31 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndRange, Display,
-    testing::Values(Shown{"FixedNegative", -14.8809_ext, 4, 3, "-14,880"},
-                    Shown{"FixedNegativeZero", -0.0_ext, 4, 3, "0,000"},
-                    Shown{"GeneralNegativeZero", -0.0_ext, 4, kGeneral, "0"},
-                    Shown{"FixedTinyNegative", -1e-30_ext, 4, 3, "0,000"},
-                    Shown{"GeneralTinyNegative", -1e-30_ext, 4, kGeneral, "-1E-30"},
-                    Shown{"GeneralNegativeExponentHalfUp", 1.2345e-100_ext, 4, kGeneral, "1,235E-100"},
-                    Shown{"FixedHuge", 1e300_ext, 4, 3, "1E300"},
-                    Shown{"FixedHugeNegative", -3.609e4_ext, 4, 3, "-3,609E4"},
-                    Shown{"GeneralLargest", std::numeric_limits<Extended>::max(), 4, kGeneral,
-                          "1,19E4932"},
-                    Shown{"GeneralSmallestSubnormal", std::numeric_limits<Extended>::denorm_min(),
-                          4, kGeneral, "3,645E-4951"},
-                    Shown{"GeneralSmallestNormal", std::numeric_limits<Extended>::min(), 4,
-                          kGeneral, "3,362E-4932"}),
+    testing::Values(
+        Shown{"FixedNegative", -14.8809_ext, 4, 3, "-14,880"},
+        Shown{"FixedNegativeZero", -0.0_ext, 4, 3, "0,000"},
+        Shown{"GeneralNegativeZero", -0.0_ext, 4, kGeneral, "0"},
+        Shown{"FixedTinyNegative", -1e-30_ext, 4, 3, "0,000"},
+        Shown{"GeneralTinyNegative", -1e-30_ext, 4, kGeneral, "-1E-30"},
+        Shown{"GeneralNegativeExponentHalfUp", 1.2345e-100_ext, 4, kGeneral, "1,235E-100"},
+        Shown{"FixedHuge", 1e300_ext, 4, 3, "1E300"},
+        Shown{"FixedHugeNegative", -3.609e4_ext, 4, 3, "-3,609E4"},
+        Shown{"GeneralLargest", std::numeric_limits<Extended>::max(), 4, kGeneral, "1,19E4932"},
+        Shown{"GeneralSmallestSubnormal", std::numeric_limits<Extended>::denorm_min(), 4, kGeneral,
+              "3,645E-4951"},
+        Shown{"GeneralSmallestNormal", std::numeric_limits<Extended>::min(), 4, kGeneral,
+              "3,362E-4932"}),
     [](const auto& test) { return test.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(OtherPrecisions, Display,
-                         testing::Values(Shown{"NoDecimalsNoSeparator", 12.5_ext, 4, 0, "13"},
-                                         Shown{"DecimalsBeyondEighteenDigitsAreZeros", 0.1_ext, 18, 20,
-                                               "0,10000000000000000000"},
-                                         Shown{"PrecisionAboveEighteenTakesEighteen", Extended{1} / 3, 30,
-                                               kGeneral, "0,333333333333333333"},
-                                         Shown{"PrecisionBelowOneTakesOne", 2.5_ext, 0, kGeneral,
-                                               "3"}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    OtherPrecisions, Display,
+    testing::Values(Shown{"NoDecimalsNoSeparator", 12.5_ext, 4, 0, "13"},
+                    Shown{"DecimalsBeyondEighteenDigitsAreZeros", 0.1_ext, 18, 20,
+                          "0,10000000000000000000"},
+                    Shown{"PrecisionAboveEighteenTakesEighteen", Extended{1} / 3, 30, kGeneral,
+                          "0,333333333333333333"},
+                    Shown{"PrecisionBelowOneTakesOne", 2.5_ext, 0, kGeneral, "3"}),
+    [](const auto& test) { return test.param.name; });
 
 TEST(DisplayFixed, NegativeDecimalsTakeNone) {
   EXPECT_EQ(FormatFixed(2.4_ext, 4, -5, ","), "2");
