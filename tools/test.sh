@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3 \
-  desktop-file-utils appstream
+  desktop-file-utils appstream clang-format
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
