@@ -8,9 +8,9 @@
 #include <string>
 
 #include "calc/base.h"
+#include "calc/extended/number_display.h"
+#include "calc/extended/number_reading.h"
 #include "calc/memory_controls.h"
-#include "calc/number_display.h"
-#include "calc/number_reading.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/extended/extended.h"
 #include "controls.h"
-#include "extended.h"
 #include "tables.h"
 
 namespace calvora {

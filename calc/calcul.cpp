@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base.h"
-#include "checked_arith.h"
-#include "number_display.h"
-#include "number_reading.h"
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
+#include "calc/extended/number_reading.h"
 
 namespace calvora {
 

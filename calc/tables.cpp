@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "checked_arith.h"
+#include "calc/extended/checked_arith.h"
 
 namespace calvora {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/extended/extended.h"
 #include "controls.h"
-#include "extended.h"
 
 namespace calvora {
 

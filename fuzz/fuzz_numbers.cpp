@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/number_display.h"
-#include "calc/number_reading.h"
+#include "calc/extended/number_display.h"
+#include "calc/extended/number_reading.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "help/rtf/charsets.h"
 #include "help/rtf/load.h"
 #include "help/rtf/reader.h"
+#include "text/utf8.h"
 
 namespace {
 
 void CheckText(const calvora::rtf::Document& document) {
   for (const calvora::rtf::Paragraph& p : document.paragraphs) {
-    if (!calvora::rtf::IsValidUtf8(p.marker)) std::abort();
+    if (!calvora::IsValidUtf8(p.marker)) std::abort();
     for (const calvora::rtf::Run& run : p.runs) {
-      if (!calvora::rtf::IsValidUtf8(run.text)) std::abort();
+      if (!calvora::IsValidUtf8(run.text)) std::abort();
     }
   }
 }

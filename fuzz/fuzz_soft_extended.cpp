@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/soft_extended.h"
+#include "calc/extended/soft_extended.h"
 #include "hardware_extended.h"
 
 namespace {

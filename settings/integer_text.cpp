@@ -3,16 +3,10 @@
 
 #include <algorithm>
 
+#include "text/digit_value.h"
+
 namespace calvora {
 namespace {
-
-int DigitValue(char c, int base) {
-  int value = 16;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  return value < base ? value : -1;
-}
 
 // The value of a non-empty run of digits, or nothing when a character is no digit or the
 // value passes `limit` (checked digit by digit, so any number of leading zeros is fine).

@@ -8,6 +8,7 @@
 #include "calc/base.h"
 #include "calc/memory_controls.h"
 #include "calc_line.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -33,33 +34,6 @@ constexpr Shown kTintable[] = {
     {Box::DistMin, "DistMin"}, {Box::DistMax, "DistMax"},
     {Box::Calvora, "Calvora"},
 };
-
-// Exactly one well-formed UTF-8 encoded character (overlong forms and surrogates refused).
-bool IsOneCharacter(std::string_view s) {
-  if (s.empty()) return false;
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  std::size_t length;
-  char32_t cp;
-  if (b0 < 0x80) {
-    length = 1, cp = b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    length = 2, cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    length = 3, cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    length = 4, cp = b0 & 0x07;
-  } else {
-    return false;
-  }
-  if (s.size() != length) return false;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(s[k]);
-    if ((b & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  return cp >= kMin[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-}
 
 std::string ResultLine(const calvora::MemoryControls& c) {
   std::string line;
@@ -92,7 +66,7 @@ int main(int argc, char** argv) {
     if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");
     if (k + 1 == argc) return Usage("--separator needs a character");
     separator = argv[++k];
-    if (!IsOneCharacter(separator)) {
+    if (!calvora::IsOneCharacter(separator)) {
       return Usage("--separator: \"" + separator + "\" is not one character");
     }
   }

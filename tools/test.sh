@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the sanitizer build of the core, each fuzz target for a bounded
 # time from its committed corpus, the engine with Extended in software (its tests, and
-# calvora-calc's output compared with the long double build's), then the whole suite (its CTest
-# summary is printed last).
+# calvora-calc's output compared with the long double build's), the core with clang and libc++,
+# then the whole suite (its CTest summary is printed last).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3 \
-  desktop-file-utils appstream clang-format
+  desktop-file-utils appstream clang-format libc++-dev libc++abi-dev
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
@@ -38,6 +38,11 @@ ctest --preset soft -j "$jobs"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs" --target calvora-calc
 bash tools/compare_calc.sh build/dev/tools/calvora-calc build/soft/tools/calvora-calc
+
+echo "== Core tests with clang and libc++, the toolchain of the WebAssembly build"
+cmake --preset libcxx >/dev/null
+cmake --build --preset libcxx -j "$jobs"
+ctest --preset libcxx -j "$jobs"
 
 echo "== All tests"
 cmake --preset dev >/dev/null

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace calvora::rtf {
 
@@ -17,8 +16,5 @@ char32_t FromSymbol(std::uint8_t byte);
 
 // Appends `c` in UTF-8; surrogates and values beyond U+10FFFF become U+FFFD.
 void AppendUtf8(std::string& out, char32_t c);
-
-// True when `data` is well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
-bool IsValidUtf8(std::string_view data);
 
 }  // namespace calvora::rtf

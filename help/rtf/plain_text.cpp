@@ -5,6 +5,7 @@
 #include <string>
 
 #include "help/rtf/charsets.h"
+#include "text/utf8.h"
 
 namespace calvora::rtf {
 

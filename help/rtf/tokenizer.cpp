@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/digit_value.h"
+
 namespace calvora::rtf {
 namespace {
 
@@ -12,13 +14,6 @@ bool IsLetter(char c) {
 }
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -57,8 +52,8 @@ Token Tokenizer::readControl() {
   if (!IsLetter(c)) {
     ++pos_;
     if (c == '\'') {
-      const int high = pos_ < data_.size() ? HexValue(data_[pos_]) : -1;
-      const int low = pos_ + 1 < data_.size() ? HexValue(data_[pos_ + 1]) : -1;
+      const int high = pos_ < data_.size() ? DigitValue(data_[pos_], 16) : -1;
+      const int low = pos_ + 1 < data_.size() ? DigitValue(data_[pos_ + 1], 16) : -1;
       if (high < 0 || low < 0) {
         // A broken \'hh: skip the hex digit it may have and carry on with the text.
         if (high >= 0) ++pos_;

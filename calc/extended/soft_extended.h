@@ -62,7 +62,8 @@ class SoftExtended {
   // most one '.' and an optional exponent ("4.5", "1e-4000", "92233720368547758080"), or
   // hexadecimal ones with a binary exponent ("0xb341ae04c29b46cep+7"), or a decimal or
   // hexadecimal integer. Meant for constants: another form (octal, binary, digit separators)
-  // throws std::invalid_argument, which stops a compile-time evaluation.
+  // or more than 500 significant digits throws std::invalid_argument, which stops a
+  // compile-time evaluation.
   static constexpr SoftExtended FromLiteralText(std::string_view text);
 
   constexpr bool Negative() const { return negative_; }
@@ -175,5 +176,5 @@ class std::numeric_limits<calvora::SoftExtended> {
 };
 
 // The definitions, constexpr, after the class they need complete.
-#include "soft_extended_arith.h"    // IWYU pragma: export
-#include "soft_extended_decimal.h"  // IWYU pragma: export
+#include "calc/extended/soft_extended_arith.h"    // IWYU pragma: export
+#include "calc/extended/soft_extended_decimal.h"  // IWYU pragma: export

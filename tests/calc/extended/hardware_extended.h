@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/soft_extended.h"
+#include "calc/extended/soft_extended.h"
 
 namespace calvora::testing {
 

@@ -1,6 +1,6 @@
 // The 128-bit shortcut to 18 digits must agree with the library's exact conversion everywhere
 // it answers, ties to even included.
-#include "calc/fast_decimal.h"
+#include "calc/extended/fast_decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Faults are detected from the operands and the result rather than from the floating-point
 // status flags, which the optimiser may move across the operation.
-#include "checked_arith.h"
+#include "calc/extended/checked_arith.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The checked Extended operations: which results are faults (division by zero, invalid
 // operations, overflow, rounding out of the 64-bit range) and which are not (underflow).
-#include "calc/checked_arith.h"
+#include "calc/extended/checked_arith.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "big_natural.h"
-#include "soft_extended.h"
+#include "calc/extended/big_natural.h"
+#include "calc/extended/decimal_exponent.h"
+#include "calc/extended/soft_extended.h"
 
 namespace calvora {
 
@@ -61,7 +62,7 @@ Decimal ToDecimal(SoftExtended x, int count) {
   const int e = (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - SoftExtended::kBias - 63;
   // |x| < 2^top, so floor(log10 |x|) is this estimate or one less.
   const int top = 64 - std::countl_zero(x.Significand()) + e;
-  int exponent10 = static_cast<int>(std::floor(top * 0.30102999566398120));
+  int exponent10 = FloorLog10OfPow2(top);
   for (;;) {
     const Scaled scaled = ScaleByPow10(x, count - 1 - exponent10);
     std::uint64_t digits = scaled.whole;

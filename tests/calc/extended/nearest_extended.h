@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 

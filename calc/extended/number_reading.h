@@ -20,7 +20,7 @@
 #include <optional>
 #include <string_view>
 
-#include "extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 

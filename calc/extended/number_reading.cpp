@@ -1,11 +1,11 @@
 // Reading a typed number: the grammar, the digit integer built in Extended and the scaling by
 // a power of ten as up to three rounded factors.
-#include "number_reading.h"
+#include "calc/extended/number_reading.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "number_powers.h"
+#include "calc/extended/number_powers.h"
 
 namespace calvora {
 

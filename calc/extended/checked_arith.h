@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 

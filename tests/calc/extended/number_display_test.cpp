@@ -1,6 +1,6 @@
 // Writing numbers: the fixed and the general notation with their roundings and carries, signs,
 // the scientific form at both ends of the range, the separators, and integer texts.
-#include "calc/number_display.h"
+#include "calc/extended/number_display.h"
 
 #include <gtest/gtest.h>
 

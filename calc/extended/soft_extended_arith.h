@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "soft_extended.h"
-#include "soft_extended_rounding.h"
+#include "calc/extended/soft_extended.h"
+#include "calc/extended/soft_extended_rounding.h"
 
 namespace calvora {
 

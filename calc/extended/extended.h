@@ -6,7 +6,7 @@
 #if CALVORA_SOFT_EXTENDED
 #include <string_view>
 
-#include "soft_extended.h"
+#include "calc/extended/soft_extended.h"
 #else
 #include <limits>
 #endif

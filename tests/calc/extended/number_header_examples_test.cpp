@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/number_display.h"
-#include "calc/number_reading.h"
+#include "calc/extended/number_display.h"
+#include "calc/extended/number_reading.h"
 #include "nearest_extended.h"
 
 namespace calvora {
 namespace {
 
 std::vector<std::string> CommentLines(const std::string& header) {
-  std::ifstream file(std::string(CALVORA_SOURCE_DIR) + "/calc/" + header);
+  std::ifstream file(std::string(CALVORA_SOURCE_DIR) + "/calc/extended/" + header);
   EXPECT_TRUE(file.good()) << header;
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) {

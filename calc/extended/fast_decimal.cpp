@@ -1,15 +1,16 @@
 // |value| = m * 2^e with a 64-bit m; times 10^k = 5^k * 2^k this is (m * 5^k) * 2^(e + k), whose
 // integer part and remainder come out of one 128-bit product and a shift.
-#include "fast_decimal.h"
+#include "calc/extended/fast_decimal.h"
 
 #include <cmath>
 #include <cstring>
 
+#include "calc/extended/decimal_exponent.h"
+#include "calc/extended/wide_uint.h"
+
 namespace calvora {
 
 namespace {
-
-__extension__ typedef unsigned __int128 U128;
 
 constexpr int kMaxPower = 27;  // 5^27 < 2^63, so m * 5^k < 2^127
 
@@ -54,7 +55,7 @@ std::optional<DecimalDigits> FastEighteenDigits(long double value) {
   if (biased == 0) return std::nullopt;  // subnormal: far outside the range served here
   const int e = biased - 16383 - 63;     // |value| = m * 2^e, m's top bit set
   // log10(2) * (e + 63) is within one of the decimal exponent; the loop corrects the guess.
-  int exponent = static_cast<int>(std::floor((e + 63) * 0.30102999566398119521));
+  int exponent = FloorLog10OfPow2(e + 63);
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 17 - exponent;
     if (k < 0 || k > kMaxPower) return std::nullopt;

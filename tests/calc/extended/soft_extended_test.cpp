@@ -1,6 +1,6 @@
 // SoftExtended: named edge cases with their exact bit patterns (valid on every platform), then
 // differential runs against the x87 long double over random and edge operands (x86 only).
-#include "calc/soft_extended.h"
+#include "calc/extended/soft_extended.h"
 
 #include <gtest/gtest.h>
 

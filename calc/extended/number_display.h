@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 

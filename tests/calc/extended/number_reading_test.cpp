@@ -1,6 +1,6 @@
 // Reading typed numbers: the grammar, the exact value the rounding steps give, the limits of
 // the Extended range, and the separators.
-#include "calc/number_reading.h"
+#include "calc/extended/number_reading.h"
 
 #include <gtest/gtest.h>
 

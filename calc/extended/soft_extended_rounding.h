@@ -5,8 +5,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "soft_extended.h"
-#include "wide_uint.h"
+#include "calc/extended/soft_extended.h"
+#include "calc/extended/wide_uint.h"
 
 namespace calvora::soft_extended {
 

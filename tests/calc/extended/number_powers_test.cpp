@@ -1,6 +1,6 @@
 // The power-of-ten tables that number reading scales by, against the nearest Extended to the
 // decimal text (glibc's strtold, which rounds correctly, or the software format's conversion).
-#include "calc/number_powers.h"
+#include "calc/extended/number_powers.h"
 
 #include <gtest/gtest.h>
 

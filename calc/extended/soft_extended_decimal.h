@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 
-#include "big_natural.h"
-#include "soft_extended.h"
-#include "soft_extended_rounding.h"
+#include "calc/extended/big_natural.h"
+#include "calc/extended/soft_extended.h"
+#include "calc/extended/soft_extended_rounding.h"
+#include "text/digit_value.h"
 
 namespace calvora {
 
@@ -43,6 +43,9 @@ constexpr SoftExtended NearestToFraction(BigNatural numerator, BigNatural denomi
 // or below half the smallest subnormal, so the big integers never grow without bound.
 constexpr int kLargestPow10 = 4933;
 constexpr int kSmallestPow10 = -4952;
+// Literal mantissas are kept to this many significant digits, so that the big integers of
+// either conversion stay within BigNatural's capacity.
+constexpr int kMaxLiteralDigits = 500;
 
 constexpr SoftExtended NearestToDecimal(BigNatural numerator, int digits, int exponent10) {
   if (numerator.IsZero() || exponent10 + digits < kSmallestPow10) return Zero(false);
@@ -53,7 +56,7 @@ constexpr SoftExtended NearestToDecimal(BigNatural numerator, int digits, int ex
   } else {
     denominator.MultiplyPow10(-exponent10);
   }
-  return NearestToFraction(std::move(numerator), std::move(denominator));
+  return NearestToFraction(numerator, denominator);
 }
 
 // The same bounds in powers of two: 2^16384 overflows, half of 2^-16445 rounds to zero.
@@ -67,15 +70,7 @@ constexpr SoftExtended NearestToBinary(BigNatural numerator, int exponent2) {
   } else {
     denominator.ShiftLeft(-exponent2);
   }
-  return NearestToFraction(std::move(numerator), std::move(denominator));
-}
-
-constexpr int DigitValue(char c, int base) {
-  int value = base;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  return value < base ? value : -1;
+  return NearestToFraction(numerator, denominator);
 }
 
 }  // namespace soft_extended
@@ -95,15 +90,16 @@ constexpr SoftExtended SoftExtended::FromLiteralText(std::string_view text) {
   bool point = false, any = false;
   std::size_t i = 0;
   for (; i < text.size(); ++i) {
-    const int digit = soft_extended::DigitValue(text[i], base);
+    const int digit = DigitValue(text[i], base);
     if (text[i] == '.' && !point) {
       point = true;
     } else if (digit >= 0) {
       any = true;
       if (digits > 0 || digit != 0) {
+        if (++digits > soft_extended::kMaxLiteralDigits)
+          throw std::invalid_argument("too many digits");
         mantissa.MultiplySmall(static_cast<std::uint32_t>(base))
             .AddSmall(static_cast<std::uint32_t>(digit));
-        ++digits;
       }
       if (point) ++fractionDigits;
     } else {
@@ -131,9 +127,8 @@ constexpr SoftExtended SoftExtended::FromLiteralText(std::string_view text) {
   } else if (!hex && !point && text.size() > 1 && text[0] == '0') {
     throw std::invalid_argument("octal and binary integers are not supported");
   }
-  if (hex)
-    return soft_extended::NearestToBinary(std::move(mantissa), exponent - 4 * fractionDigits);
-  return soft_extended::NearestToDecimal(std::move(mantissa), digits, exponent - fractionDigits);
+  if (hex) return soft_extended::NearestToBinary(mantissa, exponent - 4 * fractionDigits);
+  return soft_extended::NearestToDecimal(mantissa, digits, exponent - fractionDigits);
 }
 
 }  // namespace calvora

@@ -1,6 +1,6 @@
 // BigNatural's division, the step every exact decimal conversion of SoftExtended ends with,
 // on cases that reach each branch of the digit estimate (expected values from exact integers).
-#include "calc/big_natural.h"
+#include "calc/extended/big_natural.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Writing numbers in the fixed and the general notation, from the value's 18-digit decimal
 // form, and writing integers.
-#include "number_display.h"
+#include "calc/extended/number_display.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #if !CALVORA_SOFT_EXTENDED
-#include "fast_decimal.h"
+#include "calc/extended/fast_decimal.h"
 #endif
 
 namespace calvora {

@@ -1,21 +1,29 @@
-// BigNatural: an unbounded non-negative integer with the few operations exact decimal
-// conversion of SoftExtended needs; constexpr, so that decimal constants convert at compile time.
+// BigNatural: a non-negative integer of up to 19,200 bits with the few operations exact decimal
+// conversion of SoftExtended and the power-of-ten tables need; constexpr, so that constants
+// convert at compile time, and held in a fixed array, which every standard library allows there.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <stdexcept>
 
-#include "wide_uint.h"
+#include "calc/extended/wide_uint.h"
 
 namespace calvora {
 
 class BigNatural {
  public:
+  // 32-bit limbs. The largest values the conversions form are a 500-digit literal mantissa
+  // over 2^18,446 or 10^5452, shifted by 128 bits (under 18,700 bits); the powers of ten reach
+  // 5^4608 (10,700 bits).
+  static constexpr std::size_t kCapacity = 600;
+
   constexpr explicit BigNatural(std::uint64_t value = 0);
 
-  constexpr bool IsZero() const { return limbs_.empty(); }
+  constexpr bool IsZero() const { return size_ == 0; }
   constexpr int BitLength() const;
 
   constexpr BigNatural& MultiplySmall(std::uint32_t factor);
@@ -31,9 +39,14 @@ class BigNatural {
   friend constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator);
 
  private:
+  // Grows to `size` limbs, the new ones zero; past the capacity it throws std::length_error
+  // rather than write beyond the array.
+  constexpr void Grow(std::size_t size);
   constexpr void Trim();
 
-  std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limb
+  // Least significant first, no leading zero limb; those from size_ on are unused.
+  std::array<std::uint32_t, kCapacity> limbs_{};
+  std::size_t size_ = 0;
 };
 
 // floor(numerator / denominator), which must be below 2^128, with the remainder left in
@@ -41,41 +54,49 @@ class BigNatural {
 constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& denominator);
 
 constexpr BigNatural::BigNatural(std::uint64_t value) {
-  while (value != 0) {
-    limbs_.push_back(static_cast<std::uint32_t>(value));
-    value >>= 32;
-  }
+  for (; value != 0; value >>= 32) limbs_[size_++] = static_cast<std::uint32_t>(value);
+}
+
+constexpr void BigNatural::Grow(std::size_t size) {
+  if (size > kCapacity) throw std::length_error("BigNatural: value too large");
+  for (; size_ < size; ++size_) limbs_[size_] = 0;
 }
 
 constexpr void BigNatural::Trim() {
-  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
 }
 
 constexpr int BigNatural::BitLength() const {
-  if (limbs_.empty()) return 0;
-  return static_cast<int>(limbs_.size()) * 32 - std::countl_zero(limbs_.back());
+  if (size_ == 0) return 0;
+  return static_cast<int>(size_) * 32 - std::countl_zero(limbs_[size_ - 1]);
 }
 
 constexpr BigNatural& BigNatural::MultiplySmall(std::uint32_t factor) {
   std::uint64_t carry = 0;
-  for (std::uint32_t& limb : limbs_) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product);
+  for (std::size_t i = 0; i < size_; ++i) {
+    const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
+    limbs_[i] = static_cast<std::uint32_t>(product);
     carry = product >> 32;
   }
-  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  if (carry != 0) {
+    Grow(size_ + 1);
+    limbs_[size_ - 1] = static_cast<std::uint32_t>(carry);
+  }
   Trim();
   return *this;
 }
 
 constexpr BigNatural& BigNatural::AddSmall(std::uint32_t addend) {
   std::uint64_t carry = addend;
-  for (std::size_t i = 0; i < limbs_.size() && carry != 0; ++i) {
+  for (std::size_t i = 0; i < size_ && carry != 0; ++i) {
     const std::uint64_t sum = std::uint64_t{limbs_[i]} + carry;
     limbs_[i] = static_cast<std::uint32_t>(sum);
     carry = sum >> 32;
   }
-  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  if (carry != 0) {
+    Grow(size_ + 1);
+    limbs_[size_ - 1] = static_cast<std::uint32_t>(carry);
+  }
   return *this;
 }
 
@@ -95,34 +116,41 @@ constexpr BigNatural& BigNatural::MultiplyPow5(int exponent) {
 }
 
 constexpr BigNatural& BigNatural::ShiftLeft(int bits) {
-  if (limbs_.empty() || bits <= 0) return *this;
-  const int limbShift = bits / 32;
+  if (size_ == 0 || bits <= 0) return *this;
+  const auto limbShift = static_cast<std::size_t>(bits / 32);
   const int bitShift = bits % 32;
   if (bitShift != 0) {
     std::uint32_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint32_t next = limb >> (32 - bitShift);
-      limb = (limb << bitShift) | carry;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const std::uint32_t next = limbs_[i] >> (32 - bitShift);
+      limbs_[i] = (limbs_[i] << bitShift) | carry;
       carry = next;
     }
-    if (carry != 0) limbs_.push_back(carry);
+    if (carry != 0) {
+      Grow(size_ + 1);
+      limbs_[size_ - 1] = carry;
+    }
   }
-  limbs_.insert(limbs_.begin(), static_cast<std::size_t>(limbShift), 0);
+  if (limbShift > 0) {
+    const std::size_t old = size_;
+    Grow(size_ + limbShift);
+    for (std::size_t i = old; i-- > 0;) limbs_[i + limbShift] = limbs_[i];
+    for (std::size_t i = 0; i < limbShift; ++i) limbs_[i] = 0;
+  }
   return *this;
 }
 
 constexpr bool BigNatural::ShiftRightSticky(int bits) {
-  const auto limbShift = static_cast<std::size_t>(bits / 32);
+  const std::size_t limbShift = std::min(static_cast<std::size_t>(bits / 32), size_);
   const int bitShift = bits % 32;
   bool sticky = false;
-  for (std::size_t i = 0; i < limbShift && i < limbs_.size(); ++i)
-    sticky = sticky || limbs_[i] != 0;
-  limbs_.erase(limbs_.begin(),
-               limbs_.begin() + static_cast<std::ptrdiff_t>(std::min(limbShift, limbs_.size())));
-  if (bitShift != 0 && !limbs_.empty()) {
+  for (std::size_t i = 0; i < limbShift; ++i) sticky = sticky || limbs_[i] != 0;
+  for (std::size_t i = limbShift; i < size_; ++i) limbs_[i - limbShift] = limbs_[i];
+  size_ -= limbShift;
+  if (bitShift != 0 && size_ != 0) {
     sticky = sticky || (limbs_[0] & ((std::uint32_t{1} << bitShift) - 1)) != 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - bitShift) : 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const std::uint32_t high = i + 1 < size_ ? limbs_[i + 1] << (32 - bitShift) : 0;
       limbs_[i] = (limbs_[i] >> bitShift) | high;
     }
   }
@@ -132,15 +160,15 @@ constexpr bool BigNatural::ShiftRightSticky(int bits) {
 
 constexpr U128 BigNatural::Low128() const {
   U128 result = 0;
-  for (std::size_t i = std::min<std::size_t>(limbs_.size(), 4); i-- > 0;) {
+  for (std::size_t i = std::min<std::size_t>(size_, 4); i-- > 0;) {
     result = (result << 32) | limbs_[i];
   }
   return result;
 }
 
 constexpr int Compare(const BigNatural& a, const BigNatural& b) {
-  if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
-  for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+  if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
+  for (std::size_t i = a.size_; i-- > 0;) {
     if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
   }
   return 0;
@@ -151,16 +179,15 @@ constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& deno
   // high bit set, then estimate each quotient digit from the top digits and correct it.
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   if (Compare(numerator, denominator) < 0) return 0;
-  const std::vector<std::uint32_t>& v0 = denominator.limbs_;
-  const std::size_t n = v0.size();
-  const int shift = std::countl_zero(v0.back());
+  const std::size_t n = denominator.size_;
+  const int shift = std::countl_zero(denominator.limbs_[n - 1]);
   BigNatural v = denominator, u = numerator;
   v.ShiftLeft(shift);
   u.ShiftLeft(shift);
-  std::vector<std::uint32_t>& vn = v.limbs_;
-  std::vector<std::uint32_t>& un = u.limbs_;
-  const std::size_t m = numerator.limbs_.size();
-  un.resize(m + 1, 0);
+  const std::size_t m = numerator.size_;
+  u.Grow(m + 1);
+  const auto& vn = v.limbs_;
+  auto& un = u.limbs_;
   U128 quotient = 0;
   for (std::size_t j = m - n + 1; j-- > 0;) {
     const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
@@ -196,7 +223,7 @@ constexpr U128 DivideSmallQuotient(BigNatural& numerator, const BigNatural& deno
   }
   u.Trim();
   u.ShiftRightSticky(shift);
-  numerator = std::move(u);
+  numerator = u;
   return quotient;
 }
 
