@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "hardware_extended.h"
@@ -465,8 +467,20 @@ TEST(SoftExtendedDifferentialLimits, MatchLongDouble) {
   EXPECT_EQ(Soft::max_exponent10, Hard::max_exponent10);
 }
 
+// libc++ 14 writes a long double through double, so its to_chars is no reference there.
+bool LibraryWritesLongDoubleExactly() {
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, std::numeric_limits<long double>::max(),
+                                  std::chars_format::scientific, 3)
+                        .ptr;
+  return std::string_view(text, static_cast<std::size_t>(end - text)) == "1.190e+4932";
+}
+
 TEST(SoftExtendedDecimalDifferentialTest, ToCharsMatchesTheStandardLibrary) {
   if (!kLongDoubleIsX87) GTEST_SKIP() << "long double is not the x87 format here";
+  if (!LibraryWritesLongDoubleExactly()) {
+    GTEST_SKIP() << "the standard library does not write long double exactly";
+  }
   OperandSource source(7);
   int failures = 0;
   for (int i = 0; i < 100'000 && failures < 10; ++i) {
