@@ -52,10 +52,7 @@ void Fail(Controls& c, std::initializer_list<Box> boxes) {
 }  // namespace
 
 void TBase::Calcul() {
-  for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc, Box::DistMin, Box::DistMax,
-                Box::Calvora}) {
-    controls_.setBoxColour(b, BoxColour::Normal);
-  }
+  for (Box b : kTintableBoxes) controls_.setBoxColour(b, BoxColour::Normal);
   if (!Succeeds([this] { return OuterRegion(); })) {
     Fail(controls_, {Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora});
   }

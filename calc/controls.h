@@ -7,15 +7,18 @@
 // Events run synchronously, nested in the setter that raised them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace calvora {
 
+// Each enum's order is the order of its table below; the tables give every control its name
+// in the window, and every array indexed by a control is sized from them.
 enum class List { Format, Focale, Ouverture };
 enum class Edit { FocDiff, FrmH, FrmV, CConf, Distance };
-// Result boxes. Gr, ChObjH, ChObjV, HyperFoc, DistMin, DistMax and Calvora carry a validity colour.
 enum class Box {
   FocEquival,
   VitesseMin,
@@ -23,19 +26,13 @@ enum class Box {
   HyperFoc,
   DistMin,
   DistMax,
-  Calvora,
+  Calvora,  // the depth-of-field box
   Gr,
   ChObjH,
   ChObjV
 };
 // Controls whose enabled or visible state, or focus, the handlers change.
 enum class Widget { FrmDiff, FrmH, FrmV, AutreFoc, FocDiff, CConf, Label9, CercleConf };
-
-// Normal is the system's tooltip background (clInfoBk); Tint marks a result that cannot be
-// computed.
-enum class BoxColour { Normal, Tint };
-// The tint as the window stores it: 0x00BBGGRR, that is red 255, green 128, blue 64.
-inline constexpr std::uint32_t kTintColour = 0x004080FF;
 
 // The control that raised an event, or None when code calls a handler directly.
 enum class Sender {
@@ -52,17 +49,94 @@ enum class Sender {
   ValDef
 };
 
+template <typename Id>
+struct NamedControl {
+  Id id;
+  std::string_view name;
+};
+
+inline constexpr NamedControl<List> kLists[] = {
+    {List::Format, "Format"}, {List::Focale, "Focale"}, {List::Ouverture, "Ouverture"}};
+struct EditControl {
+  Edit id;
+  std::string_view name;
+  Sender sender;
+};
+inline constexpr EditControl kEdits[] = {{Edit::FocDiff, "FocDiff", Sender::FocDiff},
+                                         {Edit::FrmH, "FrmH", Sender::FrmH},
+                                         {Edit::FrmV, "FrmV", Sender::FrmV},
+                                         {Edit::CConf, "CConf", Sender::CConf},
+                                         {Edit::Distance, "Distance", Sender::Distance}};
+inline constexpr NamedControl<Box> kBoxes[] = {
+    {Box::FocEquival, "FocEquival"}, {Box::VitesseMin, "VitesseMin"},
+    {Box::CercleConf, "CercleConf"}, {Box::HyperFoc, "HyperFoc"},
+    {Box::DistMin, "DistMin"},       {Box::DistMax, "DistMax"},
+    {Box::Calvora, "Calvora"},       {Box::Gr, "Gr"},
+    {Box::ChObjH, "ChObjH"},         {Box::ChObjV, "ChObjV"}};
+inline constexpr NamedControl<Widget> kWidgets[] = {
+    {Widget::FrmDiff, "FrmDiff"}, {Widget::FrmH, "FrmH"},
+    {Widget::FrmV, "FrmV"},       {Widget::AutreFoc, "AutreFoc"},
+    {Widget::FocDiff, "FocDiff"}, {Widget::CConf, "CConf"},
+    {Widget::Label9, "Label9"},   {Widget::CercleConf, "CercleConf"}};
+// The radio group: its name and its options, by index.
+inline constexpr std::string_view kRadioName = "CalculCoC";
+inline constexpr std::string_view kRadioOptions[] = {"Calculé", "Imposé"};
+
+// The boxes that take the tint when their result cannot be computed, in the order calvora-calc
+// prints them.
+inline constexpr Box kTintableBoxes[] = {Box::Gr,      Box::ChObjH,  Box::ChObjV, Box::HyperFoc,
+                                         Box::DistMin, Box::DistMax, Box::Calvora};
+
+inline constexpr std::size_t kListCount = std::size(kLists);
+inline constexpr std::size_t kEditCount = std::size(kEdits);
+inline constexpr std::size_t kBoxCount = std::size(kBoxes);
+inline constexpr std::size_t kWidgetCount = std::size(kWidgets);
+inline constexpr int kRadioCount = static_cast<int>(std::size(kRadioOptions));
+
+// A control's place in its table, for indexing the arrays sized from it.
+template <typename Id>
+constexpr std::size_t At(Id id) {
+  return static_cast<std::size_t>(id);
+}
+
+namespace detail {
+template <typename Row, std::size_t N>
+consteval bool InEnumOrder(const Row (&rows)[N]) {
+  for (std::size_t k = 0; k < N; ++k) {
+    if (At(rows[k].id) != k) return false;
+  }
+  return true;
+}
+}  // namespace detail
+static_assert(detail::InEnumOrder(kLists) && detail::InEnumOrder(kEdits) &&
+              detail::InEnumOrder(kBoxes) && detail::InEnumOrder(kWidgets));
+static_assert(At(List::Ouverture) + 1 == kListCount && At(Edit::Distance) + 1 == kEditCount &&
+              At(Box::ChObjV) + 1 == kBoxCount && At(Widget::CercleConf) + 1 == kWidgetCount);
+
+constexpr std::string_view Name(List l) {
+  return kLists[At(l)].name;
+}
+constexpr std::string_view Name(Edit e) {
+  return kEdits[At(e)].name;
+}
+constexpr std::string_view Name(Box b) {
+  return kBoxes[At(b)].name;
+}
+constexpr std::string_view Name(Widget w) {
+  return kWidgets[At(w)].name;
+}
+
+// Normal is the system's tooltip background (clInfoBk); Tint marks a result that cannot be
+// computed.
+enum class BoxColour { Normal, Tint };
+// The tint as the window stores it: 0x00BBGGRR, that is red 255, green 128, blue 64.
+inline constexpr std::uint32_t kTintColour = 0x004080FF;
+
 constexpr bool IsList(Sender s) {
   return s == Sender::Format || s == Sender::Focale || s == Sender::Ouverture;
 }
-constexpr Sender SenderOf(List l) {
-  constexpr Sender kSenders[] = {Sender::Format, Sender::Focale, Sender::Ouverture};
-  return kSenders[static_cast<int>(l)];
-}
 constexpr Sender SenderOf(Edit e) {
-  constexpr Sender kSenders[] = {Sender::FocDiff, Sender::FrmH, Sender::FrmV, Sender::CConf,
-                                 Sender::Distance};
-  return kSenders[static_cast<int>(e)];
+  return kEdits[At(e)].sender;
 }
 
 // Receives OnChange of the lists and edits and OnClick of the radio group.

@@ -1,36 +1,27 @@
-// The in-memory controls: the designed state of the main window and the event rules of the code
-// setters (edit text, list index, radio group index).
+// The in-memory controls: the main window in its designed starting state, and the event rules of
+// the code setters (edit text, list index, radio group index).
 #include "memory_controls.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "tables.h"
+#include "window_layout.h"
 
 namespace calvora {
 
-namespace {
-
-constexpr std::size_t At(auto e) {
-  return static_cast<std::size_t>(e);
-}
-
-constexpr int kRadioCount = 2;  // "Calculé", "Imposé"
-
-}  // namespace
-
 MemoryControls::MemoryControls() {
-  for (List l : {List::Format, List::Focale, List::Ouverture})
-    lists_[At(l)].entries = ListEntries(l);
-  lists_[At(List::Focale)].index = 6;     // "18 mm"
-  lists_[At(List::Ouverture)].index = 5;  // "F/5,6"
+  for (const auto& list : kLists) {
+    lists_[At(list.id)].entries = ListEntries(list.id);
+    setItemIndex(list.id, LaidOut(list.name).index);
+  }
+  for (const auto& edit : kEdits) edits_[At(edit.id)] = LaidOut(edit.name).text;
+  radio_ = LaidOut(kRadioName).index;
   boxColours_.fill(BoxColour::Normal);
-  enabled_.fill(true);
-  visible_.fill(true);
-  enabled_[At(Widget::FrmDiff)] = false;
-  enabled_[At(Widget::AutreFoc)] = false;
-  enabled_[At(Widget::FocDiff)] = false;
-  visible_[At(Widget::CConf)] = false;
+  for (const auto& widget : kWidgets) {
+    enabled_[At(widget.id)] = LaidOut(widget.name).enabled;
+    visible_[At(widget.id)] = LaidOut(widget.name).visible;
+  }
 }
 
 int MemoryControls::itemIndex(List list) const {

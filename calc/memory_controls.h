@@ -45,13 +45,13 @@ class MemoryControls : public Controls {
     int index = -1;
   };
   ControlEvents* events_ = nullptr;
-  std::array<ListState, 3> lists_;
-  std::array<std::string, 5> edits_;
+  std::array<ListState, kListCount> lists_;
+  std::array<std::string, kEditCount> edits_;
   int radio_ = 0;
-  std::array<std::string, 10> boxTexts_;
-  std::array<BoxColour, 10> boxColours_{};
-  std::array<bool, 8> enabled_{};
-  std::array<bool, 8> visible_{};
+  std::array<std::string, kBoxCount> boxTexts_;
+  std::array<BoxColour, kBoxCount> boxColours_{};
+  std::array<bool, kWidgetCount> enabled_{};
+  std::array<bool, kWidgetCount> visible_{};
   std::optional<Widget> focus_;
 };
 

@@ -10,24 +10,18 @@ namespace calvora {
 
 namespace {
 
-struct Name {
-  std::string_view name;
-  Assignment::Target target;
-  List list;
-  Edit edit;
-};
-
-constexpr Name kNames[] = {
-    {"Format", Assignment::Target::List, List::Format, {}},
-    {"Focale", Assignment::Target::List, List::Focale, {}},
-    {"Ouverture", Assignment::Target::List, List::Ouverture, {}},
-    {"CalculCoC", Assignment::Target::Radio, {}, {}},
-    {"FocDiff", Assignment::Target::Edit, {}, Edit::FocDiff},
-    {"FrmH", Assignment::Target::Edit, {}, Edit::FrmH},
-    {"FrmV", Assignment::Target::Edit, {}, Edit::FrmV},
-    {"CConf", Assignment::Target::Edit, {}, Edit::CConf},
-    {"Distance", Assignment::Target::Edit, {}, Edit::Distance},
-};
+// What an input name assigns to: the names are the controls' own.
+std::optional<Assignment> Target(std::string_view name) {
+  using T = Assignment::Target;
+  for (const auto& list : kLists) {
+    if (list.name == name) return Assignment{.target = T::List, .list = list.id};
+  }
+  for (const auto& edit : kEdits) {
+    if (edit.name == name) return Assignment{.target = T::Edit, .edit = edit.id};
+  }
+  if (name == kRadioName) return Assignment{.target = T::Radio};
+  return std::nullopt;
+}
 
 std::optional<int> ReadIndex(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
@@ -64,15 +58,12 @@ ParsedLine ParseLine(std::string_view line) {
       return parsed;
     }
     const std::string_view name = field.substr(0, eq), value = field.substr(eq + 1);
-    const Name* known = nullptr;
-    for (const Name& n : kNames) {
-      if (n.name == name) known = &n;
-    }
-    if (!known) {
+    std::optional<Assignment> target = Target(name);
+    if (!target) {
       parsed.error = "unknown name " + Quoted(name);
       return parsed;
     }
-    Assignment a{known->target, known->list, known->edit, 0, {}};
+    Assignment& a = *target;
     if (a.target == Assignment::Target::Edit) {
       a.text = value;
     } else if (const std::optional<int> index = ReadIndex(value)) {
@@ -82,7 +73,7 @@ ParsedLine ParseLine(std::string_view line) {
                      Quoted(value);
       return parsed;
     }
-    parsed.assignments.push_back(std::move(a));
+    parsed.assignments.push_back(std::move(*target));
     if (tab == std::string_view::npos) return parsed;
     line.remove_prefix(tab + 1);
   }

@@ -16,7 +16,7 @@ struct Assignment {
   List list = List::Format;    // when target is List
   Edit edit = Edit::Distance;  // when target is Edit
   int index = 0;               // List and Radio
-  std::string text;            // Edit, verbatim
+  std::string text = {};       // Edit, verbatim
 };
 
 struct ParsedLine {

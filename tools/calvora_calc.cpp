@@ -16,36 +16,17 @@ using calvora::Box;
 
 constexpr std::string_view kUsage = "usage: calvora-calc [--separator C]";
 
-struct Shown {
-  Box box;
-  std::string_view name;
-};
-
-constexpr Shown kPrinted[] = {
-    {Box::FocEquival, "FocEquival"}, {Box::VitesseMin, "VitesseMin"},
-    {Box::CercleConf, "CercleConf"}, {Box::HyperFoc, "HyperFoc"},
-    {Box::DistMin, "DistMin"},       {Box::DistMax, "DistMax"},
-    {Box::Calvora, "Calvora"},       {Box::Gr, "Gr"},
-    {Box::ChObjH, "ChObjH"},         {Box::ChObjV, "ChObjV"},
-};
-constexpr Shown kTintable[] = {
-    {Box::Gr, "Gr"},           {Box::ChObjH, "ChObjH"},
-    {Box::ChObjV, "ChObjV"},   {Box::HyperFoc, "HyperFoc"},
-    {Box::DistMin, "DistMin"}, {Box::DistMax, "DistMax"},
-    {Box::Calvora, "Calvora"},
-};
-
 std::string ResultLine(const calvora::MemoryControls& c) {
   std::string line;
-  for (const Shown& s : kPrinted) {
-    line.append(s.name).append("=").append(c.boxText(s.box)).append("\t");
+  for (const auto& box : calvora::kBoxes) {
+    line.append(box.name).append("=").append(c.boxText(box.id)).append("\t");
   }
   line.append("tint=");
   bool first = true;
-  for (const Shown& s : kTintable) {
-    if (c.boxColour(s.box) != calvora::BoxColour::Tint) continue;
+  for (Box box : calvora::kTintableBoxes) {
+    if (c.boxColour(box) != calvora::BoxColour::Tint) continue;
     if (!first) line.append(",");
-    line.append(s.name);
+    line.append(calvora::Name(box));
     first = false;
   }
   return line.append("\n");

@@ -4,11 +4,17 @@
 # software Extended).
 # usage: compare_calc.sh CALVORA_CALC_A CALVORA_CALC_B [LINES]
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
-first="$1"
-second="$2"
+usage="usage: compare_calc.sh CALVORA_CALC_A CALVORA_CALC_B [LINES]"
+if [ "$#" -lt 2 ] || [ "$#" -gt 3 ]; then
+  echo "$usage" >&2
+  exit 2
+fi
+# The programs are named from the caller's folder, before the script moves to the project's.
+first="$(realpath -e -- "$1")"
+second="$(realpath -e -- "$2")"
 lines="${3:-3000}"
+cd "$(dirname "$0")/.."
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -29,7 +29,7 @@ class TestControls : public MemoryControls {
   }
 
   int runs = 0;
-  std::array<std::optional<int>, 3> forcedIndex;
+  std::array<std::optional<int>, kListCount> forcedIndex;
 };
 
 // Records which events the controls raise, then passes them to the window.
@@ -86,22 +86,21 @@ struct Window {
 
   std::vector<Box> Tinted() const {
     std::vector<Box> tinted;
-    for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc, Box::DistMin, Box::DistMax,
-                  Box::Calvora}) {
+    for (Box b : kTintableBoxes) {
       if (controls.boxColour(b) == BoxColour::Tint) tinted.push_back(b);
     }
     return tinted;
   }
 };
 
-inline constexpr Box kAllBoxes[] = {
-    Box::FocEquival, Box::VitesseMin, Box::CercleConf, Box::HyperFoc, Box::DistMin,
-    Box::DistMax,    Box::Calvora,    Box::Gr,         Box::ChObjH,   Box::ChObjV};
+inline constexpr auto kAllBoxes = [] {
+  std::array<Box, kBoxCount> boxes{};
+  for (std::size_t k = 0; k < kBoxCount; ++k) boxes[k] = kBoxes[k].id;
+  return boxes;
+}();
 
-inline const char* BoxName(Box b) {
-  constexpr const char* kNames[] = {"FocEquival", "VitesseMin", "CercleConf", "HyperFoc", "DistMin",
-                                    "DistMax",    "Calvora",    "Gr",         "ChObjH",   "ChObjV"};
-  return kNames[static_cast<int>(b)];
+inline std::string BoxName(Box b) {
+  return std::string(Name(b));
 }
 
 // Names each row of a table of cases after its `name` field.

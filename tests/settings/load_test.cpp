@@ -222,7 +222,7 @@ TEST_F(LoadResultsTest, DistanceWithPointIsKeptButUnusable) {
   EXPECT_EQ(w.controls.boxText(Box::HyperFoc), "14,880 m");
   EXPECT_EQ(w.controls.boxColour(Box::HyperFoc), BoxColour::Normal);
   for (const Box b : {Box::DistMin, Box::DistMax, Box::Calvora, Box::Gr, Box::ChObjH, Box::ChObjV})
-    EXPECT_EQ(w.controls.boxColour(b), BoxColour::Tint) << static_cast<int>(b);
+    EXPECT_EQ(w.controls.boxColour(b), BoxColour::Tint) << Name(b);
 
   FormClose(w.base, "UserCfg.txt");
   EXPECT_EQ(ReadBytes("UserCfg.txt"), file);

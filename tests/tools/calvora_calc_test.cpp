@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "calc/controls.h"
+
 namespace {
 
 struct Outcome {
@@ -36,12 +38,11 @@ Outcome RunCalc(const std::string& args, const std::string& input) {
 }
 
 // One output line from the ten box texts, in the printed order, and the tinted boxes.
-std::string Line(const std::string (&texts)[10], const std::string& tint) {
-  static const char* const kNames[] = {"FocEquival", "VitesseMin", "CercleConf", "HyperFoc",
-                                       "DistMin",    "DistMax",    "Calvora",    "Gr",
-                                       "ChObjH",     "ChObjV"};
+std::string Line(const std::string (&texts)[calvora::kBoxCount], const std::string& tint) {
   std::string line;
-  for (int k = 0; k < 10; ++k) line += std::string(kNames[k]) + "=" + texts[k] + "\t";
+  for (std::size_t k = 0; k < calvora::kBoxCount; ++k) {
+    line.append(calvora::kBoxes[k].name).append("=").append(texts[k]).append("\t");
+  }
   return line + "tint=" + tint + "\n";
 }
 
