@@ -5,13 +5,15 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <exception>
 
 #include "settings/settings_file.h"
+#include "ui/accessible_names.h"
+#include "ui/controls/centre_on_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/glyph_button.h"
 #include "ui/controls/list_box.h"
+#include "ui/controls/mnemonics.h"
 #include "ui/controls/radio_group.h"
 #include "ui/decimal_separator.h"
 #include "ui/qt_controls.h"
@@ -26,14 +28,11 @@ BaseWindow::BaseWindow(const QFont& font)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {
   buildLayout(font);
-  controls_ = std::make_unique<QtControls>(QtControls::Widgets{
-      .lists = {Format, Focale, Ouverture},
-      .edits = {FocDiff, FrmH, FrmV, CConf, Distance},
-      .radio = CalculCoC,
-      .boxes = {FocEquival, VitesseMin, CercleConf, HyperFoc, DistMin, DistMax, Calvora, Gr, ChObjH,
-                ChObjV},
-      .widgets = {FrmDiff, FrmH, FrmV, AutreFoc, FocDiff, CConf, Label9, CercleConf},
-  });
+  bindControls();
+  orderTabsAndFocus();
+  SetAccessibleNames(*this);
+  InstallMnemonics(this);
+  controls_ = std::make_unique<QtControls>(QtControls::FindIn(*this));
   logic_ = std::make_unique<TBase>(*controls_, DecimalSeparator());
   wireEvents();
   FormCreate();
@@ -87,19 +86,9 @@ void BaseWindow::closeEvent(QCloseEvent* event) {
 void BaseWindow::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
-    centreOnScreen();
+    CentreOnScreen(*this, screen());  // afterwards the user's placement stands
   }
   QWidget::showEvent(event);
-}
-
-// Centred on the first showing only; afterwards the user's placement stands.
-void BaseWindow::centreOnScreen() {
-  const QScreen* display = screen();
-  if (display == nullptr) return;
-  const QRect area = display->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 // The regional settings changed: numbers are read and written with the new separator from now

@@ -1,5 +1,6 @@
 // The main window Base on Qt. How the pieces meet:
-//  - base_window_layout.cpp builds every control in its designed place, state and tab order;
+//  - base_window_layout.cpp builds every control from the designed layout (calc/window_layout.h)
+//    in its place, state and tab order;
 //  - QtControls lets the window's logic TBase (calc/base.h) read and write those widgets;
 //  - each input's change signal goes to TBase::changed with the control as Sender, where the
 //    handlers FormatChange, FocaleChange, CalculCoCClick, FocDiffChange and ValDefClick live;
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calc/base.h"
 
@@ -31,8 +33,6 @@ class BaseWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr char kCaption[] = "Profondeur de champ.   Ver 1.5";
-
   // Builds the window for `font` (laid out in proportion to its text height), then runs the
   // creation handler, which reads the settings file of the current directory. Not shown.
   explicit BaseWindow(const QFont& font);
@@ -96,11 +96,15 @@ class BaseWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void buildLayout(const QFont& font);  // base_window_layout.cpp
+  // base_window_layout.cpp: the controls as designed, the members that name them, tab order.
+  void buildLayout(const QFont& font);
+  void bindControls();
+  void orderTabsAndFocus();
+  template <typename T>
+  T* laidOut(std::string_view name) const;
   void wireEvents();
   void FormCreate();
   void AideClick();
-  void centreOnScreen();
 
   std::unique_ptr<QtControls> controls_;
   std::unique_ptr<TBase> logic_;

@@ -3,11 +3,14 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <stdexcept>
+#include <string>
 
 #include "ui/accessible_names.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/radio_group.h"
+#include "ui/qt_text.h"
 #include "ui/window_look.h"
 
 namespace calvora {
@@ -15,14 +18,27 @@ namespace {
 
 template <typename T, std::size_t N, typename E>
 T* At(const std::array<T*, N>& array, E e) {
-  return array[static_cast<std::size_t>(e)];
+  return array[At(e)];
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+template <typename T>
+T* Find(const QWidget& window, std::string_view name) {
+  T* widget = window.findChild<T*>(FromUtf8(name));
+  if (widget == nullptr) throw std::logic_error("the window has no control " + std::string(name));
+  return widget;
 }
 
 }  // namespace
+
+QtControls::Widgets QtControls::FindIn(const QWidget& window) {
+  Widgets w{};
+  for (const auto& list : kLists) w.lists[At(list.id)] = Find<ListBox>(window, list.name);
+  for (const auto& edit : kEdits) w.edits[At(edit.id)] = Find<EditBox>(window, edit.name);
+  w.radio = Find<RadioGroup>(window, kRadioName);
+  for (const auto& box : kBoxes) w.boxes[At(box.id)] = Find<QLineEdit>(window, box.name);
+  for (const auto& widget : kWidgets) w.widgets[At(widget.id)] = Find<QWidget>(window, widget.name);
+  return w;
+}
 
 int QtControls::itemIndex(List list) const {
   return At(w_.lists, list)->itemIndex();

@@ -19,14 +19,16 @@ class QtControls : public Controls {
  public:
   // Each array is indexed by its enum (List, Edit, Box, Widget).
   struct Widgets {
-    std::array<ListBox*, 3> lists;
-    std::array<EditBox*, 5> edits;
+    std::array<ListBox*, kListCount> lists;
+    std::array<EditBox*, kEditCount> edits;
     RadioGroup* radio;
-    std::array<QLineEdit*, 10> boxes;
-    std::array<QWidget*, 8> widgets;
+    std::array<QLineEdit*, kBoxCount> boxes;
+    std::array<QWidget*, kWidgetCount> widgets;
   };
 
   explicit QtControls(const Widgets& widgets) : w_(widgets) {}
+  // The widgets of `window` named as the controls are; throws std::logic_error if one is missing.
+  static Widgets FindIn(const QWidget& window);
 
   int itemIndex(List list) const override;
   int itemCount(List list) const override;

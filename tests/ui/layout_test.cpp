@@ -5,86 +5,24 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "calc/window_layout.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/qt_text.h"
 #include "ui/window_look.h"
 
 namespace calvora {
 namespace {
 
-enum class Parent { Window, Inputs, Results };
+QWidget* Control(BaseWindow& w, std::string_view name) {
+  return w.findChild<QWidget*>(FromUtf8(name));
+}
 
-struct Placed {
-  const char* name;
-  QWidget* (*control)(BaseWindow&);
-  Parent parent;
-  QRect rect;
-  const char* caption;  // nullptr: none to check
-};
+QWidget* ParentOf(BaseWindow& w, const LaidOutControl& c) {
+  return c.parent.empty() ? &w : Control(w, c.parent);
+}
 
-#define CONTROL(member) #member, [](BaseWindow & w) -> QWidget* { return w.member; }
-
-const Placed kLayout[] = {
-    {CONTROL(BitBtn2), Parent::Window, {240, 267, 75, 25}, "&Fermer"},
-    {CONTROL(GroupBox1), Parent::Window, {10, 10, 306, 246}, " Données de départ "},
-    {CONTROL(GroupBox2), Parent::Window, {330, 10, 341, 276}, " Données calculées "},
-    {CONTROL(Aide), Parent::Window, {10, 267, 75, 25}, "&Aide"},
-    {CONTROL(ValDef), Parent::Window, {100, 267, 121, 25}, "Valeurs par défaut"},
-    {CONTROL(Label1), Parent::Inputs, {15, 25, 92, 13}, "Format du capteur :"},
-    {CONTROL(FrmDiff),
-     Parent::Inputs,
-     {15, 55, 219, 13},
-     "Autre Format  (mm) :          L =                     H ="},
-    {CONTROL(Label2), Parent::Inputs, {15, 85, 139, 13}, "Longueur focale de l'objectif :"},
-    {CONTROL(AutreFoc), Parent::Inputs, {15, 115, 88, 13}, "Autre focale (mm) :"},
-    {CONTROL(Label3), Parent::Inputs, {15, 145, 116, 13}, "Ouverture sélectionnée :"},
-    {CONTROL(Label4), Parent::Inputs, {15, 175, 128, 13}, "Distance du sujet (mètres) :"},
-    {CONTROL(Format), Parent::Inputs, {160, 21, 131, 21}, nullptr},
-    {CONTROL(Focale), Parent::Inputs, {161, 81, 130, 21}, nullptr},
-    {CONTROL(Ouverture), Parent::Inputs, {161, 141, 130, 21}, nullptr},
-    {CONTROL(Distance), Parent::Inputs, {210, 171, 81, 21}, nullptr},
-    {CONTROL(CalculCoC), Parent::Inputs, {15, 200, 156, 36}, " Cercle de confusion  (mm) "},
-    {CONTROL(CConf), Parent::Inputs, {210, 210, 81, 21}, nullptr},
-    {CONTROL(FocDiff), Parent::Inputs, {160, 110, 81, 21}, nullptr},
-    {CONTROL(FrmH), Parent::Inputs, {160, 51, 51, 21}, nullptr},
-    {CONTROL(FrmV), Parent::Inputs, {240, 51, 51, 21}, nullptr},
-    {CONTROL(Label5), Parent::Results, {20, 25, 70, 13}, "Hyperfocale * :"},
-    {CONTROL(Label13), Parent::Results, {20, 55, 76, 13}, "Grandissement :"},
-    {CONTROL(Label14), Parent::Results, {20, 85, 67, 13}, "Champ Objet :"},
-    {CONTROL(Label15), Parent::Results, {225, 85, 5, 13}, "x"},
-    {CONTROL(Label6), Parent::Results, {20, 115, 82, 13}, "Zone de netteté :"},
-    {CONTROL(Label7), Parent::Results, {225, 115, 6, 13}, "à"},
-    {CONTROL(Label8), Parent::Results, {19, 145, 108, 13}, "Profondeur de champ :"},
-    {CONTROL(Label9), Parent::Results, {20, 175, 100, 13}, "Cercle de confusion :"},
-    {CONTROL(Label10), Parent::Results, {20, 205, 143, 13}, "Focale équivalente en 24/36 :"},
-    {CONTROL(Label11), Parent::Results, {20, 235, 143, 13}, "Vitesse min pour éviter le flou :"},
-    {CONTROL(Label12),
-     Parent::Results,
-     {15, 255, 264, 13},
-     "* plan net le plus proche pour une mise au point à l'infini."},
-    {CONTROL(DistMax), Parent::Results, {240, 111, 81, 21}, nullptr},
-    {CONTROL(HyperFoc), Parent::Results, {135, 21, 81, 21}, nullptr},
-    {CONTROL(DistMin), Parent::Results, {135, 111, 81, 21}, nullptr},
-    {CONTROL(Calvora), Parent::Results, {135, 141, 81, 21}, nullptr},
-    {CONTROL(CercleConf), Parent::Results, {135, 171, 81, 21}, nullptr},
-    {CONTROL(FocEquival), Parent::Results, {180, 201, 76, 21}, nullptr},
-    {CONTROL(VitesseMin), Parent::Results, {180, 231, 76, 21}, nullptr},
-    {CONTROL(Gr), Parent::Results, {135, 51, 81, 21}, nullptr},
-    {CONTROL(ChObjH), Parent::Results, {135, 81, 81, 21}, nullptr},
-    {CONTROL(ChObjV), Parent::Results, {240, 81, 81, 21}, nullptr},
-};
-
-#undef CONTROL
-
-QWidget* ParentOf(BaseWindow& w, Parent parent) {
-  switch (parent) {
-    case Parent::Window:
-      return &w;
-    case Parent::Inputs:
-      return w.GroupBox1;
-    case Parent::Results:
-      return w.GroupBox2;
-  }
-  return nullptr;
+QRect Designed(const LaidOutControl& c) {
+  return {c.rect.left, c.rect.top, c.rect.width, c.rect.height};
 }
 
 QString Caption(QWidget* control) {
@@ -94,26 +32,18 @@ QString Caption(QWidget* control) {
   return {};
 }
 
-bool IsLabel(QWidget* control) {
-  return qobject_cast<QLabel*>(control) != nullptr;
-}
-bool IsField(QWidget* control) {
-  return qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<ListBox*>(control) != nullptr;
-}
-
 using LayoutTest = WindowTest;
 
 TEST_F(LayoutTest, EveryControlStandsInItsDesignedPlaceWithItsCaption) {
   BaseWindow& w = create();
   ASSERT_EQ(TextHeight(w.font()), 13) << "the designed font is missing";
   EXPECT_EQ(w.size(), QSize(681, 297));
-  for (const Placed& row : kLayout) {
-    QWidget* control = row.control(w);
-    EXPECT_EQ(control->parentWidget(), ParentOf(w, row.parent)) << row.name;
-    EXPECT_EQ(control->geometry(), row.rect) << row.name;
-    if (row.caption != nullptr) {
-      EXPECT_EQ(Caption(control), QString::fromUtf8(row.caption));
-    }
+  for (const LaidOutControl& row : kWindowLayout) {
+    QWidget* control = Control(w, row.name);
+    ASSERT_NE(control, nullptr) << row.name;
+    EXPECT_EQ(control->parentWidget(), ParentOf(w, row)) << row.name;
+    EXPECT_EQ(control->geometry(), Designed(row)) << row.name;
+    EXPECT_EQ(Caption(control), FromUtf8(row.caption)) << row.name;
   }
 }
 
@@ -141,13 +71,15 @@ TEST_F(LayoutTest, ALargerTextHeightScalesTheWholeLayout) {
     return static_cast<int>(std::lround(static_cast<double>(v) * height / 13));
   };
   EXPECT_EQ(w.size(), QSize(scaled(681), scaled(297)));
-  for (const Placed& row : kLayout) {
-    QWidget* control = row.control(w);
-    const QRect r = row.rect;
+  for (const LaidOutControl& row : kWindowLayout) {
+    QWidget* control = Control(w, row.name);
+    const QRect r = Designed(row);
     QRect expected(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
-    if (IsField(control)) expected.setHeight(height + 8);
+    const bool field = row.kind == ControlKind::List || row.kind == ControlKind::Edit ||
+                       row.kind == ControlKind::Result;
+    if (field) expected.setHeight(height + 8);
     if (control == w.FrmDiff) expected.setHeight(height);
-    if (IsLabel(control) && control != w.FrmDiff) {
+    if (row.kind == ControlKind::Label && control != w.FrmDiff) {
       const QFontMetrics metrics(control->font());
       expected.setSize({metrics.horizontalAdvance(Caption(control)), height});
     }

@@ -1,0 +1,141 @@
+// One control of the main window built from the designed layout.
+#include "ui/laid_out_control.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "ui/anchored_label.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/glyph_button.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/radio_group.h"
+#include "ui/layout_scale.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/window_look.h"
+
+namespace calvora {
+namespace {
+
+QRect Scaled(const LayoutScale& s, const DesignedRect& r) {
+  return s.rect(r.left, r.top, r.width, r.height);
+}
+
+QStringList Items(const LaidOutControl& c) {
+  QStringList items;
+  for (const std::string& item : StartingItems(c)) items.append(QString::fromStdString(item));
+  return items;
+}
+
+Glyph GlyphOf(ButtonGlyph glyph) {
+  switch (glyph) {
+    case ButtonGlyph::Help:
+      return Glyph::Help;
+    case ButtonGlyph::Defaults:
+      return Glyph::Defaults;
+    case ButtonGlyph::Close:
+    case ButtonGlyph::None:
+      break;
+  }
+  return Glyph::Close;
+}
+
+// A label sizes itself to its caption, so its designed width is the one the font gives; a label
+// that names two edits keeps its designed width and places the names itself.
+QLabel* MakeLabel(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
+  const bool anchored = !c.anchors[0].part.empty();
+  QLabel* label = anchored ? new AnchoredLabel(parent) : new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(FromUtf8(c.caption));
+  if (anchored) {
+    label->setGeometry(s(c.rect.left), s(c.rect.top), s(c.rect.width), TextHeight(parent->font()));
+    for (const CaptionAnchor& a : c.anchors) {
+      static_cast<AnchoredLabel*>(label)->anchor(FromUtf8(a.part), s(a.right));
+    }
+  } else {
+    const QFontMetrics metrics(label->font());
+    label->setGeometry(s(c.rect.left), s(c.rect.top), metrics.horizontalAdvance(label->text()),
+                       metrics.height());
+  }
+  if (c.tone == TextTone::HotLight) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HotLight());
+    label->setPalette(palette);
+  }
+  return label;
+}
+
+ListBox* MakeList(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
+  auto* list = new ListBox(parent);
+  list->addItems(Items(c));
+  list->setMaxVisibleItems(c.dropDownCount);
+  list->setItemIndex(c.index);
+  if (!c.text.empty()) list->setEditText(FromUtf8(c.text));
+  list->setGeometry(s.field(c.rect.left, c.rect.top, c.rect.width));
+  return list;
+}
+
+EditBox* MakeEdit(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
+  auto* edit = new EditBox(parent);
+  if (!c.text.empty()) edit->setText(FromUtf8(c.text));
+  edit->setGeometry(s.field(c.rect.left, c.rect.top, c.rect.width));
+  return edit;
+}
+
+// A result box: read-only, so its text can be selected and copied but not changed.
+QLineEdit* MakeResult(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
+  auto* box = new QLineEdit(parent);
+  box->setReadOnly(true);
+  SetFieldColour(box, InfoBackground());
+  box->setGeometry(s.field(c.rect.left, c.rect.top, c.rect.width));
+  return box;
+}
+
+RadioGroup* MakeRadioGroup(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
+  auto* group = new RadioGroup(FromUtf8(c.caption), Items(c), c.columns, parent);
+  group->setGeometry(Scaled(s, c.rect));
+  group->setItemIndex(c.index);
+  return group;
+}
+
+QWidget* MakeWidget(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
+  switch (c.kind) {
+    case ControlKind::Button: {
+      auto* button = new GlyphButton(FromUtf8(c.caption), GlyphPixmap(GlyphOf(c.glyph)), parent);
+      button->setGeometry(Scaled(s, c.rect));
+      return button;
+    }
+    case ControlKind::Group: {
+      auto* group = new QGroupBox(FromUtf8(c.caption), parent);
+      group->setGeometry(Scaled(s, c.rect));
+      return group;
+    }
+    case ControlKind::Label:
+      return MakeLabel(c, parent, s);
+    case ControlKind::List:
+      return MakeList(c, parent, s);
+    case ControlKind::Edit:
+      return MakeEdit(c, parent, s);
+    case ControlKind::Result:
+      return MakeResult(c, parent, s);
+    case ControlKind::RadioGroup:
+      return MakeRadioGroup(c, parent, s);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateLaidOut(const LaidOutControl& control, QWidget* parent, const LayoutScale& scale) {
+  QWidget* widget = MakeWidget(control, parent, scale);
+  widget->setObjectName(FromUtf8(control.name));
+  // Only a departure from the default is applied: an explicit show would mark the widget as
+  // shown on purpose.
+  if (!control.enabled) widget->setEnabled(false);
+  if (!control.visible) widget->setVisible(false);
+  return widget;
+}
+
+}  // namespace calvora
