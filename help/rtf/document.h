@@ -10,8 +10,7 @@
 
 namespace calvora::rtf {
 
-// A tab is '\t'; a line break inside a paragraph is U+2028 (kLineBreak).
-inline constexpr std::string_view kLineBreak = "\u2028";
+// A tab is '\t'; a line break inside a paragraph is U+2028.
 
 struct Colour {
   std::uint8_t red = 0, green = 0, blue = 0;
@@ -65,7 +64,6 @@ struct Paragraph {
 struct Document {
   std::vector<Paragraph> paragraphs;
   int defaultTabWidth = 720;
-  std::string defaultFontFamily;  // the font table's default font, when it has one
 };
 
 }  // namespace calvora::rtf

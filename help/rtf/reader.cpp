@@ -78,7 +78,6 @@ class Reader {
       if (!handle(t)) break;
     }
     if (!runs_.empty() || !marker_.empty()) endParagraph();
-    document_.defaultFontFamily = fontFamily(-1);
     return std::move(document_);
   }
 

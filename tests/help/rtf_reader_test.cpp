@@ -259,10 +259,9 @@ TEST(ReaderParagraphFormat, ListEndsAtPard) {
   EXPECT_EQ(d.paragraphs[1].marker, "");
 }
 
-TEST(ReaderDocument, DefaultTabWidthAndFont) {
+TEST(ReaderDocument, DefaultTabWidth) {
   const Document d = ReadRichText(Doc("\\deftab708 x"));
   EXPECT_EQ(d.defaultTabWidth, 708);
-  EXPECT_EQ(d.defaultFontFamily, "Times New Roman");
 }
 
 struct CharsetCase {
