@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Builds Calvora (incrementally) and starts it in the folder the command was given from, where
-# it keeps UserCfg.txt.
+# Builds Calvora (incrementally; the program alone, without the tests and benchmarks) and starts
+# it in the folder the command was given from, where it keeps UserCfg.txt.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
 (
   cd "$source_dir"
-  bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
-    libgtest-dev libgmock-dev libbenchmark-dev
-  cmake --preset dev >/dev/null
-  cmake --build --preset dev --target calvora
+  bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target calvora
 )
-exec "$source_dir/build/dev/app/calvora" "$@"
+exec "$source_dir/build/release/app/calvora" "$@"
