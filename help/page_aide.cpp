@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "help/help_resource.h"
 #include "help/rtf/load.h"
 #include "help/text_document_builder.h"
+#include "ui/controls/centre_on_screen.h"
 
 namespace calvora {
 
@@ -56,19 +56,12 @@ void TPageAide::FormCreate() {
 
 void TPageAide::ShowModal() {
   const QPointer<QWidget> previous = QApplication::activeWindow();
-  if (!shownBefore_) centreOnScreen();
+  if (!shownBefore_) {
+    CentreOnScreen(*this, parentWidget() != nullptr ? parentWidget()->screen() : screen());
+  }
   shownBefore_ = true;
   exec();
   if (previous) previous->activateWindow();
-}
-
-void TPageAide::centreOnScreen() {
-  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  const QSize size = frameGeometry().size();
-  move(area.x() + std::max(0, (area.width() - size.width()) / 2),
-       area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
 
 void TPageAide::keyPressEvent(QKeyEvent* event) {

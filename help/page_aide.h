@@ -42,8 +42,6 @@ class TPageAide : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void centreOnScreen();
-
   QString resourceName_;
   bool shownBefore_ = false;
 };

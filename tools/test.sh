@@ -11,15 +11,17 @@ bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
   desktop-file-utils appstream clang-format libc++-dev libc++abi-dev
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
+# Every build of the tests treats a compiler warning as an error.
+werror=(-DCALVORA_WERROR=ON)
 jobs="$(nproc)"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake --preset asan >/dev/null
+cmake --preset asan "${werror[@]}" >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
 echo "== Fuzz targets, ${fuzz_seconds} s each"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz "${werror[@]}" >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
@@ -32,10 +34,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
 done
 
 echo "== Engine tests with Extended in software, and the same figures in both modes"
-cmake --preset soft >/dev/null
+cmake --preset soft "${werror[@]}" >/dev/null
 cmake --build --preset soft -j "$jobs"
 ctest --preset soft -j "$jobs"
-cmake --preset dev >/dev/null
+cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs" --target calvora-calc
 bash tools/compare_calc.sh build/dev/tools/calvora-calc build/soft/tools/calvora-calc
 
@@ -45,6 +47,6 @@ cmake --build --preset libcxx -j "$jobs"
 ctest --preset libcxx -j "$jobs"
 
 echo "== All tests"
-cmake --preset dev >/dev/null
+cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"

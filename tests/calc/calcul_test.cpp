@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_window.h"
+#include "tests/support/memory_window.h"
 
 namespace calvora::test {
 namespace {

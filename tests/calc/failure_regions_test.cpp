@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "test_window.h"
+#include "tests/support/memory_window.h"
 
 namespace calvora::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "test_window.h"
+#include "tests/support/memory_window.h"
 
 namespace calvora::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "test_window.h"
+#include "tests/support/memory_window.h"
 
 namespace calvora::test {
 namespace {

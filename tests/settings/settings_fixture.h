@@ -12,9 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
-#include "calc/memory_controls.h"
 #include "settings/settings_file.h"
+#include "tests/support/memory_window.h"
 
 namespace calvora {
 
@@ -58,18 +57,13 @@ inline std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The main window's logic on in-memory controls, wired as the window wires its events.
-struct Window {
-  explicit Window(std::string separator = ",") : base(controls, std::move(separator)) {
-    controls.setEvents(&base);
-  }
-  // Creation with the settings load of "UserCfg.txt" in the current directory.
+// The in-memory window, created with the settings load of "UserCfg.txt" in the current
+// directory.
+struct Window : test::Window {
+  using test::Window::Window;
   void Create() {
     base.FormCreate([](TBase& b) { LoadSettings(b); });
   }
-
-  MemoryControls controls;
-  TBase base;
 };
 
 // What a first run that changes nothing writes.

@@ -1,5 +1,6 @@
-// The main window held in memory for the engine tests: controls that count the calculation
-// passes and can report a raw list index, and inputs set the way calvora-calc sets them.
+// The main window held in memory for the engine and settings tests: controls that count the
+// calculation passes and can report a raw list index, events recorded on their way to the
+// window's logic, and inputs set the way calvora-calc sets them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "calc/base.h"
 #include "calc/memory_controls.h"
+#include "tests/support/row_name.h"
 
 namespace calvora::test {
 
@@ -53,11 +55,13 @@ struct Inputs {
 };
 
 struct Window {
-  TestControls controls;
-  TBase base{controls};
-  EventLog log{base};
+  explicit Window(std::string separator = ",") : base(controls, std::move(separator)) {
+    controls.setEvents(&log);
+  }
 
-  Window() { controls.setEvents(&log); }
+  TestControls controls;
+  TBase base;
+  EventLog log{base};
 
   // As after a first start without a settings file.
   void Start() {
@@ -102,13 +106,5 @@ inline constexpr auto kAllBoxes = [] {
 inline std::string BoxName(Box b) {
   return std::string(Name(b));
 }
-
-// Names each row of a table of cases after its `name` field.
-struct RowName {
-  template <typename Row>
-  std::string operator()(const testing::TestParamInfo<Row>& row) const {
-    return row.param.name;
-  }
-};
 
 }  // namespace calvora::test

@@ -1,5 +1,5 @@
-// Test helpers: an active window for focus and keys, and names for the rows of parameter
-// tables (in test names and in failure messages).
+// Test helpers: an active window for focus and keys, and Qt values shown as text in failure
+// messages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace calvora {
 
 inline void ShowActive(QWidget& window) {
@@ -18,24 +20,6 @@ inline void ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// Names each row of a TEST_P table after its `name` field.
-struct RowName {
-  template <typename Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-    return row.param.name;
-  }
-};
-
-// Prints a row by its name instead of its bytes; bring it into a test's namespace with
-// `using calvora::PrintTo;` so that argument-dependent lookup finds it.
-template <typename Row>
-requires requires(const Row& row) {
-  std::string(row.name);
-}
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
 }
 
 }  // namespace calvora
