@@ -2,13 +2,17 @@
 """Writes input lines for calvora-calc: random and edge inputs, numbers written with both '.' and
 ',' as separator, so that two builds of the engine can be compared on their output.
 
-usage: calc_corpus.py [LINES] [SEED]   (defaults: 3000 lines, seed 1)
+usage: calc_corpus.py CALVORA_CALC [LINES] [SEED]   (defaults: 3000 lines, seed 1)
+
+The input names and the lists' sizes come from `CALVORA_CALC --inputs`.
 """
 import random
+import subprocess
 import sys
 
-LISTS = {"Format": 13, "Focale": 22, "Ouverture": 11}
-EDITS = ["FocDiff", "FrmH", "FrmV", "CConf", "Distance"]
+LISTS: dict[str, int] = {}  # list name -> entry count
+EDITS: list[str] = []
+RADIO: list = ["", 0]  # the radio group's name and option count
 
 # Texts where reading, the arithmetic faults or the display rules change behaviour.
 EDGE_TEXTS = [
@@ -55,7 +59,7 @@ def plausible_line(rng: random.Random) -> str:
         return f"{rng.uniform(low, high):.{rng.randint(0, 6)}f}".replace(".", separator)
 
     fields = [f"{name}={rng.randrange(count)}" for name, count in LISTS.items()]
-    fields.append(f"CalculCoC={rng.randint(0, 1)}")
+    fields.append(f"{RADIO[0]}={rng.randint(0, RADIO[1] - 1)}")
     fields += [f"FocDiff={number(1, 1000)}", f"FrmH={number(1, 200)}", f"FrmV={number(1, 200)}",
                f"CConf={number(0.001, 0.2)}", f"Distance={number(0.01, 20000)}"]
     rng.shuffle(fields)
@@ -68,8 +72,8 @@ def random_line(rng: random.Random) -> str:
     fields = []
     for _ in range(rng.randint(0, 4)):
         if rng.random() < 0.4:
-            name = rng.choice(list(LISTS) + ["CalculCoC"])
-            count = LISTS.get(name, 2)
+            name = rng.choice(list(LISTS) + [RADIO[0]])
+            count = LISTS.get(name, RADIO[1])
             # Mostly valid indices, sometimes -1 or one past the end.
             fields.append(f"{name}={rng.randint(-1, count)}")
         else:
@@ -77,9 +81,25 @@ def random_line(rng: random.Random) -> str:
     return "\t".join(fields)
 
 
+def read_inputs(program: str) -> None:
+    """Fills LISTS, RADIO and EDITS from the program's own list of inputs."""
+    listing = subprocess.run([program, "--inputs"], check=True, capture_output=True, text=True)
+    for row in listing.stdout.splitlines():
+        kind, name, *count = row.split("\t")
+        if kind == "list":
+            LISTS[name] = int(count[0])
+        elif kind == "radio":
+            RADIO[:] = [name, int(count[0])]
+        else:
+            EDITS.append(name)
+
+
 def main() -> None:
-    lines = int(sys.argv[1]) if len(sys.argv) > 1 else 3000
-    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    read_inputs(sys.argv[1])
+    lines = int(sys.argv[2]) if len(sys.argv) > 2 else 3000
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     rng = random.Random(seed)
     out = [f"Distance={text}" for text in EDGE_TEXTS]
     out += [random_line(rng) for _ in range(lines - len(out))]

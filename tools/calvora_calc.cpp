@@ -1,6 +1,7 @@
 // calvora-calc: the calculator without its window. Starts as the main window does after a first
 // start without settings, then for each line of standard input applies its assignments, runs
-// Calcul once and prints the ten result boxes and the tinted ones.
+// Calcul once and prints the ten result boxes and the tinted ones. With --inputs it lists the
+// names it reads instead.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace {
 
 using calvora::Box;
 
-constexpr std::string_view kUsage = "usage: calvora-calc [--separator C]";
+constexpr std::string_view kUsage = "usage: calvora-calc [--separator C] | calvora-calc --inputs";
 
 std::string ResultLine(const calvora::MemoryControls& c) {
   std::string line;
@@ -32,6 +33,18 @@ std::string ResultLine(const calvora::MemoryControls& c) {
   return line.append("\n");
 }
 
+// The names an input line may assign, one a line with its kind and, for a list or the radio
+// group, its number of entries: what a generator of input lines needs.
+int PrintInputs() {
+  const calvora::MemoryControls controls;
+  for (const auto& list : calvora::kLists) {
+    std::cout << "list\t" << list.name << "\t" << controls.itemCount(list.id) << "\n";
+  }
+  std::cout << "radio\t" << calvora::kRadioName << "\t" << calvora::kRadioCount << "\n";
+  for (const auto& edit : calvora::kEdits) std::cout << "edit\t" << edit.name << "\n";
+  return 0;
+}
+
 int Usage(std::string_view problem) {
   std::cerr << "calvora-calc: " << problem << "\n" << kUsage << "\n";
   return 2;
@@ -42,6 +55,7 @@ int Usage(std::string_view problem) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::string separator = ",";
+  if (argc == 2 && std::string_view(argv[1]) == "--inputs") return PrintInputs();
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];
     if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");

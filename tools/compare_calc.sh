@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-python3 tools/calc_corpus.py "$lines" > "$work/corpus"
+python3 tools/calc_corpus.py "$first" "$lines" > "$work/corpus"
 for separator in , .; do
   "$first" --separator "$separator" < "$work/corpus" > "$work/first"
   "$second" --separator "$separator" < "$work/corpus" > "$work/second"

@@ -30,7 +30,7 @@ TEST(TextDocumentBuilder, BlockFormatInPixels) {
   p.format.tabStops = {1500};
   p.runs.push_back({"a", {}});
   QTextDocument doc;
-  FillTextDocument(rtf::Document{{p}, 720, ""}, doc);
+  FillTextDocument(rtf::Document{{p}, 720}, doc);
   const QTextBlockFormat f = doc.firstBlock().blockFormat();
   EXPECT_EQ(f.alignment(), Qt::AlignJustify);
   EXPECT_DOUBLE_EQ(f.leftMargin(), 10);
@@ -46,7 +46,7 @@ TEST(TextDocumentBuilder, BlockFormatInPixels) {
 
 TEST(TextDocumentBuilder, ListParagraphStartsWithItsMarkerAndAlignsTheText) {
   QTextDocument doc;
-  FillTextDocument(rtf::Document{{Bullet()}, 720, ""}, doc);
+  FillTextDocument(rtf::Document{{Bullet()}, 720}, doc);
   EXPECT_EQ(doc.firstBlock().text(), QStringLiteral("\u2022\tpoint"));
   const auto tabs = doc.firstBlock().blockFormat().tabPositions();
   ASSERT_EQ(tabs.size(), 1);
@@ -64,7 +64,7 @@ TEST(TextDocumentBuilder, CharacterFormat) {
   p.runs.push_back({"plain", {}});
   p.runs.push_back({"x", f});
   QTextDocument doc;
-  FillTextDocument(rtf::Document{{p}, 720, ""}, doc);
+  FillTextDocument(rtf::Document{{p}, 720}, doc);
   QTextCursor cursor(&doc);
   cursor.movePosition(QTextCursor::End);
   const QTextCharFormat x = cursor.charFormat();
@@ -86,7 +86,7 @@ TEST(TextDocumentBuilder, ParagraphsBecomeBlocksAndReplaceTheOldContent) {
   line.runs.push_back({"a\u2028b", {}});
   QTextDocument doc;
   doc.setPlainText(QStringLiteral("ancien"));
-  FillTextDocument(rtf::Document{{line, empty, line}, 720, ""}, doc);
+  FillTextDocument(rtf::Document{{line, empty, line}, 720}, doc);
   ASSERT_EQ(doc.blockCount(), 3);
   EXPECT_EQ(doc.firstBlock().text(), QStringLiteral("a\u2028b"));
   EXPECT_EQ(doc.firstBlock().next().text(), QString());

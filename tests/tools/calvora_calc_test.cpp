@@ -105,6 +105,9 @@ const Case kCases[] = {
      Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "", "", "", "", "", ""},
           "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora") +
          kDefaults},
+    {"InputsListedWithTheirEntryCounts", "--inputs", "",
+     "list\tFormat\t13\nlist\tFocale\t22\nlist\tOuverture\t11\nradio\tCalculCoC\t2\n"
+     "edit\tFocDiff\nedit\tFrmH\nedit\tFrmV\nedit\tCConf\nedit\tDistance\n"},
     {"PointSeparator", "--separator .", "Distance=1.5e1\n",
      "FocEquival=50 mm\tVitesseMin=1/55 s\tCercleConf=0.0300 mm\tHyperFoc=14.880 m\t"
      "DistMin=7.483 m\tDistMax=Infini\tCalvora=Infinie\tGr=0.003344\tChObjH=10.76 m\t"
