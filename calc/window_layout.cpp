@@ -11,15 +11,15 @@ namespace {
 template <typename Row, std::size_t N>
 consteval bool AllLaidOutAs(const Row (&rows)[N], ControlKind kind) {
   for (const Row& row : rows) {
-    const LaidOutControl* c = FindLaidOut(row.name);
-    if (c == nullptr || c->kind != kind) return false;
+    const int k = LaidOutIndex(row.name);
+    if (k < 0 || kWindowLayout[static_cast<std::size_t>(k)].kind != kind) return false;
   }
   return true;
 }
 
 consteval bool EveryWidgetLaidOut() {
   for (const auto& w : kWidgets) {
-    if (FindLaidOut(w.name) == nullptr) return false;
+    if (LaidOutIndex(w.name) < 0) return false;
   }
   return true;
 }
@@ -29,10 +29,11 @@ consteval bool WellFormed() {
   int tabStops = 0;
   for (std::size_t k = 0; k < std::size(kWindowLayout); ++k) {
     const LaidOutControl& c = kWindowLayout[k];
-    if (FindLaidOut(c.name) != &c) return false;
+    if (LaidOutIndex(c.name) != static_cast<int>(k)) return false;
     if (!c.parent.empty()) {
-      const LaidOutControl* parent = FindLaidOut(c.parent);
-      if (parent == nullptr || parent->kind != ControlKind::Group || parent >= &c) return false;
+      const int parent = LaidOutIndex(c.parent);
+      if (parent < 0 || parent >= static_cast<int>(k)) return false;
+      if (kWindowLayout[static_cast<std::size_t>(parent)].kind != ControlKind::Group) return false;
     }
     if (c.tabIndex >= 0) ++tabStops;
   }
@@ -40,7 +41,7 @@ consteval bool WellFormed() {
     const auto at = [place](const LaidOutControl& c) { return c.tabIndex == place; };
     if (std::count_if(std::begin(kWindowLayout), std::end(kWindowLayout), at) != 1) return false;
   }
-  return FindLaidOut(kStartingFocus) != nullptr;
+  return LaidOutIndex(kStartingFocus) >= 0;
 }
 
 static_assert(AllLaidOutAs(kLists, ControlKind::List));

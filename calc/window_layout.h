@@ -312,19 +312,20 @@ inline constexpr LaidOutControl kWindowLayout[] = {
      .glyph = ButtonGlyph::Defaults},
 };
 
-// The control named `name`, or nullptr.
-constexpr const LaidOutControl* FindLaidOut(std::string_view name) {
-  for (const LaidOutControl& c : kWindowLayout) {
-    if (c.name == name) return &c;
+// The row of the control named `name`, or -1. (An index, not a pointer: GCC's undefined
+// behaviour sanitizer refuses pointer comparisons in constant expressions.)
+constexpr int LaidOutIndex(std::string_view name) {
+  for (std::size_t k = 0; k < std::size(kWindowLayout); ++k) {
+    if (kWindowLayout[k].name == name) return static_cast<int>(k);
   }
-  return nullptr;
+  return -1;
 }
 
 // The control named `name`, which the table must hold (a compile error where it is constant).
 constexpr const LaidOutControl& LaidOut(std::string_view name) {
-  const LaidOutControl* c = FindLaidOut(name);
-  if (c == nullptr) throw std::logic_error("no control of that name in the window layout");
-  return *c;
+  const int k = LaidOutIndex(name);
+  if (k < 0) throw std::logic_error("no control of that name in the window layout");
+  return kWindowLayout[static_cast<std::size_t>(k)];
 }
 
 // The controls that take the focus by Tab, in that order.
