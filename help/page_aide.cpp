@@ -28,7 +28,10 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
   InfoAide->setObjectName(QStringLiteral("InfoAide"));
 
   Auteur->setObjectName(QStringLiteral("Auteur"));
-  Auteur->setText(QStringLiteral("Calvora  -  © 2026, tous droits réservés"));
+  // Names the licence the program is distributed under (the LICENSE file holds its text).
+  Auteur->setText(
+      QStringLiteral("Calvora  -  © 2026 les auteurs de Calvora  -  logiciel libre, licence GNU "
+                     "GPL 3 ou ultérieure"));
   Auteur->setAlignment(Qt::AlignCenter);
   Auteur->setFixedHeight(kPanelHeight);
   Auteur->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -57,6 +57,7 @@ TEST(PageAideLayout, CaptionFrameAndSizes) {
 TEST(PageAideLayout, PanelCarriesABoldCentredNoticeOnARaisedBevel) {
   TPageAide page;
   EXPECT_TRUE(page.Auteur->text().contains(QStringLiteral("2026")));
+  EXPECT_TRUE(page.Auteur->text().contains(QStringLiteral("GPL 3 ou ultérieure")));
   EXPECT_TRUE(page.Auteur->font().bold());
   EXPECT_EQ(page.Auteur->alignment(), Qt::AlignCenter);
   EXPECT_EQ(page.Auteur->frameShape(), QFrame::Panel);
