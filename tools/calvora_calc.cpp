@@ -9,13 +9,13 @@
 #include "calc/base.h"
 #include "calc/memory_controls.h"
 #include "calc_line.h"
+#include "calc_usage.h"
 #include "text/utf8.h"
 
 namespace {
 
 using calvora::Box;
 
-constexpr std::string_view kUsage = "usage: calvora-calc [--separator C] | calvora-calc --inputs";
 
 std::string ResultLine(const calvora::MemoryControls& c) {
   std::string line;
@@ -46,7 +46,8 @@ int PrintInputs() {
 }
 
 int Usage(std::string_view problem) {
-  std::cerr << "calvora-calc: " << problem << "\n" << kUsage << "\n";
+  std::cerr << "calvora-calc: " << problem << "\n"
+            << calvora::kCalcUsageLine << "\n(calvora-calc --help tells more)\n";
   return 2;
 }
 
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--inputs") return PrintInputs();
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];
+    if (arg == "--help" || arg == "--version") {
+      std::cout << (arg == "--help" ? calvora::CalcHelpText() : calvora::CalcVersionText());
+      return 0;
+    }
     if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");
     if (k + 1 == argc) return Usage("--separator needs a character");
     separator = argv[++k];

@@ -1,11 +1,13 @@
 // calvora-calc through the built executable: its input syntax, output lines, state carried from
-// line to line, options, and errors with their exit status.
+// line to line, options, errors with their exit status, and its help, version and manual page.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -183,5 +185,70 @@ TEST_P(CalvoraCalcErrors, ExitWithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Contract, CalvoraCalcErrors, testing::ValuesIn(kBad),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The NAMEs a text documents: "NAME=INDEX" or "NAME=TEXT" after `prefix` at a line's start.
+std::set<std::string> DocumentedNames(const std::string& text, const std::string& prefix) {
+  std::set<std::string> names;
+  const std::regex entry("^" + prefix + "([A-Za-z]+)= ?(INDEX|TEXT)");
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, entry)) names.insert(m[1]);
+  }
+  return names;
+}
+
+TEST(CalvoraCalcHelp, EveryNameItListsIsAcceptedAndTheManualPageListsTheSame) {
+  const Outcome help = RunCalc("--help", "");
+  ASSERT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  const std::set<std::string> names = DocumentedNames(help.out, "  ");
+  EXPECT_EQ(names.size(), 9u) << help.out;
+  for (const std::string& name : names) {
+    const Outcome r = RunCalc("", name + "=1\n");
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+  }
+  EXPECT_EQ(DocumentedNames(Slurp(CALVORA_CALC_MANUAL), R"(\.BI )"), names);
+}
+
+// Each list's entries come with the index that selects them, "Autre ..." saying where its value
+// comes from.
+TEST(CalvoraCalcHelp, ListsTheEntriesWithTheirIndices) {
+  const std::string help = RunCalc("--help", "").out;
+  for (const char* entry : {"\n                     0  3,4 x 4,5 mm (1/3,2 \"]\n",
+                            "\n                     8  24 x 36 mm [35 mm]\n",
+                            "\n                    12  Autre Format (mm): long side FrmH",
+                            "\n                    14  100 mm\n",
+                            "\n                    21  Autre focale: the focal length in FocDiff",
+                            "\n                    10  F/32\n"}) {
+    EXPECT_NE(help.find(entry), std::string::npos) << entry;
+  }
+}
+
+// The example is run as the help shows it, with calvora-calc found on PATH.
+TEST(CalvoraCalcHelp, ItsExampleWorks) {
+  const std::string help = RunCalc("--help", "").out;
+  const std::size_t at = help.find("\nExample:");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t start = help.find("\n  ", at) + 3;
+  const std::string command = help.substr(start, help.find('\n', start) - start);
+  const std::string exe = CALVORA_CALC_EXE;
+  const std::string folder = exe.substr(0, exe.rfind('/'));
+  const std::string out = testing::TempDir() + std::to_string(getpid()) + "_example";
+  const int raw =
+      std::system(("PATH='" + folder + "':\"$PATH\"; " + command + " >'" + out + "'").c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+  EXPECT_EQ(Slurp(out), Line({"100 mm", "1/110 s", "0,0300 mm", "41,670 m", "3,236 m", "3,811 m",
+                              "0,575 m", "0,02941", "1,224 m", "0,816 m"},
+                             ""))
+      << command;
+}
+
+TEST(CalvoraCalcHelp, VersionNamesTheReleaseAndTheLicence) {
+  const Outcome r = RunCalc("--version", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "calvora-calc " CALVORA_VERSION);
+  EXPECT_NE(r.out.find("GPL-3.0-or-later"), std::string::npos);
+}
 
 }  // namespace
