@@ -33,6 +33,8 @@ void SetUpApplication() {
   // The title names the application to the desktop; it is not set as the display name, which
   // Qt would append to every window caption.
   QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
+  // Shells match the window to its menu entry by this name (the Wayland app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.calvora.Calvora"));
   QApplication::setWindowIcon(MainIcon());
   // The window's own look: group captions set into their frames, as the layout was drawn.
   QApplication::setStyle(QStringLiteral("Windows"));

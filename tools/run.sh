@@ -6,7 +6,8 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
 (
   cd "$source_dir"
-  bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine
+  bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine librsvg2-bin \
+    dpkg-dev
   cmake --preset release >/dev/null
   cmake --build --preset release --target calvora
 )

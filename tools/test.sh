@@ -2,13 +2,15 @@
 # Builds and runs every test: the sanitizer build of the core, each fuzz target for a bounded
 # time from its committed corpus, the engine with Extended in software (its tests, and
 # calvora-calc's output compared with the long double build's), the core with clang and libc++,
-# then the whole suite (its CTest summary is printed last).
+# the Debian package, then the whole suite, lintian's check of that package included (its CTest
+# summary is printed last).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3 \
-  desktop-file-utils appstream clang-format libc++-dev libc++abi-dev
+  desktop-file-utils appstream clang-format libc++-dev libc++abi-dev librsvg2-bin libglib2.0-bin \
+  man-db dpkg-dev file lintian
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 # Every build of the tests treats a compiler warning as an error.
@@ -45,6 +47,11 @@ echo "== Core tests with clang and libc++, the toolchain of the WebAssembly buil
 cmake --preset libcxx >/dev/null
 cmake --build --preset libcxx -j "$jobs"
 ctest --preset libcxx -j "$jobs"
+
+echo "== The Debian package"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+cpack --preset release >/dev/null
 
 echo "== All tests"
 cmake --preset dev "${werror[@]}" >/dev/null
