@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/first_frame.h"
 #include "ui/pictures.h"
 
 namespace calvora {
@@ -35,7 +36,6 @@ void SetUpApplication() {
   QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
   // Shells match the window to its menu entry by this name (the Wayland app id).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.calvora.Calvora"));
-  QApplication::setWindowIcon(MainIcon());
   // The window's own look: group captions set into their frames, as the layout was drawn.
   QApplication::setStyle(QStringLiteral("Windows"));
 }
@@ -43,19 +43,31 @@ void SetUpApplication() {
 Windows::Windows() {
   Base.setErrorBox(
       [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
+  // The document is read now, so that a missing one is reported at start-up; the help window
+  // gets it after the main window's first frame (ShowMainWindow), or when first shown.
   try {
-    PageAide.FormCreate();
+    PageAide.ReadDocument();
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromStdString(error.what()));
   }
   Base.setHelp([this] { PageAide.ShowModal(); });
 }
 
+void ShowMainWindow(Windows& windows) {
+  // Nothing on the first frame shows the help document or the icon (the window draws none in
+  // its caption): both wait until the frame is on screen.
+  AfterFirstFrame(windows.Base, [&windows] {
+    windows.PageAide.ShowDocument();
+    QApplication::setWindowIcon(MainIcon());
+  });
+  windows.Base.show();
+}
+
 int RunCalvora(int& argc, char** argv) {
   QApplication application(argc, argv);
   SetUpApplication();
   Windows windows;
-  windows.Base.show();
+  ShowMainWindow(windows);
   QApplication::exec();
   return 0;
 }

@@ -25,17 +25,22 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message);
 // Reports an error that escaped a handler; returns when the user has closed the box.
 void ShowErrorBox(const QString& message);
 
-// Title, icon and style of the application object, which must exist.
+// Title, desktop entry name and style of the application object, which must exist.
 void SetUpApplication();
 
 // The two windows in start-up order: the main window (its creation handler loads the settings
-// of the current directory), then the help window, whose creation errors go to the error box.
-// The help window is destroyed first. Neither is shown.
+// of the current directory), then the help window, which reads its document; a missing or
+// unreadable document goes to the error box. The help window is destroyed first. Neither is
+// shown.
 struct Windows {
   Windows();
   BaseWindow Base;
   TPageAide PageAide;
 };
+
+// Shows the main window; once its first frame is on screen, puts the document into the help
+// window and gives the application its icon.
+void ShowMainWindow(Windows& windows);
 
 // The program: sets up the application, creates the windows, shows the main window and runs
 // the event loop until it closes. The exit status is 0 on every close path.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Start-up time of Calvora against a bare Qt window of the same size, side by side in one run:
-# from the launch to the main window's first exposure, on a virtual X display (Xvfb) when it is
-# installed, else on Qt's offscreen platform. Then the time from a key typed into Distance to
-# the new results. Usage: bench/startup.sh [build-dir] [rounds]
+# Start-up time and memory of Calvora against a bare Qt window of the same size, side by side in
+# one run: the time from the launch to the main window's first exposure and the resident memory
+# at that moment, on a virtual X display (Xvfb) when it is installed, else on Qt's offscreen
+# platform. Then the time from a key typed into Distance to the new results.
+# Usage: bench/startup.sh [build-dir] [rounds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(realpath "${1:-build/dev}")"
@@ -30,31 +31,32 @@ else
   platform="offscreen"
 fi
 
-# One launch: the time from the shell's clock before exec to the first exposure, in ms.
+# One launch: "ms KiB", the time from the shell's clock before exec to the first exposure and
+# the resident memory then.
 launch() { (cd "$work" && exec "$1" "$EPOCHREALTIME" "${@:2}" 2>/dev/null); }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); print v[m] }'; }
+# The median of the given column of "ms KiB" lines.
+median() { awk -v c="$1" '{ print $c }' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 launch "$build/bench/calvora_bare_window" >/dev/null  # warm the file cache
 launch "$build/bench/calvora_startup_probe" >/dev/null
-bare=()
-text=()
-calvora=()
+: >"$work/bare" && : >"$work/text" && : >"$work/calvora"
 for _ in $(seq "$rounds"); do
-  bare+=("$(launch "$build/bench/calvora_bare_window")")
-  text+=("$(launch "$build/bench/calvora_bare_window" text)")
-  calvora+=("$(launch "$build/bench/calvora_startup_probe")")
+  launch "$build/bench/calvora_bare_window" >>"$work/bare"
+  launch "$build/bench/calvora_bare_window" text >>"$work/text"
+  launch "$build/bench/calvora_startup_probe" >>"$work/calvora"
 done
-bare_ms="$(printf '%s\n' "${bare[@]}" | median)"
-text_ms="$(printf '%s\n' "${text[@]}" | median)"
-calvora_ms="$(printf '%s\n' "${calvora[@]}" | median)"
-echo "start-up to first exposure ($platform, median of $rounds):"
-echo "  bare Qt window             ${bare_ms} ms"
-echo "  same with one line of text ${text_ms} ms"
-echo "  Calvora                    ${calvora_ms} ms"
-awk -v c="$calvora_ms" -v b="$bare_ms" -v t="$text_ms" 'BEGIN {
-  printf "  Calvora / bare             %.2f (target at most 1.25)\n", c / b
-  printf "  Calvora / text             %.2f\n", c / t
+for name in bare text calvora; do
+  declare "${name}_ms=$(median 1 <"$work/$name")" "${name}_kib=$(median 2 <"$work/$name")"
+done
+echo "start-up to first exposure, and resident memory then ($platform, medians of $rounds):"
+awk -v b="$bare_ms" -v t="$text_ms" -v c="$calvora_ms" \
+    -v bm="$bare_kib" -v tm="$text_kib" -v cm="$calvora_kib" 'BEGIN {
+  printf "  bare Qt window               %6.1f ms  %5.1f MiB\n", b, bm / 1024
+  printf "  same with one line of text   %6.1f ms  %5.1f MiB\n", t, tm / 1024
+  printf "  Calvora                      %6.1f ms  %5.1f MiB\n", c, cm / 1024
+  printf "  Calvora / bare               %6.2f     %5.2f   (memory: at most 1.2)\n", c / b, cm / bm
+  printf "  Calvora / text               %6.2f     %5.2f   (time: at most 1.05)\n", c / t, cm / tm
 }'
 
 echo "key typed into Distance to new results (offscreen):"

@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   calvora::SetUpApplication();
   calvora::Windows windows;
   calvora::ReportFirstExposure(windows.Base, launched);
-  windows.Base.show();
+  calvora::ShowMainWindow(windows);
   return QApplication::exec();
 }

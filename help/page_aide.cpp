@@ -49,15 +49,26 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
 }
 
 void TPageAide::FormCreate() {
+  ReadDocument();
+  ShowDocument();
+}
+
+void TPageAide::ReadDocument() {
   const QByteArray bytes = ReadDataResource(resourceName_);
-  const std::optional<rtf::Document> document = rtf::LoadDocument(
+  unshownDocument_ = rtf::LoadDocument(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!document) throw std::runtime_error("Erreur au chargement du flux");
-  FillTextDocument(*document, *InfoAide->document());
+  if (!unshownDocument_) throw std::runtime_error("Erreur au chargement du flux");
+}
+
+void TPageAide::ShowDocument() {
+  if (!unshownDocument_) return;
+  FillTextDocument(*unshownDocument_, *InfoAide->document());
   InfoAide->moveCursor(QTextCursor::Start);
+  unshownDocument_.reset();
 }
 
 void TPageAide::ShowModal() {
+  ShowDocument();
   const QPointer<QWidget> previous = QApplication::activeWindow();
   if (!shownBefore_) {
     CentreOnScreen(*this, parentWidget() != nullptr ? parentWidget()->screen() : screen());

@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QString>
+#include <optional>
 
 #include "help/help_viewer.h"
+#include "help/rtf/document.h"
 
 namespace calvora {
 
@@ -19,11 +21,19 @@ class TPageAide : public QDialog {
   // `resourceName`: the document's resource, found whatever its case.
   explicit TPageAide(QWidget* parent = nullptr, QString resourceName = QStringLiteral("Aide"));
 
-  // Loads the document into InfoAide. Throws std::runtime_error "Ressource <name> non trouvée"
-  // when the resource is missing (InfoAide stays empty), or "Erreur au chargement du flux" when
-  // its data are neither rich text nor plain text. The messages carry no full stop: the error
-  // box adds it.
+  // Loads the document into InfoAide: ReadDocument, then ShowDocument.
   void FormCreate();
+
+  // Reads and parses the document, for ShowDocument to put into InfoAide. Throws
+  // std::runtime_error "Ressource <name> non trouvée" when the resource is missing (InfoAide
+  // stays empty), or "Erreur au chargement du flux" when its data are neither rich text nor plain
+  // text. The messages carry no full stop: the error box adds it.
+  void ReadDocument();
+
+  // Puts the document read by ReadDocument into InfoAide, once; does nothing after that or when
+  // there is none. Building the text document is the costly part of the loading, so the program
+  // does it after its main window's first frame, or here at the latest when the window is shown.
+  void ShowDocument();
 
   // Shows the window modally: centred on the screen the first time, then where it was left.
   // Returns when the user closes it; the window that was active before is active again.
@@ -43,6 +53,7 @@ class TPageAide : public QDialog {
 
  private:
   QString resourceName_;
+  std::optional<rtf::Document> unshownDocument_;  // read, not yet in InfoAide
   bool shownBefore_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Loading the window's pictures from the compiled-in resources.
 #include "ui/pictures.h"
 
+#include <QImage>
+#include <QImageReader>
 #include <QString>
 
 // The resources live in this static library; the linker keeps them only when referenced.
@@ -11,8 +13,15 @@ static void InitWindowResources() {
 namespace calvora {
 namespace {
 
-// Named, so that loading does not probe every image reader for the extensionless names.
 constexpr char kFormat[] = "XPM";
+
+// Reads with the named format's reader alone: with detection on, Qt would first load every
+// image-format plugin (and the libraries they link) to ask each whether it reads XPM.
+QPixmap ReadPicture(const QString& name) {
+  QImageReader reader(name, kFormat);
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
 
 void EnsureResources() {
   static const bool done = (InitWindowResources(), true);
@@ -35,12 +44,12 @@ QString ResourceName(Glyph glyph) {
 
 QPixmap GlyphPixmap(Glyph glyph) {
   EnsureResources();
-  return QPixmap(ResourceName(glyph), kFormat);
+  return ReadPicture(ResourceName(glyph));
 }
 
 QIcon MainIcon() {
   EnsureResources();
-  return QIcon(QPixmap(QStringLiteral(":/MAINICON"), kFormat));
+  return QIcon(ReadPicture(QStringLiteral(":/MAINICON")));
 }
 
 }  // namespace calvora

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -76,23 +77,38 @@ TEST(ErrorBoxTest, HasTheTitleAsCaptionAStopIconAndOneOkButton) {
 
 using StartUpTest = WindowTest;
 
-// The help window exists hidden after start-up; Aide shows it modally over the main window.
+// The help window exists hidden after start-up; Aide shows it modally over the main window,
+// with its document even when pressed before the first frame's deferred work has run.
 TEST_F(StartUpTest, HelpButtonShowsTheHelpWindowModally) {
   Windows windows;
   EXPECT_TRUE(windows.PageAide.isHidden());
-  EXPECT_FALSE(windows.PageAide.InfoAide->toPlainText().isEmpty());
   windows.Base.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.Base));
 
   bool shownModally = false;
+  QString shownText;
   QTimer::singleShot(0, &windows.PageAide, [&] {
     shownModally = windows.PageAide.isVisible() && windows.PageAide.isModal();
+    shownText = windows.PageAide.InfoAide->toPlainText();
     windows.PageAide.close();
   });
   QTest::mouseClick(windows.Base.Aide, Qt::LeftButton);
   EXPECT_TRUE(shownModally);
+  EXPECT_TRUE(shownText.startsWith(QStringLiteral("Profondeur de champ"))) << shownText.left(40).toStdString();
   EXPECT_TRUE(windows.PageAide.isHidden());
   EXPECT_FALSE(windows.Base.isHidden());
+}
+
+// What the first frame does not show waits for it: the help document reaches its viewer, and the
+// application gets its icon, once the main window has been drawn.
+TEST_F(StartUpTest, HelpDocumentAndIconFollowTheFirstFrame) {
+  QApplication::setWindowIcon(QIcon());
+  Windows windows;
+  EXPECT_TRUE(windows.PageAide.InfoAide->toPlainText().isEmpty());
+  EXPECT_TRUE(QApplication::windowIcon().isNull());
+  ShowMainWindow(windows);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !windows.PageAide.InfoAide->toPlainText().isEmpty(); }));
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
 }  // namespace
