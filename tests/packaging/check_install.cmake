@@ -17,8 +17,9 @@ set(expected
     bin/calvora
     bin/calvora-calc
     share/applications/${app_id}.desktop
-    share/doc/calvora/changelog.Debian.gz
+    share/doc/calvora/changelog.gz
     share/doc/calvora/copyright
+    share/lintian/overrides/calvora
     share/man/man1/calvora-calc.1.gz
     share/man/man1/calvora.1.gz
     share/icons/hicolor/scalable/apps/calvora.svg
