@@ -94,7 +94,8 @@ TEST_F(StartUpTest, HelpButtonShowsTheHelpWindowModally) {
   });
   QTest::mouseClick(windows.Base.Aide, Qt::LeftButton);
   EXPECT_TRUE(shownModally);
-  EXPECT_TRUE(shownText.startsWith(QStringLiteral("Profondeur de champ"))) << shownText.left(40).toStdString();
+  EXPECT_TRUE(shownText.startsWith(QStringLiteral("Profondeur de champ")))
+      << shownText.left(40).toStdString();
   EXPECT_TRUE(windows.PageAide.isHidden());
   EXPECT_FALSE(windows.Base.isHidden());
 }
