@@ -16,7 +16,6 @@ namespace {
 
 using calvora::Box;
 
-
 std::string ResultLine(const calvora::MemoryControls& c) {
   std::string line;
   for (const auto& box : calvora::kBoxes) {
