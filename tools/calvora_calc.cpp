@@ -6,31 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
 #include "calc/memory_controls.h"
-#include "calc_line.h"
+#include "calc_session.h"
 #include "calc_usage.h"
 #include "text/utf8.h"
 
 namespace {
-
-using calvora::Box;
-
-std::string ResultLine(const calvora::MemoryControls& c) {
-  std::string line;
-  for (const auto& box : calvora::kBoxes) {
-    line.append(box.name).append("=").append(c.boxText(box.id)).append("\t");
-  }
-  line.append("tint=");
-  bool first = true;
-  for (Box box : calvora::kTintableBoxes) {
-    if (c.boxColour(box) != calvora::BoxColour::Tint) continue;
-    if (!first) line.append(",");
-    line.append(calvora::Name(box));
-    first = false;
-  }
-  return line.append("\n");
-}
 
 // The names an input line may assign, one a line with its kind and, for a list or the radio
 // group, its number of entries: what a generator of input lines needs.
@@ -70,25 +51,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  calvora::MemoryControls controls;
-  calvora::TBase base(controls, separator);
-  controls.setEvents(&base);
-  base.FormCreate([](calvora::TBase& b) { b.InitValDef(); });
-  // From here the inputs change as code would change them, but no handler runs.
-  controls.setEvents(nullptr);
-
+  calvora::CalcSession session(separator);
   std::string line;
   for (long number = 1; std::getline(std::cin, line); ++number) {
     if (!std::cin.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-    const calvora::ParsedLine parsed = calvora::ParseLine(line);
-    if (!parsed.error.empty()) {
+    const calvora::CalcSession::Outcome outcome = session.evaluate(line);
+    if (!outcome.error.empty()) {
       std::cout.flush();
-      std::cerr << "calvora-calc: line " << number << ": " << parsed.error << "\n";
+      std::cerr << "calvora-calc: line " << number << ": " << outcome.error << "\n";
       return 2;
     }
-    calvora::Apply(parsed.assignments, controls);
-    base.Calcul();
-    std::cout << ResultLine(controls);
+    std::cout << outcome.output;
   }
   return 0;
 }

@@ -1,0 +1,33 @@
+// calvora-calc's engine: the main window in memory after a first start without settings, fed
+// one input line at a time. Shared by the command and the web page's corpus check.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/base.h"
+#include "calc/memory_controls.h"
+
+namespace calvora {
+
+class CalcSession {
+ public:
+  // `separator`: the decimal separator, one UTF-8 encoded character.
+  explicit CalcSession(std::string separator);
+  CalcSession(const CalcSession&) = delete;
+  CalcSession& operator=(const CalcSession&) = delete;
+
+  struct Outcome {
+    std::string output;  // the ten boxes and the tinted ones, one line ending "\n"
+    std::string error;   // why the line was refused; nothing was applied then
+  };
+  // Applies the line's assignments through the code setters, with no handler wired, then runs
+  // Calcul once.
+  Outcome evaluate(std::string_view line);
+
+ private:
+  MemoryControls controls_;
+  TBase base_;
+};
+
+}  // namespace calvora
