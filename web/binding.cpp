@@ -82,6 +82,7 @@ val Layout() {
     o.set("enabled", c.enabled);
     o.set("visible", c.visible);
     o.set("columns", c.columns);
+    o.set("dropDownCount", c.dropDownCount);
     o.set("glyph", GlyphName(c.glyph));
     o.set("hotLight", c.tone == TextTone::HotLight);
     o.set("accessibleName", Text(c.accessibleName));

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Calvora in the browser: installs what it needs (Debian's emscripten, and rsvg-convert for the
+# icons), builds the site into build/web/site/ and serves it on http://127.0.0.1:8080/ (this
+# machine only). `tools/web.sh build` only builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/deps.sh emscripten cmake ninja-build librsvg2-bin python3
+# Debian's emscripten finds its JavaScript parser among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
+echo "Site built in build/web/site/"
+
+[ "${1:-}" = build ] && exit 0
+echo "Serving http://127.0.0.1:8080/ (Ctrl+C to stop)"
+exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site

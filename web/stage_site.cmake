@@ -1,0 +1,28 @@
+# Puts the static site together: the page's files, the engine module, the help document and
+# the icons, then the service worker with the list of those files and a version that changes
+# whenever one of them does.
+# cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DOUT=<site> -P stage_site.cmake
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+file(COPY "${SOURCE}/" DESTINATION "${OUT}" PATTERN "*.in" EXCLUDE)
+file(COPY "${ENGINE}/calvora-engine.mjs" "${ENGINE}/calvora-engine.wasm" "${RESOURCES}/aide.rtf"
+     "${RESOURCES}/linux/calvora.svg" DESTINATION "${OUT}")
+find_program(RSVG rsvg-convert REQUIRED)
+foreach(size 192 512)
+  execute_process(COMMAND "${RSVG}" -w ${size} -h ${size} -o "${OUT}/calvora-${size}.png"
+                          "${RESOURCES}/linux/calvora.svg" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${OUT}" "${OUT}/*")
+list(SORT files)
+set(listed "\"./\"")
+set(digests "")
+foreach(f IN LISTS files)
+  string(APPEND listed ", \"${f}\"")
+  file(SHA256 "${OUT}/${f}" digest)
+  string(APPEND digests "${f} ${digest}\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 SITE_VERSION)
+set(SITE_FILES "${listed}")
+configure_file("${SOURCE}/sw.js.in" "${OUT}/sw.js" @ONLY)
