@@ -34,12 +34,16 @@ function rows(children) {
 function caption(button, text) {
   const at = text.indexOf("&");
   if (at < 0 || at + 1 >= text.length) {
-    button.append(text);
+    const words = document.createElement("span");
+    words.textContent = text;
+    button.append(words);
     return;
   }
+  const words = document.createElement("span");
   const key = document.createElement("u");
   key.textContent = text[at + 1];
-  button.append(text.slice(0, at), key, text.slice(at + 2));
+  words.append(text.slice(0, at), key, text.slice(at + 2));
+  button.append(words);
   button.accessKey = text[at + 1].toLowerCase();
 }
 

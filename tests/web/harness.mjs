@@ -1,0 +1,164 @@
+// What every browser test needs: the built site served on a loopback port, Debian's Chromium
+// driven headless by puppeteer-core with a fresh profile, and the desktop calvora-calc.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize, resolve } from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const ROOT = resolve(import.meta.dirname, "../..");
+export const SITE = process.env.CALVORA_SITE ?? join(ROOT, "build/web/site");
+export const CALVORA_CALC = process.env.CALVORA_CALC ?? join(ROOT, "build/dev/tools/calvora-calc");
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css",
+  ".js": "text/javascript",
+  ".mjs": "text/javascript",
+  ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".rtf": "application/rtf",
+};
+
+// Serves the site on 127.0.0.1 and counts the bytes of each response.
+export async function serveSite(site = SITE) {
+  if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site}: run tools/web.sh build`);
+  const served = [];
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const file = join(site, path.endsWith("/") ? join(path, "index.html") : path);
+    if (!file.startsWith(site)) return response.writeHead(403).end();
+    try {
+      const body = readFileSync(file);
+      served.push({ path, bytes: body.length });
+      response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    served,
+    close: () => new Promise((done) => server.close(done)),
+  };
+}
+
+export async function launchBrowser(language = "fr-FR") {
+  const profile = mkdtempSync(join(tmpdir(), "calvora-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      `--lang=${language}`,
+      `--user-data-dir=${profile}`,
+    ],
+    env: { ...process.env, LANGUAGE: language.replace("-", "_") },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A page on the site, after its first results are drawn.
+export async function openWindow(browser, url, { width = 1100, height = 800 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.goto(url);
+  await waitForResults(page);
+  return page;
+}
+
+export async function waitForResults(page) {
+  await page.waitForFunction(() => document.getElementById("HyperFoc")?.value !== "" && !document.getElementById("window").hasAttribute("aria-busy"));
+}
+
+// The desktop calvora-calc's output for `input` with the separator given.
+export function desktopCalc(input, separator = ",") {
+  if (!existsSync(CALVORA_CALC)) throw new Error(`no calvora-calc at ${CALVORA_CALC}: build the dev preset`);
+  return execFileSync(CALVORA_CALC, ["--separator", separator], { input, maxBuffer: 1 << 28 }).toString();
+}
+
+// One calvora-calc result line as { box: text } and the tinted boxes.
+export function parseResultLine(line) {
+  const boxes = {};
+  let tint = [];
+  for (const field of line.replace(/\n$/, "").split("\t")) {
+    const at = field.indexOf("=");
+    const name = field.slice(0, at);
+    const value = field.slice(at + 1);
+    if (name === "tint") tint = value ? value.split(",") : [];
+    else boxes[name] = value;
+  }
+  return { boxes, tint };
+}
+
+// The page's result boxes in the same shape.
+export async function pageResults(page) {
+  return page.$$eval("input.result", (inputs) => {
+    const boxes = {};
+    const tint = [];
+    for (const i of inputs) {
+      boxes[i.id] = i.value;
+      if (i.getAttribute("aria-invalid") === "true") tint.push(i.id);
+    }
+    return { boxes, tint };
+  });
+}
+
+// A list's field: its text, the highlighted part and the selected entry (-1: none).
+export async function listField(page, name) {
+  return page.$eval(`#${name}`, (input) => {
+    const options = [...document.querySelectorAll(`#${input.id}-list [role=option]`)];
+    return {
+      text: input.value,
+      highlighted: input.value.slice(input.selectionStart, input.selectionEnd),
+      index: options.findIndex((o) => o.getAttribute("aria-selected") === "true"),
+    };
+  });
+}
+
+export async function chooseEntry(page, list, text) {
+  await page.click(`#${list} + .drop`);
+  const options = await page.$$(`#${list}-list [role=option]`);
+  for (const option of options) {
+    if ((await option.evaluate((o) => o.textContent)) === text) return option.click();
+  }
+  throw new Error(`no entry "${text}" in ${list}`);
+}
+
+export async function stateOf(page, names) {
+  return page.evaluate((names) => {
+    const out = {};
+    for (const name of names) {
+      const e = document.getElementById(name);
+      out[name] = {
+        enabled: !(e.disabled || e.classList.contains("disabled")),
+        visible: !e.hidden && e.offsetParent !== null,
+      };
+    }
+    return out;
+  }, names);
+}
+
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+
+export function readAxeSource() {
+  return readFileSync(join(import.meta.dirname, "node_modules/axe-core/axe.min.js"), "utf8");
+}
