@@ -73,10 +73,11 @@ export async function launchBrowser(language = "fr-FR") {
   return browser;
 }
 
-// A page on the site, after its first results are drawn.
-export async function openWindow(browser, url, { width = 1100, height = 800 } = {}) {
+// A page on the site, once it has drawn its window and first results.
+export async function openWindow(browser, url, { width = 1100, height = 800, language = "fr-FR" } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
+  await emulateLanguage(page, language);
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   page.errors = errors;
@@ -85,8 +86,17 @@ export async function openWindow(browser, url, { width = 1100, height = 800 } = 
   return page;
 }
 
+// The browser's language as the page reads it (headless Chromium ignores --lang); it holds for
+// every later load of the page.
+export async function emulateLanguage(page, language) {
+  await page.evaluateOnNewDocument((lang) => {
+    Object.defineProperty(navigator, "language", { get: () => lang });
+    Object.defineProperty(navigator, "languages", { get: () => [lang] });
+  }, language);
+}
+
 export async function waitForResults(page) {
-  await page.waitForFunction(() => document.getElementById("HyperFoc")?.value !== "" && !document.getElementById("window").hasAttribute("aria-busy"));
+  await page.waitForFunction(() => document.getElementById("HyperFoc") && !document.getElementById("window").hasAttribute("aria-busy"));
 }
 
 // The desktop calvora-calc's output for `input` with the separator given.
@@ -155,6 +165,13 @@ export async function stateOf(page, names) {
     }
     return out;
   }, names);
+}
+
+// Types `text` over the whole text of an edit, as a user who selected it first.
+export async function replaceText(page, name, text) {
+  await page.focus(`#${name}`);
+  await page.$eval(`#${name}`, (e) => e.select());
+  await page.keyboard.type(text);
 }
 
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);

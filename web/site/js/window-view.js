@@ -81,6 +81,7 @@ export function buildWindow(layout, root, actions) {
         const box = new ComboBox(c, actions);
         view.lists[c.name] = box;
         element = box.element;
+        element.id = `${c.name}-combo`;
         break;
       }
       case "edit":

@@ -1,0 +1,131 @@
+// The page as a whole: the help document, accessibility at both widths, the narrow
+// arrangement, working offline after a first visit, and the separator of the browser's language.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { desktopCalc, launchBrowser, openWindow, pageResults, parseResultLine, readAxeSource, replaceText, serveSite, waitForResults } from "./harness.mjs";
+
+let site, browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+
+async function axeViolations(page) {
+  await page.addScriptTag({ content: readAxeSource() });
+  return page.evaluate(async () => {
+    const result = await axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  });
+}
+
+describe("help", () => {
+  it("opens modally over the window and shows the document's title and section headings", async () => {
+    const page = await openWindow(browser, site.url);
+    await page.click("#Aide");
+    await page.waitForSelector("#help[open] #help-text h1");
+    const outline = await page.$$eval("#help-text h1, #help-text h2", (h) => h.map((e) => `${e.tagName} ${e.textContent}`));
+    assert.deepEqual(outline, [
+      "H1 Profondeur de champ", "H2 Cercle de confusion :", "H2 Formules :", "H2 Installation :",
+      "H2 Désinstallation :", "H2 Utilisation :", "H2 Révisions :",
+    ]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "help-text");
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$eval("#help", (d) => d.open), false);
+    await page.close();
+  });
+});
+
+describe("accessibility", () => {
+  for (const [width, label] of [[1100, "wide"], [390, "narrow"]]) {
+    it(`axe-core finds no violation, ${label} screen, help closed and open`, async () => {
+      const page = await openWindow(browser, site.url, { width, height: 900 });
+      assert.deepEqual(await axeViolations(page), []);
+      await page.click("#Aide");
+      await page.waitForSelector("#help[open] #help-text h1");
+      assert.deepEqual(await axeViolations(page), []);
+      await page.close();
+    });
+  }
+
+  it("every control can be reached with the keyboard", async () => {
+    const page = await openWindow(browser, site.url);
+    const reached = new Set();
+    for (let k = 0; k < 40; ++k) {
+      await page.keyboard.press("Tab");
+      reached.add(await page.evaluate(() => document.activeElement?.id));
+    }
+    for (const id of ["Format", "Focale", "Ouverture", "Distance", "CalculCoC-0", "HyperFoc", "ChObjV", "Aide", "ValDef"]) {
+      assert.ok(reached.has(id), `${id} reached by Tab`);
+    }
+    await page.close();
+  });
+});
+
+describe("layout", () => {
+  it("stacks the controls in one column under 700 pixels, without sideways scrolling", async () => {
+    const page = await openWindow(browser, site.url, { width: 390, height: 900 });
+    const geometry = await page.evaluate(() => {
+      const box = (id) => {
+        const { left, right, top, bottom } = document.getElementById(id).getBoundingClientRect();
+        return { left, right, top, bottom };
+      };
+      return { scroll: document.documentElement.scrollWidth, format: box("Format"), distance: box("Distance"), hyper: box("HyperFoc") };
+    });
+    assert.ok(geometry.scroll <= 390, `page ${geometry.scroll} px wide`);
+    assert.equal(Math.round(geometry.format.left), Math.round(geometry.distance.left));
+    assert.ok(geometry.hyper.top > geometry.distance.bottom, "results under the inputs");
+    await page.setViewport({ width: 1100, height: 800 });
+    const [distanceRight, hyperLeft] = await page.evaluate(() => [
+      document.getElementById("Distance").getBoundingClientRect().right,
+      document.getElementById("HyperFoc").getBoundingClientRect().left,
+    ]);
+    assert.ok(hyperLeft > distanceRight, "results beside the inputs");
+    await page.close();
+  });
+});
+
+describe("offline", () => {
+  it("after a first visit the service worker serves the whole site without a network", async () => {
+    const page = await openWindow(browser, site.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+    });
+    await page.reload();
+    await waitForResults(page);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitForResults(page);
+    await page.click("#Aide");
+    await page.waitForSelector("#help[open] #help-text h1");
+    await page.setOfflineMode(false);
+    await page.close();
+  });
+
+  it("the manifest names the app and its icon", async () => {
+    const page = await openWindow(browser, site.url);
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
+    assert.equal(manifest.short_name, "Calvora");
+    assert.ok(manifest.icons.some((i) => i.sizes === "512x512"));
+    await page.close();
+  });
+});
+
+describe("decimal separator", () => {
+  it("comes from the browser's language: '.' in English, ',' in French", async () => {
+    for (const [language, separator, distance] of [["en-US", ".", "7.5"], ["fr-FR", ",", "7,5"]]) {
+      const page = await openWindow(browser, site.url, { language });
+      await page.evaluate(() => localStorage.clear());
+      await page.reload();
+      await waitForResults(page);
+      await replaceText(page, "Distance", distance);
+      assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc(`Distance=${distance}\n`, separator)));
+      await page.close();
+    }
+  });
+});
