@@ -2,8 +2,8 @@
 # Builds and runs every test: the sanitizer build of the core, each fuzz target for a bounded
 # time from its committed corpus, the engine with Extended in software (its tests, and
 # calvora-calc's output compared with the long double build's), the core with clang and libc++,
-# the Debian package, then the whole suite, lintian's check of that package included (its CTest
-# summary is printed last).
+# the Debian package, the web edition in a browser, then the whole suite, lintian's check of
+# that package included (its CTest summary is printed last).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,6 +52,9 @@ echo "== The Debian package"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 cpack --preset release >/dev/null
+
+echo "== The web edition in a browser, and the corpus against the desktop calvora-calc"
+bash tools/test_web.sh
 
 echo "== All tests"
 cmake --preset dev "${werror[@]}" >/dev/null

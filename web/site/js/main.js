@@ -10,15 +10,17 @@ import { setUpHelp } from "./help.js";
 
 const root = document.getElementById("window");
 
+// Registered once the window is drawn, so that its copying of the site does not compete with
+// the first load.
 function registerWorker() {
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
 async function start() {
-  registerWorker();
   // The page without its engine, for measuring what the engine adds.
   if (new URLSearchParams(location.search).has("noengine")) {
     root.removeAttribute("aria-busy");
+    registerWorker();
     return;
   }
   const engine = await loadEngine();
@@ -48,6 +50,7 @@ async function start() {
   addEventListener("languagechange", act(() => page.setSeparator(decimalSeparator())));
   refresh();
   root.removeAttribute("aria-busy");
+  registerWorker();
 }
 
 start().catch((error) => {
