@@ -9,7 +9,8 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/settings/*.cpp ${SOURCE_DIR}/settings/*.h
      ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
      ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h
-     ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h)
+     ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h
+     ${SOURCE_DIR}/web/*.cpp ${SOURCE_DIR}/web/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
                 WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
