@@ -8,6 +8,9 @@
 namespace calvora::rtf {
 namespace {
 
+// The model's line break inside a paragraph.
+constexpr std::string_view kModelLineBreak = "\u2028";
+
 // Twips to points, the unit the document was laid out in.
 std::string Points(int twips) {
   char buffer[32];
@@ -17,9 +20,9 @@ std::string Points(int twips) {
 
 void AppendEscaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i, kLineBreak.size()) == kLineBreak) {
+    if (text.substr(i, kModelLineBreak.size()) == kModelLineBreak) {
       out += "<br>";
-      i += kLineBreak.size() - 1;
+      i += kModelLineBreak.size() - 1;
       continue;
     }
     switch (text[i]) {
@@ -47,12 +50,12 @@ std::string ColourOf(Colour c) {
   return buffer;
 }
 
-std::string RunStyle(const CharFormat& f, const std::string& defaultFamily) {
+// A run without a font family of its own shows in the viewer's font.
+std::string RunStyle(const CharFormat& f) {
   std::string style;
-  const std::string& family = f.fontFamily.empty() ? defaultFamily : f.fontFamily;
-  if (!family.empty()) {
+  if (!f.fontFamily.empty()) {
     std::string quoted;
-    AppendEscaped(quoted, family);
+    AppendEscaped(quoted, f.fontFamily);
     style += "font-family:&quot;" + quoted + "&quot;,sans-serif;";
   }
   if (f.halfPoints > 0) style += "font-size:" + Points(f.halfPoints * 10) + ";";
@@ -63,14 +66,13 @@ std::string RunStyle(const CharFormat& f, const std::string& defaultFamily) {
   return style;
 }
 
-void AppendRun(std::string& out, std::string_view text, const CharFormat& f,
-               const std::string& defaultFamily) {
+void AppendRun(std::string& out, std::string_view text, const CharFormat& f) {
   const char* tag = f.verticalAlign == VerticalAlign::Superscript ? "sup"
                     : f.verticalAlign == VerticalAlign::Subscript ? "sub"
                                                                   : "span";
   out += "<";
   out += tag;
-  const std::string style = RunStyle(f, defaultFamily);
+  const std::string style = RunStyle(f);
   if (!style.empty()) out += " style=\"" + style + "\"";
   out += ">";
   AppendEscaped(out, text);
@@ -139,10 +141,10 @@ std::string ToHtml(const Document& document) {
     out += "<";
     out += tag;
     out += " style=\"" + ParagraphStyle(p, document.defaultTabWidth) + "\">";
-    if (!p.marker.empty()) AppendRun(out, p.marker, p.endFormat, document.defaultFontFamily);
-    for (const Run& run : p.runs) AppendRun(out, run.text, run.format, document.defaultFontFamily);
+    if (!p.marker.empty()) AppendRun(out, p.marker, p.endFormat);
+    for (const Run& run : p.runs) AppendRun(out, run.text, run.format);
     // An empty paragraph keeps the height of a line in its own size.
-    if (p.runs.empty() && p.marker.empty()) AppendRun(out, "\u00a0", p.endFormat, {});
+    if (p.runs.empty() && p.marker.empty()) AppendRun(out, "\u00a0", p.endFormat);
     out += "</";
     out += tag;
     out += ">\n";

@@ -34,8 +34,7 @@ TEST(RtfHtml, RunsCarryTheirFormatAndTextIsEscaped) {
   CharFormat sup;
   sup.verticalAlign = VerticalAlign::Superscript;
   Document d;
-  d.paragraphs.push_back(With({Text("a<b>&\"c\"", rich), Text("1/2", sup),
-                               Text(std::string("x") + std::string(kLineBreak) + "y")}));
+  d.paragraphs.push_back(With({Text("a<b>&\"c\"", rich), Text("1/2", sup), Text("x\u2028y")}));
   EXPECT_EQ(ToHtml(d),
             // Opening with bold underlined text makes it a section heading.
             "<h2 style=\"margin:0pt 0pt 0pt 0pt;text-indent:0pt;text-align:left;tab-size:36pt;\">"

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "calc/list_completion.h"
 #include "ui/controls/focus_selection.h"
 
 namespace calvora {
@@ -29,6 +32,21 @@ bool TypesText(const QKeyEvent& event) {
 bool CommitsText(const QInputMethodEvent& event) {
   return event.preeditString().isEmpty() && event.replacementLength() == 0 &&
          IsPrintable(event.commitString());
+}
+
+// Each whole character of `text` (a surrogate pair stays one character).
+template <typename Type>
+void TypeEach(const QString& text, Type&& type) {
+  for (const char32_t c : text.toUcs4()) type(QString::fromUcs4(&c, 1));
+}
+
+std::size_t Utf8Length(const QString& text) {
+  return static_cast<std::size_t>(text.toUtf8().size());
+}
+
+// The UTF-16 length of the first `bytes` bytes of a UTF-8 text.
+int Utf16Length(const std::string& utf8, std::size_t bytes) {
+  return static_cast<int>(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(bytes)).size());
 }
 
 bool IsPlainBackspace(const QKeyEvent& event) {
@@ -66,7 +84,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (TypesText(*event)) {
-    for (const QChar c : event->text()) typeCharacter(c);
+    TypeEach(event->text(), [this](const QString& c) { typeCharacter(c); });
     event->accept();
     return;
   }
@@ -83,7 +101,7 @@ void ListBox::inputMethodEvent(QInputMethodEvent* event) {
     QComboBox::inputMethodEvent(event);
     return;
   }
-  for (const QChar c : event->commitString()) typeCharacter(c);
+  TypeEach(event->commitString(), [this](const QString& c) { typeCharacter(c); });
   event->accept();
 }
 
@@ -111,40 +129,32 @@ void ListBox::keepingSelection(Handler&& handler) {
   if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
-// Automatic completion of one typed character. The search text is the text before the
-// highlighted part (the whole text when nothing is highlighted) followed by the character.
-// Example in a focal list showing "50 mm" highlighted: "1" selects "10 mm" with "0 mm"
-// highlighted (change); "0" keeps "10 mm" (no change); "0" selects "100 mm" (change).
-// A character that begins no entry is typed as is and leaves no selection: from "7 mm" with
-// " mm" highlighted, "5" gives "75" (change).
-void ListBox::typeCharacter(QChar typed) {
+// One typed character goes through the program's completion rule (calc/list_completion.h);
+// the field's text and highlight are exchanged with it in UTF-8.
+void ListBox::typeCharacter(const QString& typed) {
   QLineEdit* field = lineEdit();
   const QString text = field->text();
-  const QString search =
-      (field->hasSelectedText() ? text.left(field->selectionStart()) : text) + typed;
-  const int found = firstEntryStartingWith(search);
-  const int before = currentIndex();
-  if (found < 0) {
-    {
-      const QScopedValueRollback guard(ownEdit_, true);
-      field->insert(QString(typed));
-    }
-    if (field->text() == text) return;
-    dropSelection();
-    emit changed();
-    return;
-  }
+  const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+  const int end = field->hasSelectedText() ? start + int(field->selectedText().size()) : start;
+  std::vector<std::string> entries;
+  for (int i = 0; i < count(); ++i) entries.push_back(itemText(i).toStdString());
+  const ListField before{text.toStdString(), currentIndex(), Utf8Length(text.left(start)),
+                         Utf8Length(text.left(end))};
+  const TypedResult typedResult = TypeCharacter(entries, before, typed.toStdString());
+  const ListField& after = typedResult.field;
   {
     const QScopedValueRollback guard(ownEdit_, true);
-    if (found != before) setCurrentIndex(found);
-    const QString rest = itemText(found).mid(search.size());
-    field->setText(search + rest);
-    if (rest.isEmpty())
-      field->setCursorPosition(search.size());
+    if (after.index != currentIndex()) setCurrentIndex(after.index);
+    const QString shown = QString::fromStdString(after.text);
+    if (field->text() != shown) field->setText(shown);
+    const int from = Utf16Length(after.text, after.selectionStart);
+    const int to = Utf16Length(after.text, after.selectionEnd);
+    if (from == to)
+      field->setCursorPosition(from);
     else
-      field->setSelection(search.size(), rest.size());
+      field->setSelection(from, to - from);
   }
-  if (found != before) emit changed();
+  if (typedResult.changed) emit changed();
 }
 
 void ListBox::eraseBackward() {
@@ -170,12 +180,6 @@ void ListBox::onActivated(int index) {
     if (lineEdit()->text() != shown) lineEdit()->setText(shown);
   }
   emit changed();
-}
-
-int ListBox::firstEntryStartingWith(const QString& prefix) const {
-  for (int i = 0; i < count(); ++i)
-    if (itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
-  return -1;
 }
 
 void ListBox::dropSelection() {

@@ -1,6 +1,6 @@
 // ListBox: an editable drop-down list whose change signal follows the program's rules: code
 // setters fire nothing, a user's choice fires once, and typed text is completed from the
-// entries by a prefix search (see keyPressEvent in list_box.cpp).
+// entries by the program's completion rule (calc/list_completion.h).
 #pragma once
 
 #include <QComboBox>
@@ -31,9 +31,8 @@ class ListBox : public QComboBox {
  private:
   void onActivated(int index);
   void onFieldEdited();
-  void typeCharacter(QChar typed);
+  void typeCharacter(const QString& typed);
   void eraseBackward();
-  int firstEntryStartingWith(const QString& prefix) const;
   // Leaves no selection while the field keeps its text and caret.
   void dropSelection();
   // Runs a base-class handler that may pick an entry matching the typed text on its own;
