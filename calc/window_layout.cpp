@@ -58,7 +58,10 @@ std::vector<const LaidOutControl*> TabOrder() {
   for (const LaidOutControl& c : kWindowLayout) {
     if (c.tabIndex >= 0) order.push_back(&c);
   }
-  std::ranges::sort(order, {}, &LaidOutControl::tabIndex);
+  // std::sort rather than std::ranges::sort, which libc++ 14 (the WebAssembly build's) lacks.
+  std::sort(order.begin(), order.end(), [](const LaidOutControl* a, const LaidOutControl* b) {
+    return a->tabIndex < b->tabIndex;
+  });
   return order;
 }
 

@@ -112,8 +112,9 @@ std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::
 
 std::ostream& operator<<(std::ostream& out, SoftExtended x) {
   char text[32];
-  return out << std::string_view(
-             text, to_chars(text, text + sizeof text, x, std::chars_format::scientific, 17).ptr);
+  // The (pointer, length) form: libc++ 14 has no string_view from two pointers.
+  const char* end = to_chars(text, text + sizeof text, x, std::chars_format::scientific, 17).ptr;
+  return out << std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace calvora
