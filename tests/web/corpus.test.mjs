@@ -4,7 +4,7 @@ import { after, before, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
-import { ROOT, desktopCalc, launchBrowser, openWindow, serveSite } from "./harness.mjs";
+import { CALVORA_CALC, ROOT, desktopCalc, launchBrowser, openWindow, serveSite } from "./harness.mjs";
 
 let site, browser;
 before(async () => {
@@ -17,7 +17,7 @@ after(async () => {
 });
 
 const lines = process.env.CALVORA_CORPUS_LINES ?? "3000";
-const corpus = execFileSync("python3", [join(ROOT, "tools/calc_corpus.py"), lines]).toString();
+const corpus = execFileSync("python3", [join(ROOT, "tools/calc_corpus.py"), CALVORA_CALC, lines]).toString();
 
 for (const separator of [",", "."]) {
   it(`corpus of ${lines} lines, separator '${separator}': the page's output is the desktop's`, async () => {
