@@ -25,15 +25,7 @@ ctest --preset asan -j "$jobs"
 echo "== Fuzz targets, ${fuzz_seconds} s each"
 cmake --preset fuzz "${werror[@]}" >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
-  name="$(basename "$target")"
-  corpus="$(mktemp -d)"
-  cp -r "fuzz/corpus/${name#fuzz_}/." "$corpus/"
-  "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-    "$corpus" 2>&1 | tail -n 2
-  rm -rf "$corpus"
-done
+bash tools/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 
 echo "== Engine tests with Extended in software, and the same figures in both modes"
 cmake --preset soft "${werror[@]}" >/dev/null
