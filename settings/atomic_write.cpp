@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "settings/settings_error.h"
+#include "settings/temporary_files.h"
 
 namespace calvora {
 namespace {
@@ -19,15 +20,19 @@ std::string DirectoryOf(const std::string& fileName) {
   return slash == 0 ? "/" : fileName.substr(0, slash);
 }
 
+std::string_view BaseNameOf(std::string_view fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  return slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+}
+
 bool MayWrite(const std::string& path, const struct stat& status) {
   return access(path.c_str(), W_OK) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 // Creates a file that did not exist next to `fileName`; its name goes to `tempName`.
 int CreateTemporary(const std::string& fileName, std::string& tempName) {
-  const std::string stem = fileName + "." + std::to_string(getpid()) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = stem + std::to_string(attempt) + ".tmp";
+    tempName = TemporaryName(fileName, getpid(), attempt);
     const int fd = open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -80,6 +85,7 @@ void ReplaceFile(const std::string& fileName, std::string_view content, const Fi
     (void)fsync(dirFd);
     close(dirFd);
   }
+  RemoveStaleTemporaries(directory, BaseNameOf(fileName));
 }
 
 }  // namespace calvora

@@ -16,7 +16,8 @@ bool WriteAllBytes(int fd, std::string_view bytes);
 
 // Replaces `fileName` by `content`: writes a new file in the same directory, flushes it to the
 // disk, then renames it over `fileName`. On any failure the old file stays as it was and the
-// new one is removed. Throws SettingsError:
+// new one is removed. Once the new file is in place, the temporary files that earlier saves
+// killed part way left next to it are removed (RemoveStaleTemporaries). Throws SettingsError:
 //  - "Impossible de créer le fichier <fileName>" when the file or its directory may not be
 //    written, or the new file cannot be made or put in place;
 //  - "Erreur d'écriture dans le flux" when writing or flushing the content fails.

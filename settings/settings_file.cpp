@@ -38,10 +38,20 @@ bool ApplyLines(Controls& controls, const std::vector<std::string>& lines) {
   return true;
 }
 
+// A line break or a byte 0 inside an edit's text would split its line, or end the file there,
+// when the file is read again: every later line would be lost or land on the wrong control.
+// A blank stands in for each.
+std::string AsOneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  }
+  return text;
+}
+
 std::vector<std::string> SettingsLines(const Controls& controls) {
   std::vector<std::string> lines;
   for (const List list : kListLines) lines.push_back(std::to_string(controls.itemIndex(list)));
-  for (const Edit edit : kEditLines) lines.push_back(controls.text(edit));
+  for (const Edit edit : kEditLines) lines.push_back(AsOneLine(controls.text(edit)));
   lines.push_back(controls.radioIndex() == 0 ? "0" : "1");
   return lines;
 }

@@ -22,7 +22,9 @@ void LoadSettings(TBase& base, const std::string& fileName = "UserCfg.txt");
 // The same from the file's bytes, once read.
 void LoadSettingsContent(TBase& base, std::string_view content);
 
-// The bytes a close writes for the current inputs: nine lines, each ended by CR LF.
+// The bytes a close writes for the current inputs: nine lines, each ended by CR LF. A line
+// break or a byte 0 in an edit's text is written as a blank, so that the file keeps its nine
+// lines.
 std::string SettingsContent(const Controls& controls);
 
 // The close handler's work: clears base.Cfg, appends the nine lines, replaces the file with

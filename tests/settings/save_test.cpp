@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> DirectoryEntries(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
-  return names;
-}
-
 class SaveTest : public testing::Test {
  protected:
   ScopedTempDir dir_;
@@ -48,6 +42,24 @@ TEST_F(SaveTest, SaveWritesTheCurrentInputs) {
   w_.controls.setRadioIndex(1);
   FormClose(w_.base);
   EXPECT_EQ(ReadBytes("UserCfg.txt"), "12\r\n21\r\n0\r\n35\r\n4,5\r\n3\r\n0,05\r\n2,5\r\n1\r\n");
+}
+
+// An edit's text with a line break or a byte 0 (a paste can bring them) keeps one line of the
+// file, so the lines after it stay in place.
+TEST_F(SaveTest, LineBreaksAndZeroBytesInTextsBecomeBlanks) {
+  w_.Create();
+  w_.controls.setText(Edit::FocDiff, "a\r\nb");
+  w_.controls.setText(Edit::FrmH, "c\rd");
+  w_.controls.setText(Edit::FrmV, "e\nf");
+  w_.controls.setText(Edit::CConf, std::string("g\0h", 3));
+  FormClose(w_.base);
+  const std::string written = "8\r\n11\r\n5\r\na  b\r\nc d\r\ne f\r\ng h\r\n10\r\n0\r\n";
+  EXPECT_EQ(ReadBytes("UserCfg.txt"), written);
+
+  Window next;
+  next.Create();
+  EXPECT_EQ(next.controls.text(Edit::CConf), "g h");
+  EXPECT_EQ(SettingsContent(next.controls), written);
 }
 
 // A file that existed keeps its permissions across the replace.
