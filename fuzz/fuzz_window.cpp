@@ -1,10 +1,11 @@
 // libFuzzer target: the main window's logic on the in-memory window, started with arbitrary
-// bytes as the settings file, then driven by a sequence of user events. Checked after the start
-// and after every event: nothing escapes; each result box holds what a fresh window computes
-// from the same inputs, or, where that pass does not write it, the text of the last pass that
-// did; a tintable box is tinted exactly when it is empty, save for the boxes that an outer
-// failure keeps; the enabled, visible and focus states follow the handlers that ran; a save
-// then a load then a save gives the same bytes.
+// bytes as the settings file, then driven by a sequence of user events. Checked on every code
+// setter: the controls raise their events by the event rules. Checked after the start and
+// after every event: nothing escapes; each result box holds what a fresh window computes from
+// the same inputs or, where that pass does not write it, the text of the last pass that did;
+// a tintable box is tinted exactly when it is empty, save for the boxes that an outer failure
+// keeps; the enabled, visible and focus states follow the handlers that ran; a save then a
+// load then a save gives the same bytes.
 //
 // Input: the settings file's bytes, then "#events\n", then the events (without the marker the
 // whole input is the settings file). Each event is a letter and its operand bytes:
@@ -117,6 +118,46 @@ Pass FreshPass(const Inputs& in, bool tablesFilled) {
   return c.Recorded();
 }
 
+// The window's controls, held to the event rules of the code setters as each one runs: an edit
+// raises its change event once when its text changes and never otherwise, a list index raises
+// nothing and names an entry or leaves -1, the radio group clamps and raises its click once on
+// a move to 0 or 1. Events go on to `next`.
+class RuledControls : public MemoryControls, public ControlEvents {
+ public:
+  explicit RuledControls(ControlEvents& next) : next_(next) { setEvents(this); }
+
+  void changed(Sender sender) override {
+    ++raised_;
+    next_.changed(sender);
+  }
+  void setText(Edit edit, std::string_view text) override {
+    const bool changes = this->text(edit) != text;
+    const int before = raised_;
+    MemoryControls::setText(edit, text);
+    Expect(this->text(edit) == text, "an edit's text was not set");
+    Expect(raised_ - before == (changes ? 1 : 0), "an edit raised the wrong events");
+  }
+  void setItemIndex(List list, int index) override {
+    const int before = raised_;
+    MemoryControls::setItemIndex(list, index);
+    const bool names = index >= 0 && index < itemCount(list);
+    Expect(itemIndex(list) == (names ? index : -1), "a list took the wrong index");
+    Expect(raised_ == before, "a list index raised an event");
+  }
+  void setRadioIndex(int index) override {
+    const int clamped = index < -1 ? -1 : index > 1 ? 1 : index;
+    const bool click = clamped != radioIndex() && clamped >= 0;
+    const int before = raised_;
+    MemoryControls::setRadioIndex(index);
+    Expect(radioIndex() == clamped, "the radio group took the wrong index");
+    Expect(raised_ - before == (click ? 1 : 0), "the radio group raised the wrong events");
+  }
+
+ private:
+  ControlEvents& next_;
+  int raised_ = 0;
+};
+
 bool OnLast(const Controls& c, List list) {
   const int index = c.itemIndex(list);
   return index >= 0 && index == c.itemCount(list) - 1;
@@ -125,8 +166,6 @@ bool OnLast(const Controls& c, List list) {
 // The window under test, and what it must show, kept from the events it was given.
 class Harness : public ControlEvents {
  public:
-  Harness() { controls_.setEvents(this); }
-
   void Start(std::string_view settings) {
     base_.FormCreate([&](TBase& b) {
       loading_ = true;
@@ -171,7 +210,7 @@ class Harness : public ControlEvents {
   }
 
   // Every event the controls raise, nested ones included (those of the settings load and of
-  // the default values), reaches its handler through here, which ends with one pass.
+  // the default values), reaches its handler through here; a handler ends with one pass.
   void changed(Sender sender) override {
     base_.changed(sender);
     switch (sender) {
@@ -254,7 +293,7 @@ class Harness : public ControlEvents {
     Expect(SettingsContent(c) == saved, "save, load, save changed the bytes");
   }
 
-  MemoryControls controls_;
+  RuledControls controls_{*this};
   std::string separator_ = ",";
   TBase base_{controls_, separator_};
   bool loading_ = false;
