@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a build for a bounded time, each from a temporary copy of its
-# committed seeds. A passing target shows its last lines; a failing one shows its whole output
+# committed seeds. A passing target shows its closing figures; a failing one shows its whole output
 # and its reproducers (path and base64, since the temporary folder goes at exit), and the
 # script fails once every target has run.
 # Usage: tools/run_fuzzers.sh BUILD_DIR SECONDS [LIBFUZZER_OPTION...]  (BUILD_DIR from the root)
@@ -31,7 +31,8 @@ for target in "$build"/fuzz/fuzz_*; do
   cp -r "$seeds/." "$run/corpus/"
   if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
     -artifact_prefix="$run/artifacts/" "$@" "$run/corpus" >"$run/log" 2>&1; then
-    tail -n 2 "$run/log"
+    # The edges reached and the number of runs, which libFuzzer prints before its dictionary.
+    grep -E '^#[0-9]+[[:space:]]+DONE|^Done [0-9]+ runs' "$run/log" || tail -n 2 "$run/log"
   else
     cat "$run/log"
     for reproducer in "$run/artifacts"/*; do

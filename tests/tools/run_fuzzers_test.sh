@@ -9,12 +9,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/build/fuzz" "$work/tmp" "$work/cwd"
 
-# Passes after a long output, of which only the last lines are to be shown.
+# Passes after a long output, of which only the closing figures are to be shown.
 cat >"$work/build/fuzz/fuzz_rtf" <<'TARGET'
 #!/usr/bin/env bash
 for i in $(seq 1 50); do echo "early line $i"; done
-echo "#9 DONE cov: 3"
+echo "#9	DONE   cov: 3 ft: 4"
 echo "Done 9 runs in 1 second(s)"
+echo "###### Recommended dictionary. ######"
 TARGET
 # Crashes: a long report whose first line must be shown, a reproducer in the artifact folder,
 # and a new input in its corpus.
@@ -47,7 +48,9 @@ grep -q "first line of the report" <<<"$output" || fail "the report's start is m
 grep -q "report line 50" <<<"$output" || fail "the report's end is missing"
 grep -q "seeds missing" <<<"$output" && fail "the target did not get its seeds"
 grep -q "early line" <<<"$output" && fail "a passing target showed its whole output"
-grep -q "Done 9 runs" <<<"$output" || fail "a passing target's last line is missing"
+grep -q "DONE   cov: 3" <<<"$output" || fail "a passing target's edges are missing"
+grep -q "Done 9 runs" <<<"$output" || fail "a passing target's runs are missing"
+grep -q "dictionary" <<<"$output" && fail "a passing target showed its dictionary"
 recreate="$(grep -A1 '^Reproducer' <<<"$output" | tail -n 1 | sed 's/ && .*//')"
 (cd "$work/cwd" && eval "$recreate") || fail "the reproducer cannot be recreated"
 cmp -s "$work/cwd/repro" <(printf 'bad\0\r\nbytes') || fail "the recreated reproducer differs"
