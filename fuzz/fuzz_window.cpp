@@ -44,10 +44,7 @@ constexpr Box kTintable[] = {Box::Gr,      Box::ChObjH,  Box::ChObjV, Box::Hyper
                              Box::DistMin, Box::DistMax, Box::Calvora};
 constexpr List kLists[] = {List::Format, List::Focale, List::Ouverture};
 constexpr Edit kEdits[] = {Edit::FocDiff, Edit::FrmH, Edit::FrmV, Edit::CConf, Edit::Distance};
-
-constexpr std::size_t At(auto e) {
-  return static_cast<std::size_t>(e);
-}
+constexpr Sender kListSenders[] = {Sender::Format, Sender::Focale, Sender::Ouverture};
 
 int step = 0;  // the event being checked, for the failure message; 0 is the start
 
@@ -179,7 +176,7 @@ class Harness : public ControlEvents {
 
   void ChooseListEntry(List list, int index) {
     controls_.setItemIndex(list, index);
-    changed(SenderOf(list));  // the list's change event, as a user's choice raises it
+    changed(kListSenders[At(list)]);  // the list's change event, as a user's choice raises it
     Check();
   }
   void Type(Edit edit, std::string_view text) {
