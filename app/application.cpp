@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
+#include <utility>
 
 #include "app/first_frame.h"
 #include "ui/pictures.h"
@@ -43,21 +44,28 @@ void SetUpApplication() {
 Windows::Windows() {
   Base.setErrorBox(
       [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
-  // The document is read now, so that a missing one is reported at start-up; the help window
-  // gets it after the main window's first frame (ShowMainWindow), or when first shown.
   try {
-    PageAide.ReadDocument();
+    helpDocument_ = ReadHelpDocument(QStringLiteral("Aide"));
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromStdString(error.what()));
   }
-  Base.setHelp([this] { PageAide.ShowModal(); });
+  Base.setHelp([this] { PageAide().ShowModal(); });
+}
+
+TPageAide& Windows::PageAide() {
+  if (!pageAide_) {
+    pageAide_ = std::make_unique<TPageAide>();
+    if (helpDocument_) pageAide_->TakeDocument(std::move(*helpDocument_));
+    helpDocument_.reset();
+  }
+  return *pageAide_;
 }
 
 void ShowMainWindow(Windows& windows) {
-  // Nothing on the first frame shows the help document or the icon (the window draws none in
-  // its caption): both wait until the frame is on screen.
+  // Nothing on the first frame shows the help window or the icon (the window draws none in its
+  // caption): both wait until the frame is on screen.
   AfterFirstFrame(windows.Base, [&windows] {
-    windows.PageAide.ShowDocument();
+    windows.PageAide().ShowDocument();
     QApplication::setWindowIcon(MainIcon());
   });
   windows.Base.show();

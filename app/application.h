@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "help/page_aide.h"
 #include "ui/base_window.h"
@@ -29,17 +30,24 @@ void ShowErrorBox(const QString& message);
 void SetUpApplication();
 
 // The two windows in start-up order: the main window (its creation handler loads the settings
-// of the current directory), then the help window, which reads its document; a missing or
-// unreadable document goes to the error box. The help window is destroyed first. Neither is
-// shown.
-struct Windows {
+// of the current directory), then the help document, read and parsed now so that a missing or
+// unreadable one goes to the error box at start-up. The help window itself is created on first
+// use (ShowMainWindow does it after the first frame; Aide earlier), with the document read here.
+// The help window is destroyed first. Neither is shown.
+class Windows {
+ public:
   Windows();
   BaseWindow Base;
-  TPageAide PageAide;
+  TPageAide& PageAide();
+  bool HasPageAide() const { return pageAide_ != nullptr; }
+
+ private:
+  std::optional<rtf::Document> helpDocument_;  // read, not yet given to the help window
+  std::unique_ptr<TPageAide> pageAide_;
 };
 
-// Shows the main window; once its first frame is on screen, puts the document into the help
-// window and gives the application its icon.
+// Shows the main window; once its first frame is on screen, creates the help window with its
+// document and gives the application its icon.
 void ShowMainWindow(Windows& windows);
 
 // The program: sets up the application, creates the windows, shows the main window and runs

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "help/help_resource.h"
 #include "help/rtf/load.h"
@@ -53,11 +54,20 @@ void TPageAide::FormCreate() {
   ShowDocument();
 }
 
-void TPageAide::ReadDocument() {
-  const QByteArray bytes = ReadDataResource(resourceName_);
-  unshownDocument_ = rtf::LoadDocument(
+rtf::Document ReadHelpDocument(const QString& resourceName) {
+  const QByteArray bytes = ReadDataResource(resourceName);
+  std::optional<rtf::Document> document = rtf::LoadDocument(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!unshownDocument_) throw std::runtime_error("Erreur au chargement du flux");
+  if (!document) throw std::runtime_error("Erreur au chargement du flux");
+  return std::move(*document);
+}
+
+void TPageAide::ReadDocument() {
+  unshownDocument_ = ReadHelpDocument(resourceName_);
+}
+
+void TPageAide::TakeDocument(rtf::Document document) {
+  unshownDocument_ = std::move(document);
 }
 
 void TPageAide::ShowDocument() {

@@ -77,38 +77,41 @@ TEST(ErrorBoxTest, HasTheTitleAsCaptionAStopIconAndOneOkButton) {
 
 using StartUpTest = WindowTest;
 
-// The help window exists hidden after start-up; Aide shows it modally over the main window,
-// with its document even when pressed before the first frame's deferred work has run.
+// Aide shows the help window modally over the main window, with its document, even when pressed
+// before the first frame's deferred work has created it.
 TEST_F(StartUpTest, HelpButtonShowsTheHelpWindowModally) {
   Windows windows;
-  EXPECT_TRUE(windows.PageAide.isHidden());
   windows.Base.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.Base));
 
   bool shownModally = false;
   QString shownText;
-  QTimer::singleShot(0, &windows.PageAide, [&] {
-    shownModally = windows.PageAide.isVisible() && windows.PageAide.isModal();
-    shownText = windows.PageAide.InfoAide->toPlainText();
-    windows.PageAide.close();
+  EXPECT_FALSE(windows.HasPageAide());
+  QTimer::singleShot(0, &windows.Base, [&] {
+    shownModally = windows.PageAide().isVisible() && windows.PageAide().isModal();
+    shownText = windows.PageAide().InfoAide->toPlainText();
+    windows.PageAide().close();
   });
   QTest::mouseClick(windows.Base.Aide, Qt::LeftButton);
   EXPECT_TRUE(shownModally);
   EXPECT_TRUE(shownText.startsWith(QStringLiteral("Profondeur de champ")))
       << shownText.left(40).toStdString();
-  EXPECT_TRUE(windows.PageAide.isHidden());
+  EXPECT_TRUE(windows.PageAide().isHidden());
   EXPECT_FALSE(windows.Base.isHidden());
 }
 
-// What the first frame does not show waits for it: the help document reaches its viewer, and the
-// application gets its icon, once the main window has been drawn.
+// What the first frame does not show waits for it: the help window is created, hidden and with its
+// document, and the application gets its icon, once the main window has been drawn.
 TEST_F(StartUpTest, HelpDocumentAndIconFollowTheFirstFrame) {
   QApplication::setWindowIcon(QIcon());
   Windows windows;
-  EXPECT_TRUE(windows.PageAide.InfoAide->toPlainText().isEmpty());
+  EXPECT_FALSE(windows.HasPageAide());
   EXPECT_TRUE(QApplication::windowIcon().isNull());
   ShowMainWindow(windows);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !windows.PageAide.InfoAide->toPlainText().isEmpty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return windows.HasPageAide(); }));
+  EXPECT_TRUE(windows.PageAide().isHidden());
+  EXPECT_TRUE(
+      windows.PageAide().InfoAide->toPlainText().startsWith(QStringLiteral("Profondeur de champ")));
   EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
