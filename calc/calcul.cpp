@@ -12,15 +12,14 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/extended/number_reading.h"
+#include "optics.h"
+#include "sharpness_text.h"
 
 namespace calvora {
 
 namespace {
 
-constexpr Extended kMmPerM = 1000.0_ext;
 constexpr Extended kShutterFactor = 1.1_ext;
-constexpr Extended kCoC2436 = 0.03_ext;    // mm
-constexpr Extended kMinDepth = 0.001_ext;  // m
 
 // Every lookup goes through here: an index that names no entry (-1 included) fails the region,
 // as a lookup in a table that is still empty does.
@@ -76,7 +75,7 @@ bool TBase::OuterRegion() {
     const std::optional<Extended> b = Parse(c, Edit::FrmV, separator_);
     if (!b) return false;
     At(t.TabHaut, t.IdxAutreFrm) = *b;
-    At(t.TabDiag, t.IdxAutreFrm) = Sqrt(Add(Mul(*a, *a), Mul(*b, *b)));
+    At(t.TabDiag, t.IdxAutreFrm) = Diagonal(*a, *b);
   }
 
   // The rounded value keeps only its low 32 bits, as the 32-bit field it is stored in would.
@@ -89,14 +88,14 @@ bool TBase::OuterRegion() {
 
   const std::optional<Extended> coc =
       c.radioIndex() == 1 ? Parse(c, Edit::CConf, separator_)
-                          : Div(Mul(At(t.TabDiag, i()), kCoC2436), At(t.TabDiag, t.Idx2436));
+                          : ComputedCoC(At(t.TabDiag, i()), At(t.TabDiag, t.Idx2436));
   if (!coc) return false;
   ValCoC = *coc;
   c.setBoxText(Box::CercleConf, FormatFixed(*coc, 2, 4, separator_) + " mm");
 
   const Extended N = At(t.TabOuv, c.itemIndex(List::Ouverture));
-  ValHF = Div(Mul(*F, *F), Mul(Mul(N, kMmPerM), *coc));
-  c.setBoxText(Box::HyperFoc, FormatFixed(ValHF, 4, 3, separator_) + " m");
+  ValHF = Hyperfocal(*F, N, *coc);
+  c.setBoxText(Box::HyperFoc, DistanceText(ValHF, separator_));
 
   if (!Succeeds([this] { return InnerRegion(); })) {
     Fail(c, {Box::Gr, Box::ChObjH, Box::ChObjV, Box::DistMin, Box::DistMax, Box::Calvora});
@@ -111,23 +110,15 @@ bool TBase::InnerRegion() {
   if (!distance) return false;
   const Extended s = *distance;
   ValDist = s;
-  const Extended f = Div(ValFoc, kMmPerM);
+  const Extended f = Metres(ValFoc);
   if (!(s > f)) return false;
 
-  ValPNE = Div(Mul(Hf, s), Add(Sub(Hf, s), f));
-  ValPNR = Div(Mul(Hf, s), Sub(Add(Hf, s), f));
-  const Extended P = ValPNE, p = ValPNR;
-  c.setBoxText(Box::DistMin, FormatFixed(p, 4, 3, separator_) + " m");
-
-  if (Hf > s) {
-    c.setBoxText(Box::DistMax, FormatFixed(P, 4, 3, separator_) + " m");
-    const Extended depth = Sub(P, p);
-    c.setBoxText(Box::Calvora,
-                 kMinDepth > depth ? "< 1 mm" : FormatFixed(depth, 4, 3, separator_) + " m");
-  } else {
-    c.setBoxText(Box::DistMax, "Infini");
-    c.setBoxText(Box::Calvora, "Infinie");
-  }
+  const Sharpness limits = SharpnessAt(Hf, s, f);
+  ValPNE = limits.far;
+  ValPNR = limits.near;
+  c.setBoxText(Box::DistMin, DistanceText(limits.near, separator_));
+  c.setBoxText(Box::DistMax, FarLimitText(limits, separator_));
+  c.setBoxText(Box::Calvora, DepthText(limits, separator_));
 
   const Extended g = Div(f, Sub(s, f));
   c.setBoxText(Box::Gr, FormatGeneral(g, 4, separator_));

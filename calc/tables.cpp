@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/extended/checked_arith.h"
+#include "optics.h"
 
 namespace calvora {
 
@@ -105,7 +106,7 @@ void Tables::Fill(int focaleCount, int ouvertureCount) {
   for (std::size_t k = 0; k < TabDiag.size() && k < sides; ++k) {
     const Extended a = TabLarg[k], b = TabHaut[k];
     try {
-      TabDiag[k] = Sqrt(Add(Mul(a, a), Mul(b, b)));
+      TabDiag[k] = Diagonal(a, b);
     } catch (const CalcFault&) {
       // Only the other-format entry can hold sides this large (left by a pass during the
       // settings load); every pass that selects that entry computes its diagonal again before

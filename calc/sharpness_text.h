@@ -1,0 +1,20 @@
+// The texts of distances and of the limits of sharpness, as the window's result boxes show them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/extended/extended.h"
+#include "optics.h"
+
+namespace calvora {
+
+// fixed(x; 4 significant digits, 3 decimals), then " m": "14,880 m", "3,609E4 m".
+std::string DistanceText(Extended metres, std::string_view separator);
+// The far limit's text, or "Infini" when it is unbounded.
+std::string FarLimitText(const Sharpness& limits, std::string_view separator);
+// The depth of field P − p: its distance text, "< 1 mm" below 0.001 m, or "Infinie" when the far
+// limit is unbounded. The subtraction is checked: an overflow throws CalcFault.
+std::string DepthText(const Sharpness& limits, std::string_view separator);
+
+}  // namespace calvora
