@@ -5,10 +5,12 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/memory_controls.h"
 #include "calc_session.h"
 #include "calc_usage.h"
+#include "planning.h"
 #include "text/utf8.h"
 
 namespace {
@@ -35,6 +37,13 @@ int Usage(std::string_view problem) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (argc > 1 && calvora::IsPlanningCommand(argv[1])) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const calvora::PlanningRun run = calvora::RunPlanning(args);
+    std::cout << run.out << std::flush;
+    std::cerr << run.err;
+    return run.status;
+  }
   std::string separator = ",";
   if (argc == 2 && std::string_view(argv[1]) == "--inputs") return PrintInputs();
   for (int k = 1; k < argc; ++k) {

@@ -1,0 +1,240 @@
+// The depth-of-field chart as SVG. The limits are computed in Extended as the window computes
+// them; only the picture's coordinates, their logarithms, are doubles.
+#include "depth_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "calc/checked_arith.h"
+#include "calc/number_display.h"
+#include "calc/optics.h"
+#include "calc/sharpness_text.h"
+#include "input_error.h"
+#include "log_scale.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr int kWidth = 860, kHeight = 560;
+constexpr double kLeft = 90, kRight = 560, kTop = 70, kBottom = 480;  // the plot's frame
+constexpr double kLegend = 590;
+constexpr int kSamples = 200;  // focus distances per band
+constexpr std::string_view kColours[] = {"#1c7ed6", "#e8590c", "#2f9e44",
+                                         "#ae3ec9", "#c92a2a", "#0c8599"};
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+// A logarithmic axis: decimal logarithms lo..hi drawn from pixel `from` to pixel `to`.
+struct Axis {
+  double lo, hi, from, to;
+  double At(double log) const { return from + (log - lo) / (hi - lo) * (to - from); }
+};
+
+// One point of a band, as logarithms: the focus distance and its two limits.
+struct Sample {
+  double s, near, far;  // far is kUnbounded beyond the hyperfocal distance
+};
+
+struct Band {
+  std::string label;  // "F/8"
+  std::optional<Extended> Hf;
+  std::vector<Sample> samples;
+};
+
+std::string Xml(std::string_view text) {
+  std::string out;
+  for (char ch : text) {
+    switch (ch) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += ch;
+    }
+  }
+  return out;
+}
+
+// A coordinate with one decimal, written without the C library so no locale can change it.
+std::string Coord(double v) {
+  const long long tenths = std::llround(v * 10);
+  const long long whole = tenths / 10, tenth = std::llabs(tenths % 10);
+  return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+         std::to_string(tenth);
+}
+
+std::string Point(double x, double y) {
+  return Coord(x) + "," + Coord(y);
+}
+
+Band BandFor(const Camera& camera, Extended N, double lo, double hi, Extended from, Extended to,
+             std::string_view separator) {
+  Band band{"F/" + FormatGeneral(N, 3, separator), std::nullopt, {}};
+  const Extended f = Metres(camera.F);
+  try {
+    band.Hf = Hyperfocal(camera.F, N, CircleOf(camera));
+  } catch (const CalcFault&) {
+    return band;
+  }
+  for (int k = 0; k <= kSamples; ++k) {
+    try {
+      const Extended s = k == 0          ? from
+                         : k == kSamples ? to
+                                         : PowerOfTen(lo + (hi - lo) * k / kSamples);
+      if (!(s > f)) continue;
+      const Sharpness limits = SharpnessAt(*band.Hf, s, f);
+      if (!(limits.near > 0)) continue;
+      band.samples.push_back(
+          {Log10(s), Log10(limits.near), limits.bounded ? Log10(limits.far) : kUnbounded});
+    } catch (const CalcFault&) {
+      // A focus distance whose limits cannot be computed leaves a gap in the band.
+    }
+  }
+  return band;
+}
+
+// Round values 1, 2 and 5 times a power of ten within lo..hi (logarithms), fewer when the
+// range spans many decades; each with its logarithm and its text.
+std::vector<std::pair<double, std::string>> Ticks(double lo, double hi,
+                                                  std::string_view separator) {
+  std::vector<std::pair<double, std::string>> ticks;
+  const double span = hi - lo;
+  const std::vector<int> multiples = span <= 4 ? std::vector<int>{1, 2, 5} : std::vector<int>{1};
+  const long long step = std::max(1LL, std::llround(std::ceil(span / 8)));
+  for (long long decade = std::llround(std::floor(lo)); decade <= std::ceil(hi); decade += step) {
+    for (int m : multiples) {
+      const double log = static_cast<double>(decade) + std::log10(m);
+      if (log < lo - 1e-9 || log > hi + 1e-9) continue;
+      try {
+        ticks.emplace_back(log, FormatGeneral(DecimalValue(m, decade), 4, separator));
+      } catch (const CalcFault&) {
+      }
+    }
+  }
+  return ticks;
+}
+
+std::string Text(double x, double y, std::string_view anchor, std::string_view text,
+                 std::string_view extra = {}) {
+  return "<text x=\"" + Coord(x) + "\" y=\"" + Coord(y) + "\" text-anchor=\"" +
+         std::string(anchor) + "\"" + std::string(extra) + ">" + Xml(text) + "</text>\n";
+}
+
+std::string Line(double x1, double y1, double x2, double y2, std::string_view style) {
+  return "<line x1=\"" + Coord(x1) + "\" y1=\"" + Coord(y1) + "\" x2=\"" + Coord(x2) + "\" y2=\"" +
+         Coord(y2) + "\" " + std::string(style) + "/>\n";
+}
+
+std::string BandPolygon(const Band& band, const Axis& x, const Axis& y, std::string_view colour) {
+  if (band.samples.size() < 2) return {};
+  std::string points;
+  for (const Sample& p : band.samples) points += Point(x.At(p.s), y.At(p.near)) + " ";
+  for (auto p = band.samples.rbegin(); p != band.samples.rend(); ++p) {
+    points += Point(x.At(p->s), y.At(std::min(p->far, y.hi))) + " ";
+  }
+  points.pop_back();
+  return "<polygon points=\"" + points + "\" fill=\"" + std::string(colour) +
+         "\" fill-opacity=\"0.22\" stroke=\"" + std::string(colour) +
+         "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
+}
+
+}  // namespace
+
+std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
+                       Extended to, std::string_view separator) {
+  if (!(to > from)) throw InputError("--to", "must be beyond --from");
+  // Distances too close for a double to tell apart still get an axis to draw on.
+  const double lo = Log10(from), hi = std::max(Log10(to), lo + 1e-6);
+
+  std::vector<Band> bands;
+  double nearest = lo;
+  for (const Extended N : apertures) {
+    bands.push_back(BandFor(camera, N, lo, hi, from, to, separator));
+    for (const Sample& p : bands.back().samples) nearest = std::min(nearest, p.near);
+  }
+  // The limits axis reaches as far below the first focus distance as its nearest limit, and as
+  // far above the last one, so the line limit = focus distance crosses the plot corner to corner.
+  const Axis x{lo, hi, kLeft, kRight};
+  const Axis y{nearest, hi + (lo - nearest), kBottom, kTop};
+
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " +
+      std::to_string(kWidth) + " " + std::to_string(kHeight) +
+      "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n"
+      "<title>Limites de netteté selon la distance de mise au point</title>\n"
+      "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  svg += Text(kWidth / 2.0, 28, "middle", "Limites de netteté selon la distance de mise au point",
+              " font-size=\"16\" font-weight=\"bold\"");
+  std::string subtitle = "Focale " + FormatGeneral(camera.F, 4, separator) + " mm";
+  if (camera.c) {
+    subtitle += ", cercle de confusion " + FormatFixed(*camera.c, 2, 4, separator) + " mm";
+  }
+  svg += Text(kWidth / 2.0, 50, "middle", subtitle);
+
+  const std::string grid = "stroke=\"#dee2e6\" stroke-width=\"1\"";
+  for (const auto& [log, label] : Ticks(x.lo, x.hi, separator)) {
+    svg += Line(x.At(log), kTop, x.At(log), kBottom, grid);
+    svg += Text(x.At(log), kBottom + 18, "middle", label);
+  }
+  for (const auto& [log, label] : Ticks(y.lo, y.hi, separator)) {
+    svg += Line(kLeft, y.At(log), kRight, y.At(log), grid);
+    svg += Text(kLeft - 8, y.At(log) + 4, "end", label);
+  }
+
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    svg += BandPolygon(bands[k], x, y, kColours[k % std::size(kColours)]);
+  }
+  svg += Line(x.At(lo), y.At(lo), x.At(hi), y.At(hi), "stroke=\"#212529\" stroke-width=\"1.5\"");
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    if (!bands[k].Hf) continue;
+    const double h = Log10(*bands[k].Hf);
+    if (h < lo || h > hi) continue;
+    svg += Line(x.At(h), kTop, x.At(h), kBottom,
+                "stroke=\"" + std::string(kColours[k % std::size(kColours)]) +
+                    "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
+  }
+  svg += "<rect x=\"" + Coord(kLeft) + "\" y=\"" + Coord(kTop) + "\" width=\"" +
+         Coord(kRight - kLeft) + "\" height=\"" + Coord(kBottom - kTop) +
+         "\" fill=\"none\" stroke=\"#495057\"/>\n";
+  svg += Text((kLeft + kRight) / 2, kBottom + 42, "middle", "Distance de mise au point (m)");
+  svg += Text(24, (kTop + kBottom) / 2, "middle", "Limites de netteté (m)",
+              " transform=\"rotate(-90 24 " + Coord((kTop + kBottom) / 2) + ")\"");
+
+  double row = kTop + 10;
+  svg += Text(kLegend, row, "start", "Zone nette, par ouverture :", " font-weight=\"bold\"");
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    row += 24;
+    const std::string colour(kColours[k % std::size(kColours)]);
+    svg += "<rect x=\"" + Coord(kLegend) + "\" y=\"" + Coord(row - 11) +
+           "\" width=\"18\" height=\"14\" fill=\"" + colour + "\" fill-opacity=\"0.22\" stroke=\"" +
+           colour + "\"/>\n";
+    std::string label = bands[k].label;
+    if (bands[k].Hf) label += " : hyperfocale " + DistanceText(*bands[k].Hf, separator);
+    svg += Text(kLegend + 26, row, "start", label);
+  }
+  row += 36;
+  svg += Line(kLegend, row - 4, kLegend + 18, row - 4,
+              "stroke=\"#495057\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
+  svg += Text(kLegend + 26, row, "start", "distance hyperfocale");
+  row += 24;
+  svg += Line(kLegend, row - 4, kLegend + 18, row - 4, "stroke=\"#212529\" stroke-width=\"1.5\"");
+  svg += Text(kLegend + 26, row, "start", "limite = distance de mise au point");
+  return svg + "</svg>\n";
+}
+
+}  // namespace calvora

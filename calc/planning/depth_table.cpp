@@ -1,0 +1,36 @@
+// The depth-of-field table.
+#include "depth_table.h"
+
+#include "calc/checked_arith.h"
+#include "calc/number_display.h"
+#include "calc/optics.h"
+#include "calc/sharpness_text.h"
+#include "limit_texts.h"
+
+namespace calvora {
+
+Report DepthTable(const Camera& camera, const std::vector<Extended>& apertures,
+                  const std::vector<Extended>& distances, std::string_view separator) {
+  Report report{{"N", "Distance", "HyperFoc", "DistMin", "DistMax", "Profondeur"}, {}};
+  const Extended f = Metres(camera.F);
+  for (const Extended N : apertures) {
+    for (const Extended s : distances) {
+      std::vector<std::string> row{FormatGeneral(N, 3, separator), DistanceText(s, separator)};
+      row.resize(report.fields.size());
+      try {
+        const Extended Hf = Hyperfocal(camera.F, N, CircleOf(camera));
+        row[2] = DistanceText(Hf, separator);
+        LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
+        row[3] = std::move(limits.near);
+        row[4] = std::move(limits.far);
+        row[5] = std::move(limits.depth);
+      } catch (const CalcFault&) {
+        // The hyperfocal distance and everything after it stay empty.
+      }
+      report.rows.push_back(std::move(row));
+    }
+  }
+  return report;
+}
+
+}  // namespace calvora

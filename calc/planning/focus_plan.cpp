@@ -1,0 +1,70 @@
+// The focus distance and aperture for wanted limits.
+#include "focus_plan.h"
+
+#include "calc/checked_arith.h"
+#include "calc/number_display.h"
+#include "calc/optics.h"
+#include "calc/sharpness_text.h"
+#include "input_error.h"
+#include "limit_texts.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr Extended kAiryFactor = 2.44_ext;  // the Airy disc's diameter is 2.44 λ N
+constexpr Extended kGreen = 0.00055_ext;    // mm, 550 nm
+enum Field { kDistance, kN, kOuverture, kHyperFoc, kDistMin, kDistMax, kProfondeur, kNd, kWarn };
+
+}  // namespace
+
+Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> far,
+                 std::string_view separator) {
+  const Extended f = Metres(camera.F);
+  if (!(near > f)) {
+    throw InputError("--near", "must be beyond the focal length, " + DistanceText(f, separator));
+  }
+  if (far && !(*far > near)) throw InputError("--far", "must be beyond --near");
+
+  Report report{{"Distance", "N", "Ouverture", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Nd",
+                 "Avertissement"},
+                {}};
+  std::vector<std::string> row(report.fields.size());
+  const Extended p = near;
+  std::optional<Extended> chosen;
+  try {
+    const Extended s = far ? Div(Mul(Mul(2, p), *far), Add(p, *far)) : Mul(2, p);
+    row[kDistance] = DistanceText(s, separator);
+    const Extended spread = far ? Sub(Div(1, p), Div(1, *far)) : Div(1, p);
+    const Extended H = Div(Mul(2, Sub(s, f)), Mul(s, spread));
+    const Extended N = Div(Mul(camera.F, camera.F), Mul(Mul(H, kMmPerM), CircleOf(camera)));
+    row[kN] = FormatGeneral(N, 3, separator);
+    for (const ApertureEntry& entry : ApertureEntries()) {
+      if (!(entry.N >= N)) continue;
+      chosen = entry.N;
+      row[kOuverture] = entry.text;
+      break;
+    }
+    if (!chosen) row[kWarn] = "aucune-ouverture";
+    if (chosen) {
+      const Extended Hf = Hyperfocal(camera.F, *chosen, CircleOf(camera));
+      row[kHyperFoc] = DistanceText(Hf, separator);
+      LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
+      row[kDistMin] = std::move(limits.near);
+      row[kDistMax] = std::move(limits.far);
+      row[kProfondeur] = std::move(limits.depth);
+    }
+  } catch (const CalcFault&) {
+    // The fields from the fault on stay empty; the diffraction limit does not depend on them.
+  }
+  try {
+    const Extended Nd = Div(CircleOf(camera), Mul(kAiryFactor, kGreen));
+    row[kNd] = FormatGeneral(Nd, 3, separator);
+    if (chosen && *chosen > Nd) row[kWarn] = "diffraction";
+  } catch (const CalcFault&) {
+  }
+  report.rows.push_back(std::move(row));
+  return report;
+}
+
+}  // namespace calvora

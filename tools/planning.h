@@ -1,0 +1,21 @@
+// The planning commands of calvora-calc (table, plan, bracket, chart), run from an argument list
+// so that the console and the web page give the same texts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace calvora {
+
+struct PlanningRun {
+  int status = 0;  // 0, or 2 for refused input
+  std::string out, err;
+};
+
+bool IsPlanningCommand(std::string_view name);
+
+// `args`: the command's name, then its options. Refused input prints nothing on `out`.
+PlanningRun RunPlanning(std::span<const std::string> args);
+
+}  // namespace calvora
