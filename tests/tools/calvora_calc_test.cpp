@@ -126,6 +126,10 @@ const Case kCases[] = {
      "ChObjH=10\xC2\xB7"
      "76 m\tChObjV=7\xC2\xB7"
      "176 m\ttint=\n"},
+    // A planning command as the first argument runs it instead of reading lines.
+    {"PlanningCommand", "plan --format 8 --focal 50 --near 3", "Distance=15\n",
+     "Distance=6,000 m\tN=14\tOuverture=F/16\tHyperFoc=5,208 m\tDistMin=2,801 m\t"
+     "DistMax=Infini\tProfondeur=Infinie\tNd=22,4\tAvertissement=\n"},
 };
 
 class CalvoraCalc : public testing::TestWithParam<Case> {};
@@ -171,6 +175,8 @@ const BadCase kBad[] = {
     {"SeparatorTwoCharacters", "--separator ab", "", "", "--separator"},
     {"SeparatorEmpty", "--separator ''", "", "", "--separator"},
     {"SeparatorInvalidUtf8", "--separator '\xC2'", "", "", "--separator"},
+    {"PlanningCommandRefusal", "bracket --format 8 --focal 50 --aperture 8", "", "", "--near"},
+    {"PlanningCommandOnlyFirst", "--separator , plan", "", "", "plan"},
 };
 
 class CalvoraCalcErrors : public testing::TestWithParam<BadCase> {};

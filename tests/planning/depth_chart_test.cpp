@@ -1,0 +1,101 @@
+// The chart's picture: one band per aperture inside the plot, clipped where the far limit is
+// unbounded, hyperfocal marks where they fall in range, texts with the separator and escaped.
+#include "calc/planning/depth_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calc/planning/camera.h"
+#include "calc/planning/input_error.h"
+
+namespace {
+
+using namespace calvora;  // the _ext literals
+
+const Camera kFullFrame50 = MakeCamera(8, 50, std::nullopt);  // 24 x 36, 50 mm, c 0,03 mm
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The y coordinates of every polygon point.
+std::vector<double> BandYs(const std::string& svg) {
+  std::vector<double> ys;
+  const std::regex polygon("<polygon points=\"([^\"]*)\"");
+  const std::regex point("[-0-9.]+,([-0-9.]+)");
+  for (std::sregex_iterator p(svg.begin(), svg.end(), polygon), end; p != end; ++p) {
+    const std::string points = (*p)[1];
+    for (std::sregex_iterator q(points.begin(), points.end(), point); q != end; ++q) {
+      ys.push_back(std::stod((*q)[1]));
+    }
+  }
+  return ys;
+}
+
+TEST(DepthChart, OneBandPerApertureClippedToThePlot) {
+  const std::string svg = DepthChart(kFullFrame50, {4, 8, 16}, 0.5_ext, 50, ",");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  EXPECT_EQ(Count(svg, "<polygon "), 3);
+  // Every aperture reaches its hyperfocal distance within 0,5..50 m, so every band is clipped
+  // at the top of the plot (y 70) and none leaves the frame (70..480).
+  const std::vector<double> ys = BandYs(svg);
+  ASSERT_FALSE(ys.empty());
+  for (double y : ys) {
+    EXPECT_GE(y, 70.0);
+    EXPECT_LE(y, 480.0);
+  }
+  EXPECT_GE(Count(svg, ",70.0 "), 3) << "each band touches the top edge";
+}
+
+TEST(DepthChart, HyperfocalMarkedOnlyWithinTheDistances) {
+  // F/16's hyperfocal distance (5,208 m) lies within 1..10 m, F/4's (20,830 m) beyond it.
+  const std::string svg = DepthChart(kFullFrame50, {16, 4}, 1, 10, ",");
+  const std::string dashed = "stroke-dasharray=\"6 4\"";
+  EXPECT_EQ(Count(svg, dashed), 2) << "F/16's mark and the legend's sample";
+  EXPECT_NE(svg.find("F/16 : hyperfocale 5,208 m"), std::string::npos);
+  EXPECT_NE(svg.find("F/4 : hyperfocale 20,830 m"), std::string::npos);
+}
+
+TEST(DepthChart, TextsInFrenchWithTheSeparatorEscaped) {
+  const std::string comma = DepthChart(kFullFrame50, {5.6_ext}, 0.5_ext, 20, ",");
+  for (const char* text :
+       {"Distance de mise au point (m)", "Limites de netteté (m)", "cercle de confusion 0,0300 mm",
+        ">0,5<", ">20<", "F/5,6", "limite = distance de mise au point"}) {
+    EXPECT_NE(comma.find(text), std::string::npos) << text;
+  }
+  const std::string ampersand = DepthChart(kFullFrame50, {5.6_ext}, 0.5_ext, 20, "&");
+  EXPECT_NE(ampersand.find(">0&amp;5<"), std::string::npos);
+  EXPECT_EQ(Count(ampersand, "&"), Count(ampersand, "&amp;"));
+  const std::string less = DepthChart(kFullFrame50, {5.6_ext}, 0.5_ext, 20, "<");
+  EXPECT_NE(less.find(">0&lt;5<"), std::string::npos);
+}
+
+TEST(DepthChart, DistancesWithinTheFocalLengthLeaveThemOut) {
+  // From 1 cm, the focus distances up to the focal length (5 cm) have no limits.
+  const std::string svg = DepthChart(kFullFrame50, {8}, 0.01_ext, 1, ",");
+  EXPECT_EQ(Count(svg, "<polygon "), 1);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+  EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+TEST(DepthChart, UncomputableCircleDrawsAxesWithoutBands) {
+  const Camera huge = MakeCamera(FormatSides{1E3000_ext, 1}, 50, std::nullopt);
+  ASSERT_FALSE(huge.c);
+  const std::string svg = DepthChart(huge, {8}, 1, 10, ",");
+  EXPECT_EQ(Count(svg, "<polygon "), 0);
+  EXPECT_NE(svg.find("Distance de mise au point (m)"), std::string::npos);
+  EXPECT_EQ(svg.find("cercle de confusion"), std::string::npos);
+}
+
+TEST(DepthChart, RefusesAnEmptyRange) {
+  EXPECT_THROW(DepthChart(kFullFrame50, {8}, 5, 5, ","), InputError);
+  EXPECT_THROW(DepthChart(kFullFrame50, {8}, 5, 2, ","), InputError);
+}
+
+}  // namespace
