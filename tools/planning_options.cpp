@@ -68,15 +68,15 @@ const std::vector<std::string>& ParsedOptions::Values(std::string_view name) con
 
 const std::string& Required(const ParsedOptions& options, std::string_view name) {
   const std::vector<std::string>& values = options.Values(name);
-  if (values.empty()) throw InputError(std::string(name), "missing");
+  if (values.empty()) throw InputError(name, "missing");
   return values.front();
 }
 
 Extended PositiveNumber(std::string_view option, const std::string& text,
                         std::string_view separator) {
   const std::optional<Extended> value = ReadNumber(text, separator);
-  if (!value) throw InputError(std::string(option), Quoted(text) + " is not a number");
-  if (!(*value > 0)) throw InputError(std::string(option), Quoted(text) + " is not above 0");
+  if (!value) throw InputError(option, Quoted(text) + " is not a number");
+  if (!(*value > 0)) throw InputError(option, Quoted(text) + " is not above 0");
   return *value;
 }
 
@@ -86,7 +86,7 @@ std::vector<Extended> PositiveNumbers(const ParsedOptions& options, std::string_
   for (const std::string& text : options.Values(name)) {
     numbers.push_back(PositiveNumber(name, text, separator));
   }
-  if (numbers.empty()) throw InputError(std::string(name), "missing");
+  if (numbers.empty()) throw InputError(name, "missing");
   return numbers;
 }
 
