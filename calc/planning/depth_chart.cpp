@@ -113,8 +113,18 @@ std::vector<std::pair<double, std::string>> Ticks(double lo, double hi,
   std::vector<std::pair<double, std::string>> ticks;
   const double span = hi - lo;
   const std::vector<int> multiples = span <= 4 ? std::vector<int>{1, 2, 5} : std::vector<int>{1};
-  const long long step = std::max(1LL, std::llround(std::ceil(span / 8)));
-  for (long long decade = std::llround(std::floor(lo)); decade <= std::ceil(hi); decade += step) {
+  // Every decade up to 8 of them, else every 2, 5, 10, 20... decades from a multiple of that;
+  // Extended spans fewer than 10000 decades.
+  constexpr long long kSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000};
+  long long step = kSteps[std::size(kSteps) - 1];
+  for (const long long candidate : kSteps) {
+    if (span / static_cast<double>(candidate) <= 8) {
+      step = candidate;
+      break;
+    }
+  }
+  const double first = std::floor(std::floor(lo) / static_cast<double>(step)) * step;
+  for (long long decade = std::llround(first); decade <= std::ceil(hi); decade += step) {
     for (int m : multiples) {
       const double log = static_cast<double>(decade) + std::log10(m);
       if (log < lo - 1e-9 || log > hi + 1e-9) continue;

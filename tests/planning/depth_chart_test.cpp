@@ -76,6 +76,24 @@ TEST(DepthChart, TextsInFrenchWithTheSeparatorEscaped) {
   EXPECT_NE(less.find(">0&lt;5<"), std::string::npos);
 }
 
+// The distance axis's labels, left to right.
+std::string DistanceLabels(const std::string& svg) {
+  std::string labels;
+  const std::regex label("y=\"498.0\" text-anchor=\"middle\">([^<]*)<");
+  for (std::sregex_iterator p(svg.begin(), svg.end(), label), end; p != end; ++p) {
+    labels += std::string((*p)[1]) + " ";
+  }
+  return labels;
+}
+
+TEST(DepthChart, DistanceLabelsAtRoundValues) {
+  EXPECT_EQ(DistanceLabels(DepthChart(kFullFrame50, {8}, 0.5_ext, 50, ",")), "0,5 1 2 5 10 20 50 ");
+  EXPECT_EQ(DistanceLabels(DepthChart(kFullFrame50, {8}, 0.001_ext, 1E12_ext, ",")),
+            "0,01 1 100 1E4 1E6 1E8 1E10 1E12 ");
+  EXPECT_EQ(DistanceLabels(DepthChart(kFullFrame50, {8}, 1E-4950_ext, 1E4931_ext, ",")),
+            "1E-4000 1E-2000 1 1E2000 1E4000 ");
+}
+
 TEST(DepthChart, DistancesWithinTheFocalLengthLeaveThemOut) {
   // From 1 cm, the focus distances up to the focal length (5 cm) have no limits.
   const std::string svg = DepthChart(kFullFrame50, {8}, 0.01_ext, 1, ",");
