@@ -45,8 +45,9 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
       row[kOuverture] = entry.text;
       break;
     }
-    if (!chosen) row[kWarn] = "aucune-ouverture";
-    if (chosen) {
+    if (!chosen) {
+      row[kWarn] = "aucune-ouverture";
+    } else {
       const Extended Hf = Hyperfocal(camera.F, *chosen, CircleOf(camera));
       row[kHyperFoc] = DistanceText(Hf, separator);
       LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
