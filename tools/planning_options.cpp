@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "calc/controls.h"
-#include "calc/number_reading.h"
+#include "calc/extended/number_reading.h"
 #include "calc/planning/input_error.h"
 #include "calc/tables.h"
 #include "text/utf8.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
 
 namespace calvora {

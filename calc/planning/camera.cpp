@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "calc/checked_arith.h"
 #include "calc/controls.h"
+#include "calc/extended/checked_arith.h"
 #include "calc/optics.h"
 #include "calc/tables.h"
 

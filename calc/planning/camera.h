@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 

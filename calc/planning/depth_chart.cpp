@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "calc/checked_arith.h"
-#include "calc/number_display.h"
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
 #include "calc/optics.h"
 #include "calc/sharpness_text.h"
 #include "input_error.h"

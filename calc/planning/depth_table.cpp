@@ -1,8 +1,8 @@
 // The depth-of-field table.
 #include "depth_table.h"
 
-#include "calc/checked_arith.h"
-#include "calc/number_display.h"
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
 #include "calc/optics.h"
 #include "calc/sharpness_text.h"
 #include "limit_texts.h"

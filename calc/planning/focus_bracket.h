@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 #include "camera.h"
 #include "report.h"
 

@@ -1,8 +1,8 @@
 // The focus distance and aperture for wanted limits.
 #include "focus_plan.h"
 
-#include "calc/checked_arith.h"
-#include "calc/number_display.h"
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
 #include "calc/optics.h"
 #include "calc/sharpness_text.h"
 #include "input_error.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 #include "camera.h"
 #include "report.h"
 

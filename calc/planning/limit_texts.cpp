@@ -1,7 +1,7 @@
 // Limit texts at one focus distance.
 #include "limit_texts.h"
 
-#include "calc/checked_arith.h"
+#include "calc/extended/checked_arith.h"
 #include "calc/optics.h"
 #include "calc/sharpness_text.h"
 

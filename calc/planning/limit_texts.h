@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 

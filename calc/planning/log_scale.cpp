@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/checked_arith.h"
-#include "calc/number_reading.h"
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_reading.h"
 
 namespace calvora {
 

@@ -2,7 +2,7 @@
 // figures stay Extended, only the picture's coordinates are doubles.
 #pragma once
 
-#include "calc/extended.h"
+#include "calc/extended/extended.h"
 
 namespace calvora {
 
