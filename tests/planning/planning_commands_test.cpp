@@ -16,7 +16,7 @@ calvora::PlanningRun Plan(const Args& args) {
 }
 
 struct Case {
-  friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+  friend void PrintTo(const Case& row, std::ostream* stream) { *stream << row.name; }
   const char* name;
   Args args;
   std::string out;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Planning, PlanningCommands, testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct BadCase {
-  friend void PrintTo(const BadCase& row, std::ostream* out) { *out << row.name; }
+  friend void PrintTo(const BadCase& row, std::ostream* stream) { *stream << row.name; }
   const char* name;
   Args args;
   std::string option;  // the message names it
