@@ -5,6 +5,7 @@
 
 #include "calc/controls.h"
 #include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
 #include "calc/optics.h"
 #include "calc/tables.h"
 
@@ -54,6 +55,23 @@ Camera MakeCamera(const FormatChoice& format, Extended F, std::optional<Extended
 Extended CircleOf(const Camera& camera) {
   if (!camera.c) throw CalcFault{};
   return *camera.c;
+}
+
+WindowCamera CameraOfWindow(const Controls& controls, std::string_view separator) {
+  const Tables& t = FilledTables();
+  WindowCamera camera{controls.itemIndex(List::Format), {}, {}, {}, {}};
+  if (camera.format == t.IdxAutreFrm) {
+    camera.larg = controls.text(Edit::FrmH);
+    camera.haut = controls.text(Edit::FrmV);
+  }
+  const int focale = controls.itemIndex(List::Focale);
+  if (OnLastEntry(controls, List::Focale)) {
+    camera.focal = controls.text(Edit::FocDiff);
+  } else if (focale >= 0 && static_cast<std::size_t>(focale) < t.TabFoc.size()) {
+    camera.focal = FormatGeneral(t.TabFoc[static_cast<std::size_t>(focale)], 4, separator);
+  }
+  if (controls.radioIndex() == 1) camera.coc = controls.text(Edit::CConf);
+  return camera;
 }
 
 const std::vector<ApertureEntry>& ApertureEntries() {

@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "calc/controls.h"
 #include "calc/extended/extended.h"
 
 namespace calvora {
@@ -32,6 +34,16 @@ Camera MakeCamera(const FormatChoice& format, Extended F, std::optional<Extended
 
 // c, or CalcFault when it could not be computed: the fields that need it stay empty.
 Extended CircleOf(const Camera& camera);
+
+// The window's current format, focal length and circle of confusion as the texts a planning
+// tool starts from: the format's index (-1 when none is chosen), the other format's sides when
+// that entry is chosen, the focal length (the chosen entry's number, or the typed one), and the
+// imposed circle of confusion (empty while the window computes it).
+struct WindowCamera {
+  int format;
+  std::string larg, haut, focal, coc;
+};
+WindowCamera CameraOfWindow(const Controls& controls, std::string_view separator);
 
 // The entries of the aperture list: their texts and f-numbers, in the list's order.
 struct ApertureEntry {
