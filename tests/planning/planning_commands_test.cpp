@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_name.h"
 #include "tools/planning.h"
 
 namespace {
@@ -159,8 +160,7 @@ TEST_P(PlanningCommands, PrintTheFigures) {
   EXPECT_EQ(r.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Planning, PlanningCommands, testing::ValuesIn(kCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Planning, PlanningCommands, testing::ValuesIn(kCases), calvora::RowName());
 
 struct BadCase {
   friend void PrintTo(const BadCase& row, std::ostream* stream) { *stream << row.name; }
@@ -252,8 +252,7 @@ TEST_P(PlanningRefusals, StatusTwoNamingTheOption) {
   EXPECT_EQ(r.err.rfind("calvora-calc " + c.args.front() + ": " + c.option + ": ", 0), 0u) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Planning, PlanningRefusals, testing::ValuesIn(kBad),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Planning, PlanningRefusals, testing::ValuesIn(kBad), calvora::RowName());
 
 // Each command's help names its options and every field it writes, and wins over any other
 // option.
