@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs two builds of calvora-calc on the same generated corpus, once with each decimal separator,
-# and fails at the first difference in their output (used to compare the long double and the
-# software Extended).
+# and the planning commands over a range of inputs, and fails at the first difference in their
+# output (used to compare the long double and the software Extended).
 # usage: compare_calc.sh CALVORA_CALC_A CALVORA_CALC_B [LINES]
 set -euo pipefail
 
@@ -29,3 +29,28 @@ for separator in , .; do
   fi
   echo "separator '$separator': $(wc -l < "$work/corpus") lines, identical output"
 done
+
+# The planning commands over a range of their inputs; the web page computes them in software.
+apertures="$(printf -- '--aperture %s ' 1 1,4 2 2,8 4 5,6 8 11 16 22 32)"
+planning=(
+  "table --format 8 --focal 50 $apertures $(printf -- '--distance %s ' 0,05 0,3 1 2,5 7 15 40 200)"
+  "table --size 13,2 8,8 --focal 9 $apertures --distance 0,4 --distance 3 --separator ."
+  "bracket --format 8 --focal 50 --aperture 1 --near 0,1"
+  "bracket --format 0 --focal 3 --aperture 2,8 --near 0,02 --csv"
+  "chart --format 8 --focal 50 $apertures --from 0,1 --to 1000"
+)
+for near in 0,3 1 2 5 20; do
+  for far in 0,4 3 10 100 inf; do
+    planning+=("plan --format 8 --focal 50 --near $near --far $far --json")
+    planning+=("plan --format 4 --focal 7 --near $near --far $far")
+  done
+done
+for command in "${planning[@]}"; do
+  # Each command is a list of words.
+  # shellcheck disable=SC2086
+  if ! cmp -s <("$first" $command 2>&1) <("$second" $command 2>&1); then
+    echo "calvora-calc $command: outputs differ"
+    exit 1
+  fi
+done
+echo "planning commands: ${#planning[@]} commands, identical output"
