@@ -29,6 +29,7 @@ std::string CalcHelpText() {
   std::string text;
   text.append(kCalcUsageLine).append(R"(
        calvora-calc --help | --version
+       calvora-calc table | plan | bracket | chart OPTION...
 
 Computes depth of field as Calvora's window does, without the window. The inputs
 start at their defaults (24 x 36 mm [35 mm], 50 mm, F/5,6, distance 10, circle of
@@ -87,6 +88,11 @@ Example: a 100 mm lens at F/8, subject at 3,5 m:
 Exit status: 0 when every line was read; 2 for a bad option, or for a bad input
 line, named by its number on standard error after the results of the lines
 before it.
+
+Planning commands, each with its own --help: table (depth of field over apertures
+and distances), plan (focus distance and aperture for wanted limits), bracket (a
+focus stack from infinity down to a near limit), chart (the limits against the
+focus distance as an SVG picture).
 )");
   return text;
 }

@@ -2,6 +2,7 @@
 // examples, faults that empty fields, the three output forms, refused input and the help.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,25 @@ TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
                                "24 x 36 mm [35 mm]", "6 x 9 cm"}) {
       EXPECT_NE(r.out.find(common), std::string::npos) << h.command << " help lacks " << common;
     }
+  }
+}
+
+// The example that closes each help page runs as shown (its lines joined, a redirection left to
+// the shell).
+TEST(PlanningHelp, EachExampleRuns) {
+  for (const std::string command : {"table", "plan", "bracket", "chart"}) {
+    const std::string help = Plan({command, "--help"}).out;
+    const std::size_t at = help.find("\nExample:\n  calvora-calc ");
+    ASSERT_NE(at, std::string::npos) << command;
+    std::istringstream words(help.substr(at + std::string("\nExample:\n  calvora-calc ").size()));
+    Args args;
+    for (std::string word; words >> word && word != ">";) {
+      if (word != "\\") args.push_back(word);
+    }
+    EXPECT_EQ(args.front(), command);
+    const calvora::PlanningRun r = Plan(args);
+    EXPECT_EQ(r.status, 0) << command << ": " << r.err;
+    EXPECT_FALSE(r.out.empty()) << command;
   }
 }
 
