@@ -73,6 +73,7 @@ void TPageAide::TakeDocument(rtf::Document document) {
 void TPageAide::ShowDocument() {
   if (!unshownDocument_) return;
   FillTextDocument(*unshownDocument_, *InfoAide->document());
+  InfoAide->makeDocumentReadable();
   InfoAide->moveCursor(QTextCursor::Start);
   unshownDocument_.reset();
 }
