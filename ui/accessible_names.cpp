@@ -21,11 +21,14 @@ void SetAccessibleNames(BaseWindow& w) {
     w.findChild<QWidget*>(FromUtf8(control.name))
         ->setAccessibleName(FromUtf8(control.accessibleName));
   }
-  // On Linux Qt gives an editable list's text as its name and leaves the name to the label
-  // that the list is related to, its buddy.
-  const std::pair<QLabel*, QWidget*> buddies[] = {
+  // A list's text field is reached on its own too (it holds the caret): it carries the list's
+  // name. The label stays related to its list, its buddy.
+  const std::pair<QLabel*, ListBox*> buddies[] = {
       {w.Label1, w.Format}, {w.Label2, w.Focale}, {w.Label3, w.Ouverture}};
-  for (const auto& [label, list] : buddies) label->setBuddy(list);
+  for (const auto& [label, list] : buddies) {
+    label->setBuddy(list);
+    list->lineEdit()->setAccessibleName(list->accessibleName());
+  }
 }
 
 // Every calculation pass sets every box's colour, and Qt announces each description it is given:

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "help/page_aide.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/window_look.h"
 
@@ -67,16 +68,16 @@ TEST_F(AccessibilityTest, ControlsAreNamedAfterTheirLabels) {
     const QString name = QString::fromUtf8(row.name);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.control);
     ASSERT_NE(face, nullptr) << row.row;
-    if (face->role() != QAccessible::ComboBox) {
-      EXPECT_EQ(face->text(QAccessible::Name), name) << row.row;
-      continue;
-    }
-    // A list's name is its text on Linux; a screen reader there names it by its label.
-    EXPECT_EQ(row.control->accessibleName(), name) << row.row;
+    EXPECT_EQ(face->text(QAccessible::Name), name) << row.row;
+    if (face->role() != QAccessible::ComboBox) continue;
+    // The label stays related to its list, and the list's text field carries its name too.
     const auto labels = face->relations(QAccessible::Label);
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
       return label.first->text(QAccessible::Name) == name + " :";
     })) << row.row;
+    EXPECT_EQ(AccessibleText(static_cast<ListBox*>(row.control)->lineEdit(), QAccessible::Name),
+              name)
+        << row.row;
   }
 }
 
@@ -121,6 +122,94 @@ TEST_F(AccessibilityTest, TintedResultsAreDescribedAsNotComputable) {
   ASSERT_EQ(w.Gr->palette().color(QPalette::Base), InfoBackground());
   ExpectDescriptionsFollowTheTint(w);
   EXPECT_EQ(AccessibleText(w.Gr, QAccessible::Description), "");
+}
+
+// The main window is a frame; the help window's viewer is named after the window.
+TEST_F(AccessibilityTest, WindowIsAFrameAndTheHelpViewerIsNamed) {
+  BaseWindow& w = create();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name),
+            QString::fromUtf8(BaseWindow::kCaption));
+  TPageAide page;
+  EXPECT_EQ(AccessibleText(page.InfoAide, QAccessible::Name), "Aide");
+}
+
+// The names of the entries of `list` that its drop-down list marks as selected, as a screen
+// reader finds them among the list's children.
+QStringList SelectedEntries(ListBox* list) {
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list)->child(0);
+  QStringList selected;
+  for (int i = 0; entries != nullptr && i < entries->childCount(); ++i) {
+    QAccessibleInterface* entry = entries->child(i);
+    if (entry->state().selected) selected.append(entry->text(QAccessible::Name));
+  }
+  return selected;
+}
+
+// A list's value is its field's text and its chosen entry is the one selected, however the
+// choice was made: by the settings, by the user, or none after typing a text that begins no
+// entry.
+TEST_F(AccessibilityTest, ListValueAndSelectedEntryFollowTheChoice) {
+  BaseWindow& w = createShown();
+  QAccessibleInterface* focale = QAccessible::queryAccessibleInterface(w.Focale);
+  EXPECT_EQ(focale->text(QAccessible::Value), "50 mm");
+  EXPECT_EQ(SelectedEntries(w.Focale), QStringList{"50 mm"});
+  EXPECT_EQ(SelectedEntries(w.Ouverture), QStringList{"F/5,6"});
+
+  w.Focale->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.Focale, Qt::Key_Down);
+  EXPECT_EQ(focale->text(QAccessible::Value), w.Focale->currentText());
+  EXPECT_EQ(SelectedEntries(w.Focale), QStringList{w.Focale->currentText()});
+
+  w.Focale->lineEdit()->selectAll();
+  QTest::keyClicks(w.Focale, "99");  // no entry begins with it
+  ASSERT_EQ(w.Focale->itemIndex(), -1);
+  EXPECT_EQ(focale->text(QAccessible::Value), "99");
+  EXPECT_EQ(SelectedEntries(w.Focale), QStringList{});
+}
+
+// A result box can be read, selected and copied, never edited.
+TEST_F(AccessibilityTest, ResultBoxesAreReadOnlyText) {
+  BaseWindow& w = create();
+  for (QLineEdit* box : ResultBoxes(w)) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    const std::string name = box->accessibleName().toStdString();
+    EXPECT_TRUE(face->state().readOnly) << name;
+    EXPECT_FALSE(face->state().editable) << name;
+    EXPECT_EQ(face->editableTextInterface(), nullptr) << name;
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_EQ(text->text(0, text->characterCount()), box->text()) << name;
+  }
+  QAccessibleTextInterface* hyperfocal =
+      QAccessible::queryAccessibleInterface(w.HyperFoc)->textInterface();
+  hyperfocal->setSelection(0, 0, 6);
+  EXPECT_EQ(w.HyperFoc->selectedText(), "14,880");
+  EXPECT_EQ(w.HyperFoc->text(), "14,880 m");
+}
+
+// Each keystroke recomputes every result, and a screen reader hears of those whose text changed
+// only: a new distance leaves the hyperfocal distance and the three results that need no
+// distance as they were.
+TEST_F(AccessibilityTest, OnlyChangedResultsAnnounceTheirText) {
+  BaseWindow& w = createShown();
+  static QList<QObject*> announced;
+  announced.clear();
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated || event->type() == QAccessible::TextInserted ||
+        event->type() == QAccessible::TextRemoved || event->type() == QAccessible::ValueChanged) {
+      announced.append(event->object());
+    }
+  });
+  w.Distance->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.Distance, Qt::Key_5);
+  QAccessible::installUpdateHandler(nullptr);
+  for (QLineEdit* box : {w.HyperFoc, w.CercleConf, w.FocEquival, w.VitesseMin}) {
+    EXPECT_FALSE(announced.contains(box)) << box->accessibleName().toStdString();
+  }
+  for (QLineEdit* box : {w.DistMin, w.DistMax, w.Calvora, w.Gr, w.ChObjH, w.ChObjV}) {
+    EXPECT_TRUE(announced.contains(box)) << box->accessibleName().toStdString();
+  }
 }
 
 }  // namespace

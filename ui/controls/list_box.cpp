@@ -1,7 +1,9 @@
 // ListBox: user-side events of the editable list, with the automatic completion of typed text.
 #include "ui/controls/list_box.h"
 
+#include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -64,6 +66,20 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
   lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   connect(this, &QComboBox::activated, this, &ListBox::onActivated);
   connect(lineEdit(), &QLineEdit::textEdited, this, &ListBox::onFieldEdited);
+  // The drop-down list marks the chosen entry as selected only while it is open; a screen
+  // reader reads the entries at any time, so the mark follows the choice always.
+  connect(this, &QComboBox::currentIndexChanged, this, &ListBox::markChosenEntry);
+}
+
+void ListBox::markChosenEntry(int index) {
+  QItemSelectionModel* selection = view()->selectionModel();
+  if (selection == nullptr) return;
+  if (index < 0) {
+    selection->clearSelection();
+    return;
+  }
+  selection->select(model()->index(index, modelColumn(), rootModelIndex()),
+                    QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::setItemIndex(int index) {

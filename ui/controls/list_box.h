@@ -30,6 +30,7 @@ class ListBox : public QComboBox {
 
  private:
   void onActivated(int index);
+  void markChosenEntry(int index);
   void onFieldEdited();
   void typeCharacter(const QString& typed);
   void eraseBackward();
