@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""Draws the main window's glyphs and the application icon as XPM files in resources/, and the
-icon once more as a scalable picture for the desktop's icon theme in resources/linux/.
+"""Draws the application icon as a 32 x 32 XPM file in resources/ and as a scalable picture
+for the desktop's icon theme in resources/linux/, and the main window's glyphs as scalable
+pictures in resources/pictures/. The glyphs and the icon are rendered from their scalable
+pictures with rsvg-convert (Debian's librsvg2-bin) as PNG files at 1x and 2x (name@2x), on a
+transparent ground, so that Qt picks the one drawn for the screen's density.
 
 Run from anywhere: python3 tools/draw_pictures.py. The output is committed; rerun after a change.
-Each glyph's bottom-left pixel holds its background colour, which the window draws transparent.
 """
 
 import math
 import pathlib
+import subprocess
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources"
 
-# The 16 colours of the classic VGA palette; every picture uses only these (and the lavender
-# ground of the defaults glyph).
+# The 16 colours of the classic VGA palette; every picture uses only these (and the amber
+# stripes of the defaults glyph).
 VGA = {
     "k": "#000000", "r": "#800000", "g": "#008000", "o": "#808000",
     "n": "#000080", "p": "#800080", "t": "#008080", "s": "#C0C0C0",
@@ -31,78 +34,6 @@ def write_xpm(name, rows, colours):
     lines[-1] = lines[-1].rstrip(",")
     text = "/* XPM */\nstatic const char* %s[] = {\n%s\n};\n" % (name, "\n".join(lines))
     (OUT / f"{name}.xpm").write_text(text)
-
-
-def grid(width, height, ground):
-    return [[ground] * width for _ in range(height)]
-
-
-def door():
-    """An open doorway: a dark frame, the opening, and the door swung towards the viewer."""
-    g = grid(18, 18, "M")
-    for y in range(1, 17):
-        for x in range(3, 13):
-            g[y][x] = "k" if x in (3, 12) or y == 1 else "n"  # frame and dark opening
-    for x in range(1, 17):
-        g[16][x] = "k"  # threshold
-    # The door leaf, hinged on the right post, drawn as a trapezium leaning out to the right.
-    for y in range(2, 16):
-        shift = (y - 2) // 5
-        for x in range(8 + shift, 16 - shift // 2):
-            g[y][x] = "o"
-        g[y][8 + shift] = "k"
-        g[y][15 - shift // 2] = "k"
-    for x in range(8, 16):
-        g[2][x] = "k"
-    for x in range(10, 15):
-        g[15][x] = "k"
-    g[9][10] = "Y"  # the knob
-    g[8][10] = "Y"
-    return ["".join(r) for r in g]
-
-
-def question():
-    """A bold question mark in navy, shaded with blue."""
-    shape = [
-        "..................",
-        "......nnnnnn......",
-        ".....nBBBBBBn.....",
-        "....nBBnnnnBBn....",
-        "....nBBn..nBBn....",
-        ".....nn...nBBn....",
-        ".........nBBn.....",
-        "........nBBn......",
-        ".......nBBn.......",
-        ".......nBBn.......",
-        ".......nBBn.......",
-        "........nn........",
-        "..................",
-        "........nn........",
-        ".......nBBn.......",
-        ".......nBBn.......",
-        "........nn........",
-        "..................",
-    ]
-    return [r.replace(".", "M") for r in shape]
-
-
-def defaults_glyph():
-    """A striped red and amber triangle outlined in black, its point running on as a thin stem."""
-    g = grid(16, 16, "L")
-    top, left, right, tip_y = 1, 1, 14, 9
-    for y in range(top, tip_y + 1):
-        half = (right - left) / 2 * (1 - (y - top) / (tip_y - top))
-        x0 = round(7.5 - half)
-        x1 = round(7.5 + half)
-        for x in range(x0, x1 + 1):
-            inside = y in (top,) or x in (x0, x1)
-            stripe = "R" if ((x + y) // 2) % 2 == 0 else "A"
-            g[y][x] = "k" if inside else stripe
-    # The stem slants from the tip to the bottom edge.
-    for y in range(tip_y + 1, 16):
-        g[y][7 + (y - tip_y) // 2] = "k"
-    colours = dict(VGA, L="#C0C0FF", A="#FFC000")
-    return ["".join(r) for r in g], colours
 
 
 # The icon's circles, from the outside in, and the iris opening's inner radius (a hexagon's
@@ -170,15 +101,78 @@ def aperture_svg():
             f'viewBox="0 0 32 32">\n  {body}\n</svg>\n')
 
 
+def svg(size, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+            f'viewBox="0 0 {size} {size}">\n  ' + "\n  ".join(body) + "\n</svg>\n")
+
+
+def door_svg():
+    """The doorway of the close glyph on an 18-unit grid: frame, dark opening, the door leaf
+    swung out to the right with its knob, the threshold."""
+    return svg(18, [
+        f'<rect x="3.5" y="1.5" width="9" height="15" fill="{VGA["n"]}" stroke="{VGA["k"]}"/>',
+        f'<path d="M 8.5 2.5 L 15.5 3.5 L 15.5 15 L 8.5 16.5 Z" fill="{VGA["o"]}" '
+        f'stroke="{VGA["k"]}" stroke-linejoin="round"/>',
+        f'<circle cx="10.5" cy="9.5" r="1" fill="{VGA["Y"]}"/>',
+        f'<rect x="1" y="16" width="16" height="1" fill="{VGA["k"]}"/>',
+    ])
+
+
+def question_svg():
+    """The help glyph's question mark: a blue stroke outlined in navy, and its dot."""
+    hook = "M 6 6.2 C 6 2.2 12 2.2 12 6 C 12 8.6 9 8.8 9 11.5"
+    return svg(18, [
+        f'<path d="{hook}" fill="none" stroke="{VGA["n"]}" stroke-width="3.6" '
+        'stroke-linecap="round"/>',
+        f'<path d="{hook}" fill="none" stroke="{VGA["B"]}" stroke-width="2" '
+        'stroke-linecap="round"/>',
+        f'<circle cx="9" cy="15" r="1.8" fill="{VGA["n"]}"/>',
+        f'<circle cx="9" cy="15" r="1" fill="{VGA["B"]}"/>',
+    ])
+
+
+def defaults_svg():
+    """The defaults glyph: a triangle striped red and amber, outlined in black, point down,
+    running on as a thin stem that slants to the bottom edge."""
+    stripes = "".join(
+        f'<path d="M {x} 0 l 3 0 l -9 12 l -3 0 Z" fill="#FFC000"/>' for x in (3, 9, 15, 21))
+    return svg(16, [
+        '<defs><clipPath id="t"><path d="M 1.5 1.5 L 14.5 1.5 L 8 10 Z"/></clipPath></defs>',
+        f'<g clip-path="url(#t)"><rect width="16" height="16" fill="{VGA["R"]}"/>{stripes}</g>',
+        f'<path d="M 1.5 1.5 L 14.5 1.5 L 8 10 Z" fill="none" stroke="{VGA["k"]}" '
+        'stroke-linejoin="round"/>',
+        f'<path d="M 8 10 L 10.5 15.5" stroke="{VGA["k"]}" stroke-linecap="round"/>',
+    ])
+
+
+def render(svg_path, png_path, size):
+    subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(png_path),
+                    str(svg_path)], check=True)
+
+
+def draw_for_densities():
+    """The scalable pictures and their renderings for the window: each glyph at its designed
+    size and twice it; the icon at 16, 24, 32 and 48 pixels, each with its 2x."""
+    folder = OUT / "pictures"
+    folder.mkdir(exist_ok=True)
+    glyphs = {"close": (door_svg(), 18), "help": (question_svg(), 18),
+              "defaults": (defaults_svg(), 16)}
+    for name, (text, size) in glyphs.items():
+        source = folder / f"{name}.svg"
+        source.write_text(text)
+        render(source, folder / f"{name}.png", size)
+        render(source, folder / f"{name}@2x.png", 2 * size)
+    icon = OUT / "linux" / "calvora.svg"
+    for size in (16, 24, 32, 48):
+        render(icon, folder / f"icon-{size}.png", size)
+        render(icon, folder / f"icon-{size}@2x.png", 2 * size)
+
+
 def main():
-    colours = dict(VGA)
-    write_xpm("close_glyph", door(), colours)
-    write_xpm("help_glyph", question(), colours)
-    rows, c = defaults_glyph()
-    write_xpm("defaults_glyph", rows, c)
     rows, c = aperture_icon()
     write_xpm("mainicon", rows, c)
     (OUT / "linux" / "calvora.svg").write_text(aperture_svg())
+    draw_for_densities()
 
 
 if __name__ == "__main__":

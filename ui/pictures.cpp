@@ -1,8 +1,6 @@
 // Loading the window's pictures from the compiled-in resources.
 #include "ui/pictures.h"
 
-#include <QImage>
-#include <QImageReader>
 #include <QString>
 
 // The resources live in this static library; the linker keeps them only when referenced.
@@ -12,16 +10,6 @@ static void InitWindowResources() {
 
 namespace calvora {
 namespace {
-
-constexpr char kFormat[] = "XPM";
-
-// Reads with the named format's reader alone: with detection on, Qt would first load every
-// image-format plugin (and the libraries they link) to ask each whether it reads XPM.
-QPixmap ReadPicture(const QString& name) {
-  QImageReader reader(name, kFormat);
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
-}
 
 void EnsureResources() {
   static const bool done = (InitWindowResources(), true);
@@ -40,16 +28,30 @@ QString ResourceName(Glyph glyph) {
   return {};
 }
 
+// Both drawings of a picture, named "<name>.png" and "<name>@2x.png". Qt would add the second
+// by itself only when the program starts on a dense screen; added here, a window moved to a
+// denser screen draws it too. The icon hands out the drawing nearest to the size asked for.
+void AddBothDensities(QIcon& icon, const QString& name) {
+  icon.addFile(name + QStringLiteral(".png"));
+  icon.addFile(name + QStringLiteral("@2x.png"));
+}
+
 }  // namespace
 
-QPixmap GlyphPixmap(Glyph glyph) {
+QIcon GlyphIcon(Glyph glyph) {
   EnsureResources();
-  return ReadPicture(ResourceName(glyph));
+  QIcon icon;
+  AddBothDensities(icon, ResourceName(glyph));
+  return icon;
 }
 
 QIcon MainIcon() {
   EnsureResources();
-  return QIcon(ReadPicture(QStringLiteral(":/MAINICON")));
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48}) {
+    AddBothDensities(icon, QStringLiteral(":/icon/%1").arg(size));
+  }
+  return icon;
 }
 
 }  // namespace calvora

@@ -1,8 +1,6 @@
 // The window's pictures, colours and decimal separator.
 #include <gtest/gtest.h>
 
-#include <QSet>
-
 #include "tests/ui/window_fixture.h"
 #include "ui/decimal_separator.h"
 #include "ui/pictures.h"
@@ -11,42 +9,46 @@
 namespace calvora {
 namespace {
 
-// Each glyph stands on a ground colour of its own, at its bottom-left pixel, that the
-// picture uses nowhere else inside its drawing.
-TEST(PicturesTest, GlyphsHaveTheirSizesAndTheirGroundAtTheBottomLeft) {
+// Whether `dense` is `plain` doubled pixel for pixel: a picture blown up, not drawn for 2x.
+bool IsBlownUp(const QImage& plain, const QImage& dense) {
+  return plain.scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+             .convertToFormat(QImage::Format_ARGB32) ==
+         dense.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Each glyph has its designed size, a transparent ground, and a drawing of its own at twice its
+// size, which a dense screen gets.
+TEST(PicturesTest, GlyphsAreDrawnForPlainAndDenseScreens) {
   const struct {
     Glyph glyph;
     QSize size;
-    QColor ground;  // invalid: any
-  } glyphs[] = {{Glyph::Close, {18, 18}, {}},
-                {Glyph::Help, {18, 18}, {}},
-                {Glyph::Defaults, {16, 16}, QColor(192, 192, 255)}};
+  } glyphs[] = {{Glyph::Close, {18, 18}}, {Glyph::Help, {18, 18}}, {Glyph::Defaults, {16, 16}}};
   for (const auto& row : glyphs) {
-    const QImage image = GlyphPixmap(row.glyph).toImage();
-    ASSERT_EQ(image.size(), row.size);
-    const QRgb ground = image.pixel(0, image.height() - 1);
-    if (row.ground.isValid()) {
-      EXPECT_EQ(QColor(ground), row.ground);
-    }
+    const QIcon icon = GlyphIcon(row.glyph);
+    const QImage plain = icon.pixmap(row.size, 1.0).toImage();
+    const QImage dense = icon.pixmap(row.size, 2.0).toImage();
+    ASSERT_EQ(plain.size(), row.size);
+    ASSERT_EQ(dense.size(), row.size * 2);
+    EXPECT_EQ(qAlpha(plain.pixel(0, plain.height() - 1)), 0) << "transparent ground";
     int drawn = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != ground;
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) drawn += qAlpha(plain.pixel(x, y)) != 0;
     }
     EXPECT_GT(drawn, 20) << "the picture is drawn";
+    EXPECT_FALSE(IsBlownUp(plain, dense));
   }
 }
 
-TEST(PicturesTest, IconIs32PixelsIn16Colours) {
-  const QImage icon = MainIcon().pixmap(32, 32).toImage();
-  ASSERT_EQ(icon.size(), QSize(32, 32));
-  QSet<QRgb> colours;
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      if (qAlpha(icon.pixel(x, y)) != 0) colours.insert(icon.pixel(x, y));
-    }
+TEST(PicturesTest, IconIsDrawnAtEachSizeForPlainAndDenseScreens) {
+  const QIcon icon = MainIcon();
+  for (const int size : {16, 24, 32, 48}) {
+    const QImage plain = icon.pixmap(QSize(size, size), 1.0).toImage();
+    const QImage dense = icon.pixmap(QSize(size, size), 2.0).toImage();
+    ASSERT_EQ(plain.size(), QSize(size, size));
+    ASSERT_EQ(dense.size(), QSize(2 * size, 2 * size));
+    EXPECT_EQ(qAlpha(plain.pixel(0, 0)), 0) << "round, on a transparent ground";
+    EXPECT_FALSE(IsBlownUp(plain, dense)) << size;
   }
-  EXPECT_LE(colours.size(), 16);
-  EXPECT_GE(colours.size(), 4);
 }
 
 TEST(ColoursTest, TintIsExactlyTheMarkColour) {

@@ -10,9 +10,10 @@ namespace calvora {
 namespace {
 
 QPixmap WithTransparentGround(const QPixmap& glyph) {
-  if (glyph.isNull()) return glyph;
   QImage image = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
-  const QRgb ground = image.pixel(0, image.height() - 1) & RGB_MASK;
+  const QRgb corner = image.pixel(0, image.height() - 1);
+  if (qAlpha(corner) == 0) return glyph;  // drawn on a transparent ground already
+  const QRgb ground = corner & RGB_MASK;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       if ((image.pixel(x, y) & RGB_MASK) == ground) image.setPixel(x, y, qRgba(0, 0, 0, 0));
@@ -23,8 +24,14 @@ QPixmap WithTransparentGround(const QPixmap& glyph) {
 
 }  // namespace
 
-GlyphButton::GlyphButton(const QString& captionWithAmpersand, const QPixmap& glyph, QWidget* parent)
-    : QPushButton(captionWithAmpersand, parent), glyph_(WithTransparentGround(glyph)) {
+GlyphButton::GlyphButton(const QString& captionWithAmpersand, const QIcon& glyph, QWidget* parent)
+    : QPushButton(captionWithAmpersand, parent) {
+  for (const QSize& size : glyph.availableSizes()) {
+    const QPixmap picture = glyph.pixmap(size, 1.0);
+    if (picture.isNull()) continue;
+    glyph_.addPixmap(WithTransparentGround(picture));
+    if (glyphSize_.isEmpty() || size.width() < glyphSize_.width()) glyphSize_ = size;
+  }
   // Qt's own mnemonic shortcut would press the button later, from a timer; the window's
   // mnemonic filter presses it at once, and also by the letter alone.
   setShortcut(QKeySequence());
@@ -44,9 +51,12 @@ void GlyphButton::paintEvent(QPaintEvent*) {
   frame.icon = QIcon();
   painter.drawControl(QStyle::CE_PushButton, frame);
 
-  const QPixmap glyph =
-      isEnabled() ? glyph_ : style()->generatedIconPixmap(QIcon::Disabled, glyph_, &option);
-  const QSize glyphSize = glyph.deviceIndependentSize().toSize();
+  // The picture drawn for this density, or the nearest one scaled; greyed when disabled.
+  const QPixmap glyph = glyph_.isNull()
+                            ? QPixmap()
+                            : glyph_.pixmap(glyphSize_, devicePixelRatioF(),
+                                            isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  const QSize glyphSize = glyph.isNull() ? QSize() : glyphSize_;
   const int textWidth = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
   const int labelWidth = glyphSize.width() + (text().isEmpty() ? 0 : kGlyphSpacing + textWidth);
 

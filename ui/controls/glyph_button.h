@@ -2,7 +2,7 @@
 // together, that Enter presses while it has the focus and that never acts as a default button.
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QPushButton>
 
 namespace calvora {
@@ -11,9 +11,11 @@ class GlyphButton : public QPushButton {
   Q_OBJECT
 
  public:
-  // The colour of the glyph's bottom-left pixel is drawn transparent. The letter after the
-  // ampersand is underlined; InstallMnemonics (mnemonics.h) makes it press the button.
-  GlyphButton(const QString& captionWithAmpersand, const QPixmap& glyph, QWidget* parent = nullptr);
+  // The glyph is drawn at the size of its smallest picture, from the picture that suits the
+  // screen's density. Where a picture's bottom-left pixel is opaque, that colour is its ground
+  // and is drawn transparent. The letter after the ampersand is underlined; InstallMnemonics
+  // (mnemonics.h) makes it press the button.
+  GlyphButton(const QString& captionWithAmpersand, const QIcon& glyph, QWidget* parent = nullptr);
 
   static constexpr int kGlyphSpacing = 4;  // pixels between the glyph and the caption
 
@@ -22,7 +24,8 @@ class GlyphButton : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QPixmap glyph_;
+  QIcon glyph_;
+  QSize glyphSize_;  // logical pixels
 };
 
 }  // namespace calvora
