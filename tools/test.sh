@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3 \
   desktop-file-utils appstream clang-format libc++-dev libc++abi-dev librsvg2-bin libglib2.0-bin \
-  man-db dpkg-dev file lintian libxml2-utils
+  man-db dpkg-dev file lintian libxml2-utils fonts-liberation weston qt6-wayland xvfb xauth dbus \
+  at-spi2-core python3-pyatspi
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 # Every build of the tests treats a compiler warning as an error.

@@ -1,0 +1,134 @@
+"""Starts Calvora under the accessibility bus and reads its main window as a screen reader does:
+the window is a frame; each list is named by its label, its text field carries the same name and
+its chosen entry is selected; each result box is named, readable and read-only, not editable.
+Then presses the close button through its accessible action: the settings are saved and the
+program ends with status 0. Every wait is bounded.
+
+Usage: atspi_check.py PATH/TO/calvora (inside a D-Bus session, with DISPLAY set)
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+LISTS = {
+    "Format du capteur": "24 x 36 mm [35 mm]",
+    "Longueur focale de l'objectif": "50 mm",
+    "Ouverture sélectionnée": "F/5,6",
+}
+RESULTS = {"Hyperfocale": "14,880 m", "Grandissement": None, "Profondeur de champ": None}
+failures = []
+
+
+def check(condition, message):
+    print(("ok   " if condition else "FAIL ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def wait_for(find, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name.lower() == "calvora" and app.childCount > 0:
+            return app
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def states(node):
+    return node.getState()
+
+
+def main(program):
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    work = tempfile.mkdtemp()
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               LC_ALL="fr_FR.UTF-8")
+    app_process = subprocess.Popen([program], cwd=work, env=env)
+    try:
+        app = wait_for(find_app)
+        check(app is not None, "the program appears on the accessibility bus")
+        if app is None:
+            return
+        frame = wait_for(lambda: next((w for w in app if w.getRole() == pyatspi.ROLE_FRAME),
+                                      None))
+        check(frame is not None, "the main window is a frame")
+        if frame is None:
+            return
+        check(frame.name.startswith("Profondeur de champ."), "the frame is named by its caption")
+        nodes = list(descendants(frame))
+
+        combos = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX}
+        for name, entry in LISTS.items():
+            combo = combos.get(name)
+            check(combo is not None, f"a list is named {name!r}")
+            if combo is None:
+                continue
+            inner = list(descendants(combo))
+            fields = [n for n in inner if n.getRole() == pyatspi.ROLE_TEXT]
+            check(any(f.name == name for f in fields), f"{name!r}: its text field is named too")
+            selected = [n.name for n in inner if n.getRole() == pyatspi.ROLE_LIST_ITEM
+                        and states(n).contains(pyatspi.STATE_SELECTED)]
+            check(selected == [entry], f"{name!r}: the selected entry is {entry!r} ({selected})")
+
+        texts = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT}
+        for name, value in RESULTS.items():
+            box = texts.get(name)
+            check(box is not None, f"a result box is named {name!r}")
+            if box is None:
+                continue
+            st = states(box)
+            check(st.contains(pyatspi.STATE_READ_ONLY) and not st.contains(pyatspi.STATE_EDITABLE),
+                  f"{name!r} is read-only and not editable")
+            if value is not None:
+                text = box.queryText()
+                shown = text.getText(0, text.characterCount)
+                check(shown == value, f"{name!r} reads {value!r} ({shown!r})")
+
+        close = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                      and n.name.replace("&", "") == "Fermer"), None)
+        check(close is not None, "the close button is found")
+        if close is not None:
+            action = close.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            action.doAction(names.index("Press") if "Press" in names else 0)
+            try:
+                status = app_process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                status = None
+            check(status == 0, f"the program ends with status 0 ({status})")
+            saved = os.path.join(work, "UserCfg.txt")
+            check(os.path.exists(saved), "closing saved UserCfg.txt")
+    finally:
+        if app_process.poll() is None:
+            app_process.kill()
+            app_process.wait()
+        bus.terminate()
+        bus.wait()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
+    print("PASS" if not failures else f"{len(failures)} check(s) failed")
+    sys.exit(1 if failures else 0)
