@@ -1,68 +1,70 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display, takes PNG pictures of the main window and of
-# the help window (opened with Alt+A), and writes them to docs/.
-# Usage: tools/screenshot.sh [path/to/calvora]   (default: build/dev/app/calvora)
+# Starts the real program on virtual X displays and writes PNG pictures to docs/: the main window
+# at 1x and 2x (a display of 96 and of 192 dpi, as Xft.dpi tells Qt), with the light palette and
+# with GNOME's dark theme as Qt meets it (its GTK platform theme, Adwaita:dark), and the help
+# window (opened with Alt+A) at 1x.
+# Usage: tools/screenshot.sh [path/to/calvora]
 set -euo pipefail
-# A program given as argument is named from the caller's folder.
-program="$(realpath -m "${1:-$(dirname "$0")/../build/dev/app/calvora}")"
-if [ ! -x "$program" ]; then
-  echo "screenshot.sh: no program at $program (build it first: cmake --build --preset dev)" >&2
-  exit 2
-fi
 cd "$(dirname "$0")/.."
-bash tools/deps.sh xvfb xdotool imagemagick
+bash tools/deps.sh xvfb xdotool imagemagick x11-xserver-utils qt6-gtk-platformtheme \
+  gnome-themes-extra
 
+program="$(realpath "${1:-build/dev/app/calvora}")"
 out="$(pwd)/docs"
 mkdir -p "$out"
 
-# Every wait is bounded: a window that never appears ends the script instead of hanging it.
-limit=30
-free_display() {
-  for n in $(seq 90 199); do
-    [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { echo ":$n"; return 0; }
-  done
-  echo "screenshot.sh: no free X display between :90 and :199" >&2
-  return 1
-}
-display="$(free_display)"
-work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+work=""
+stop() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$work" ] && rm -rf "$work"
+  app_pid="" xvfb_pid="" work=""
 }
-trap cleanup EXIT
+trap stop EXIT
 
-# -noreset: the server must outlive its first client, or the next one cannot connect.
-Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-ready=""
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && { ready=1; break; }
-  sleep 0.1
-done
-if [ -z "$ready" ]; then
-  echo "screenshot.sh: Xvfb did not start on $display" >&2
-  exit 1
-fi
+# start_display DPI: a fresh virtual display whose Xft.dpi is DPI.
+start_display() {
+  export DISPLAY=":$((90 + RANDOM % 100))"
+  # -noreset: the server must outlive its first client, or the next one cannot connect.
+  Xvfb "$DISPLAY" -noreset -screen 0 1600x1200x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  echo "Xft.dpi: $1" | xrdb -merge
+}
 
-# A fresh current directory: the program starts from the defaults and saves nothing of ours.
-(cd "$work" && LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb exec "$program") 2>/dev/null &
-app_pid=$!
+# start_program [VAR=VALUE...]: the program from the defaults, in a fresh current directory.
+start_program() {
+  work="$(mktemp -d)"
+  (cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program") 2>/dev/null &
+  app_pid=$!
+  main_id="$(xdotool search --sync --onlyvisible --name '^Profondeur de champ')"
+  sleep 1
+}
 
-main_id="$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Profondeur de champ')" ||
-  { echo "screenshot.sh: the main window did not appear within ${limit} s" >&2; exit 1; }
-sleep 0.5
-timeout "$limit" import -window "$main_id" "$out/screenshot-main.png"
-echo "wrote docs/screenshot-main.png"
+# shoot NAME DPI [VAR=VALUE...]: the main window on its own display.
+shoot() {
+  local name="$1" dpi="$2"
+  shift 2
+  start_display "$dpi"
+  start_program "$@"
+  import -window "$main_id" "$out/$name"
+  echo "wrote docs/$name ($(identify -format '%wx%h' "$out/$name"))"
+  stop
+}
 
-timeout "$limit" xdotool windowfocus --sync "$main_id"
+dark=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+shoot screenshot-main.png 96
+shoot screenshot-main@2x.png 192
+shoot screenshot-main-dark.png 96 "${dark[@]}"
+shoot screenshot-main-dark@2x.png 192 "${dark[@]}"
+
+start_display 96
+start_program
+xdotool windowfocus --sync "$main_id"
 xdotool key alt+a
-help_id="$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Aide$')" ||
-  { echo "screenshot.sh: the help window did not appear within ${limit} s" >&2; exit 1; }
-sleep 0.5
-timeout "$limit" import -window "$help_id" "$out/screenshot-help.png"
+help_id="$(xdotool search --sync --onlyvisible --name '^Aide$')"
+sleep 1
+import -window "$help_id" "$out/screenshot-help.png"
 echo "wrote docs/screenshot-help.png"

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <exception>
 
+#include "look/theme_change.h"
 #include "settings/settings_file.h"
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/accessible_names.h"
 #include "ui/controls/centre_on_screen.h"
 #include "ui/controls/edit_box.h"
@@ -27,6 +29,7 @@ BaseWindow::BaseWindow(const QFont& font)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {
+  InstallAccessibleFactory();
   buildLayout(font);
   bindControls();
   orderTabsAndFocus();
@@ -35,6 +38,7 @@ BaseWindow::BaseWindow(const QFont& font)
   controls_ = std::make_unique<QtControls>(QtControls::FindIn(*this));
   logic_ = std::make_unique<TBase>(*controls_, DecimalSeparator());
   wireEvents();
+  OnPaletteChange(this, [this] { followTheme(); });
   FormCreate();
 }
 
@@ -89,6 +93,17 @@ void BaseWindow::showEvent(QShowEvent* event) {
     CentreOnScreen(*this, screen());  // afterwards the user's placement stands
   }
   QWidget::showEvent(event);
+}
+
+// The desktop's colours changed (a light or dark theme chosen): the colours taken from them
+// are taken again, each text still readable on its background.
+void BaseWindow::followTheme() {
+  MakeTextsReadable(this);
+  PaintFootnote(Label12);
+  for (QLineEdit* box : {FocEquival, VitesseMin, CercleConf, HyperFoc, DistMin, DistMax, Calvora,
+                         Gr, ChObjH, ChObjV}) {
+    PaintResultBox(box, IsTinted(box));
+  }
 }
 
 // The regional settings changed: numbers are read and written with the new separator from now

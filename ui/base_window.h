@@ -103,6 +103,7 @@ class BaseWindow : public QWidget {
   template <typename T>
   T* laidOut(std::string_view name) const;
   void wireEvents();
+  void followTheme();
   void FormCreate();
   void AideClick();
 

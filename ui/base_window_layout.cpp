@@ -28,7 +28,8 @@ T* BaseWindow::laidOut(std::string_view name) const {
 
 void BaseWindow::buildLayout(const QFont& font) {
   setFont(font);
-  const LayoutScale s(TextHeight(font));
+  MakeTextsReadable(this);
+  const LayoutScale s(LayoutTextHeight(font));
   setWindowTitle(FromUtf8(kWindowCaption));
   setFixedSize(s(kWindowWidth), s(kWindowHeight));
   for (const LaidOutControl& control : kWindowLayout) {

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
 
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/anchored_label.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/glyph_button.h"
@@ -42,7 +44,8 @@ Glyph GlyphOf(ButtonGlyph glyph) {
   return Glyph::Close;
 }
 
-// A label sizes itself to its caption, so its designed width is the one the font gives; a label
+// A label sizes itself to its caption, so its designed width is the one the font gives (where a
+// letter's ink runs past its advance, "à" in some fonts, the label takes that in too); a label
 // that names two edits keeps its designed width and places the names itself.
 QLabel* MakeLabel(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
   const bool anchored = !c.anchors[0].part.empty();
@@ -56,14 +59,11 @@ QLabel* MakeLabel(const LaidOutControl& c, QWidget* parent, const LayoutScale& s
     }
   } else {
     const QFontMetrics metrics(label->font());
-    label->setGeometry(s(c.rect.left), s(c.rect.top), metrics.horizontalAdvance(label->text()),
-                       metrics.height());
+    const int width = std::max(metrics.horizontalAdvance(label->text()),
+                               metrics.boundingRect(label->text()).right() + 1);
+    label->setGeometry(s(c.rect.left), s(c.rect.top), width, metrics.height());
   }
-  if (c.tone == TextTone::HotLight) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, HotLight());
-    label->setPalette(palette);
-  }
+  if (c.tone == TextTone::HotLight) PaintFootnote(label);
   return label;
 }
 
@@ -86,9 +86,12 @@ EditBox* MakeEdit(const LaidOutControl& c, QWidget* parent, const LayoutScale& s
 
 // A result box: read-only, so its text can be selected and copied but not changed.
 QLineEdit* MakeResult(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
-  auto* box = new QLineEdit(parent);
+  auto* box = new QLineEdit;
+  // Marked before it is anything else, so that no interface is made for it before.
+  MarkAsResultBox(box);
+  box->setParent(parent);
   box->setReadOnly(true);
-  SetFieldColour(box, InfoBackground());
+  PaintResultBox(box, false);
   box->setGeometry(s.field(c.rect.left, c.rect.top, c.rect.width));
   return box;
 }
@@ -103,7 +106,7 @@ RadioGroup* MakeRadioGroup(const LaidOutControl& c, QWidget* parent, const Layou
 QWidget* MakeWidget(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
   switch (c.kind) {
     case ControlKind::Button: {
-      auto* button = new GlyphButton(FromUtf8(c.caption), GlyphPixmap(GlyphOf(c.glyph)), parent);
+      auto* button = new GlyphButton(FromUtf8(c.caption), GlyphIcon(GlyphOf(c.glyph)), parent);
       button->setGeometry(Scaled(s, c.rect));
       return button;
     }

@@ -68,14 +68,18 @@ void QtControls::setRadioIndex(int index) {
   w_.radio->setItemIndex(index);
 }
 
+// Every calculation pass writes every box, and QLineEdit announces each text it is given to a
+// screen reader, changed or not: only a change is passed on.
 void QtControls::setBoxText(Box box, std::string_view text) {
-  At(w_.boxes, box)->setText(FromUtf8(text));
+  QLineEdit* field = At(w_.boxes, box);
+  const QString shown = FromUtf8(text);
+  if (field->text() != shown) field->setText(shown);
 }
 
 // The tint is announced as well as shown, so that a screen reader tells an empty box apart.
 void QtControls::setBoxColour(Box box, BoxColour colour) {
   const bool tinted = colour == BoxColour::Tint;
-  SetFieldColour(At(w_.boxes, box), tinted ? TintColour() : InfoBackground());
+  PaintResultBox(At(w_.boxes, box), tinted);
   SetUncomputableDescription(At(w_.boxes, box), tinted);
 }
 

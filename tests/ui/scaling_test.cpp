@@ -1,0 +1,133 @@
+// The windows on a scaled screen: CTest runs this program once per device-pixel ratio
+// (QT_SCALE_FACTOR on the offscreen platform). At each ratio both windows keep their designed
+// logical size, so that the screen shows them at that size times the ratio, and every text fits
+// the control that shows it, with the designed font and with the stand-in used without it.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <cmath>
+
+#include "help/page_aide.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/window_look.h"
+
+namespace calvora {
+namespace {
+
+double Ratio() {
+  return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// The size in device pixels that a window of this logical size takes on the screen.
+QSize DeviceSize(QWidget& window) {
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  return window.grab().size();
+}
+
+void ExpectScaled(const QSize& device, const QSize& designed, const char* what) {
+  const double r = Ratio();
+  EXPECT_NEAR(device.width(), designed.width() * r, 2) << what << " at " << r;
+  EXPECT_NEAR(device.height(), designed.height() * r, 2) << what << " at " << r;
+}
+
+// How far the ink of `text` reaches to the right, in logical pixels, drawn from x = 0 at the
+// screen's ratio: the glyphs are drawn at the device's size, where hinting may widen them.
+double InkRight(const QFont& font, const QString& text) {
+  const double r = Ratio();
+  const QFontMetrics metrics(font);
+  QImage image(static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 40) * r)),
+               static_cast<int>(std::ceil(metrics.height() * r)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(r);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(0, metrics.ascent()), text);
+  painter.end();
+  for (int x = image.width() - 1; x >= 0; --x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return (x + 1) / r;
+    }
+  }
+  return 0;
+}
+
+class ScalingTest : public WindowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // With the designed font where the screen and the system allow it, or with the stand-in.
+  BaseWindow& build() {
+    window_ = std::make_unique<BaseWindow>(WindowFont(GetParam()));
+    return *window_;
+  }
+};
+
+TEST_P(ScalingTest, MainWindowTakesItsDesignedSizeTimesTheRatio) {
+  BaseWindow& w = build();
+  EXPECT_EQ(w.size(), QSize(681, 297));
+  ExpectScaled(DeviceSize(w), {681, 297}, "main window");
+}
+
+TEST(HelpScalingTest, HelpWindowTakesItsDesignedSizeTimesTheRatio) {
+  TPageAide page;
+  EXPECT_EQ(page.size(), QSize(711, 674));
+  ExpectScaled(DeviceSize(page), {711, 674}, "help window");
+}
+
+// A label's caption ends inside the label, and no label runs into another control of its
+// group; the other-format caption, which lies under its two edits by design, is checked on its
+// own (layout_test.cpp).
+TEST_P(ScalingTest, LabelsFitAndOverlapNothing) {
+  BaseWindow& w = build();
+  w.FrmDiff->setEnabled(true);
+  for (QLabel* label : w.findChildren<QLabel*>()) {
+    if (label == w.FrmDiff) continue;
+    const std::string name = label->text().toStdString();
+    EXPECT_LE(InkRight(label->font(), label->text()), label->width() + 0.5) << name;
+    const QWidget* parent = label->parentWidget();
+    EXPECT_TRUE(parent->rect().contains(label->geometry())) << name;
+    for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == label || other == w.FrmDiff) continue;
+      EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+          << name << " overlaps " << other->accessibleName().toStdString();
+    }
+  }
+}
+
+// Buttons, option buttons and group frames show their whole caption; a field is tall enough for
+// a line of its text.
+TEST_P(ScalingTest, CaptionsAndFieldsShowTheirWholeText) {
+  BaseWindow& w = build();
+  for (GlyphButton* button : {w.Aide, w.ValDef, w.BitBtn2}) {
+    QString caption = button->text();
+    caption.remove(u'&');
+    const int needed = 18 + GlyphButton::kGlyphSpacing +
+                       static_cast<int>(std::ceil(InkRight(button->font(), caption)));
+    EXPECT_LE(needed + 4, button->width()) << caption.toStdString();
+  }
+  for (QRadioButton* option : w.CalculCoC->findChildren<QRadioButton*>()) {
+    EXPECT_LE(option->sizeHint().width(), option->width()) << option->text().toStdString();
+  }
+  for (QGroupBox* group : w.findChildren<QGroupBox*>()) {
+    EXPECT_LT(InkRight(group->font(), group->title()) + 16, group->width())
+        << group->title().toStdString();
+  }
+  for (QLineEdit* field : w.findChildren<QLineEdit*>()) {
+    QWidget* control = qobject_cast<QComboBox*>(field->parentWidget()) != nullptr
+                           ? field->parentWidget()
+                           : static_cast<QWidget*>(field);
+    EXPECT_GE(control->height(), QFontMetrics(field->font()).height() + 6)
+        << control->accessibleName().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ScalingTest, ::testing::Bool(), [](const auto& row) {
+  return std::string(row.param ? "DesignedFontInstalled" : "DesignedFontMissing");
+});
+
+}  // namespace
+}  // namespace calvora
