@@ -7,12 +7,18 @@
 #include <QTextBlock>
 
 #include "look/contrast.h"
+#include "look/theme_change.h"
 
 namespace calvora {
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextEdit(parent) {
   setAccessibleName(QStringLiteral("Aide"));
   paintTheme();
+  // A theme chosen while the program runs: its colours are taken again.
+  OnPaletteChange(this, [this] {
+    paintTheme();
+    makeDocumentReadable();
+  });
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QTextEdit::WidgetWidth);
@@ -63,15 +69,6 @@ void HelpViewer::makeDocumentReadable() {
     cursor.setCharFormat(change.format);
   }
   document()->setUndoRedoEnabled(undo);
-}
-
-// A theme chosen while the program runs: its colours are taken again.
-void HelpViewer::changeEvent(QEvent* event) {
-  QTextEdit::changeEvent(event);
-  if (event->type() == QEvent::ApplicationPaletteChange) {
-    paintTheme();
-    makeDocumentReadable();
-  }
 }
 
 void HelpViewer::focusInEvent(QFocusEvent* event) {

@@ -22,7 +22,6 @@ class HelpViewer : public QTextEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   // The tooltip's background with the tooltip's text, from the same palette group.

@@ -70,7 +70,7 @@ QFont WindowFont(bool designedFontAvailable) {
   // for a scaled screen): on a denser screen its small bitmaps would be drawn spaced out.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const bool designedDensity = screen == nullptr || screen->devicePixelRatio() == 1.0;
-  if (!designedDensity || !designedFontAvailable) return StandInFont();
+  if (!designedDensity || !designedFontAvailable || !DesignedFontLoaded()) return StandInFont();
   QFont font(kDesignedFamily);
   font.setPixelSize(kPixelSize);
   font.setStyleHint(QFont::SansSerif);

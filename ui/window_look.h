@@ -13,7 +13,8 @@ namespace calvora {
 // "MS Sans Serif" at 11-pixel characters, loaded from Debian's fonts-wine when it is installed
 // (fontconfig does not list it) and the screen has the designed density; else the stand-in.
 QFont WindowFont();
-// The same choice with the designed font's availability given.
+// The same choice, with the designed font taken as missing when `designedFontAvailable` is
+// false, as on a system without fonts-wine.
 QFont WindowFont(bool designedFontAvailable);
 
 // Height of a line of text in `font`; the layout is designed for 13.

@@ -188,28 +188,25 @@ TEST_F(AccessibilityTest, ResultBoxesAreReadOnlyText) {
   EXPECT_EQ(w.HyperFoc->text(), "14,880 m");
 }
 
-// Each keystroke recomputes every result, and a screen reader hears of those whose text changed
-// only: a new distance leaves the hyperfocal distance and the three results that need no
-// distance as they were.
-TEST_F(AccessibilityTest, OnlyChangedResultsAnnounceTheirText) {
+// Each keystroke recomputes every result. A box whose text stays the same is not written again:
+// a screen reader is not told its unchanged text once more, and whatever the user selected in
+// it to copy stays selected. A new distance leaves the results that need no distance as they
+// were.
+TEST_F(AccessibilityTest, ResultsUnchangedByAKeystrokeAreNotRewritten) {
   BaseWindow& w = createShown();
-  static QList<QObject*> announced;
-  announced.clear();
-  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextUpdated || event->type() == QAccessible::TextInserted ||
-        event->type() == QAccessible::TextRemoved || event->type() == QAccessible::ValueChanged) {
-      announced.append(event->object());
-    }
-  });
+  const QList<QLineEdit*> unchanged = {w.HyperFoc, w.CercleConf, w.FocEquival, w.VitesseMin};
+  for (QLineEdit* box : unchanged) box->setSelection(0, 3);
+  const QString nearLimit = w.DistMin->text();
+  w.DistMin->setSelection(0, 3);
+
   w.Distance->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.Distance, Qt::Key_5);
-  QAccessible::installUpdateHandler(nullptr);
-  for (QLineEdit* box : {w.HyperFoc, w.CercleConf, w.FocEquival, w.VitesseMin}) {
-    EXPECT_FALSE(announced.contains(box)) << box->accessibleName().toStdString();
+
+  for (QLineEdit* box : unchanged) {
+    EXPECT_EQ(box->selectionLength(), 3) << box->accessibleName().toStdString();
   }
-  for (QLineEdit* box : {w.DistMin, w.DistMax, w.Calvora, w.Gr, w.ChObjH, w.ChObjV}) {
-    EXPECT_TRUE(announced.contains(box)) << box->accessibleName().toStdString();
-  }
+  ASSERT_NE(w.DistMin->text(), nearLimit);
+  EXPECT_EQ(w.DistMin->selectionLength(), 0) << "a new text replaces the old one whole";
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST_P(ScalingTest, LabelsFitAndOverlapNothing) {
 // a line of its text.
 TEST_P(ScalingTest, CaptionsAndFieldsShowTheirWholeText) {
   BaseWindow& w = build();
+  DeviceSize(w);  // shown: the option buttons take their places
   for (GlyphButton* button : {w.Aide, w.ValDef, w.BitBtn2}) {
     QString caption = button->text();
     caption.remove(u'&');
