@@ -1,6 +1,7 @@
 """Starts Calvora under the accessibility bus and reads its main window as a screen reader does:
 the window is a frame; each list is named by its label, its text field carries the same name and
 its chosen entry is selected; each result box is named, readable and read-only, not editable.
+Types a digit into the distance and listens: only the results that changed announce their text.
 Then presses the close button through its accessible action: the settings are saved and the
 program ends with status 0. Every wait is bounded.
 
@@ -14,6 +15,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 LISTS = {
     "Format du capteur": "24 x 36 mm [35 mm]",
@@ -21,6 +23,10 @@ LISTS = {
     "Ouverture sélectionnée": "F/5,6",
 }
 RESULTS = {"Hyperfocale": "14,880 m", "Grandissement": None, "Profondeur de champ": None}
+# The results that need no distance, and some that do.
+DISTANCE_FREE = {"Hyperfocale", "Cercle de confusion", "Focale équivalente en 24/36",
+                 "Vitesse min pour éviter le flou"}
+DISTANCE_BOUND = {"Zone de netteté, début", "Zone de netteté, fin", "Profondeur de champ"}
 failures = []
 
 
@@ -58,6 +64,38 @@ def descendants(node):
 
 def states(node):
     return node.getState()
+
+
+def check_announcements(distance):
+    """Clicks into the distance, types a digit, and gathers for a while the names of the text
+    boxes that announce a change of their text."""
+    check(distance is not None, "the distance box is found")
+    if distance is None:
+        return
+    announced = set()
+
+    def heard(event):
+        if event.source is not None:
+            announced.add(event.source.name)
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-changed")
+    box = distance.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def type_digit():
+        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2,
+                                            "b1c")
+        GLib.timeout_add(500, lambda: pyatspi.Registry.generateKeyboardEvent(
+            0x35, None, pyatspi.KEY_SYM) and False)
+        GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() and False)
+        return False
+
+    GLib.timeout_add(200, type_digit)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, "object:text-changed")
+    check(DISTANCE_BOUND <= announced,
+          f"the results that changed announce it ({sorted(DISTANCE_BOUND - announced)} silent)")
+    check(not DISTANCE_FREE & announced,
+          f"the results that stayed announce nothing ({sorted(DISTANCE_FREE & announced)})")
 
 
 def main(program):
@@ -105,6 +143,8 @@ def main(program):
                 text = box.queryText()
                 shown = text.getText(0, text.characterCount)
                 check(shown == value, f"{name!r} reads {value!r} ({shown!r})")
+
+        check_announcements(texts.get("Distance du sujet (mètres)"))
 
         close = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                       and n.name.replace("&", "") == "Fermer"), None)
