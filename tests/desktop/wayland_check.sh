@@ -16,7 +16,7 @@ work="$(mktemp -d)"
 chmod 700 "$runtime"
 weston_pid=""
 cleanup() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null || true; fi
   rm -rf "$runtime" "$work"
 }
 trap cleanup EXIT
