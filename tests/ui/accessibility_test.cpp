@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "calc/window_layout.h"
 #include "help/page_aide.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/window_look.h"
@@ -129,7 +130,7 @@ TEST_F(AccessibilityTest, WindowIsAFrameAndTheHelpViewerIsNamed) {
   BaseWindow& w = create();
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name),
-            QString::fromUtf8(BaseWindow::kCaption));
+            QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
   TPageAide page;
   EXPECT_EQ(AccessibleText(page.InfoAide, QAccessible::Name), "Aide");
 }
