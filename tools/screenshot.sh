@@ -9,7 +9,11 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh xvfb xdotool imagemagick x11-xserver-utils qt6-gtk-platformtheme \
   gnome-themes-extra
 
-program="$(realpath "${1:-build/dev/app/calvora}")"
+program="$(realpath -m "${1:-build/dev/app/calvora}")"
+if [ ! -x "$program" ]; then
+  echo "screenshot.sh: no program at $program (build it first: cmake --build --preset dev)" >&2
+  exit 2
+fi
 out="$(pwd)/docs"
 mkdir -p "$out"
 
@@ -26,11 +30,20 @@ trap stop EXIT
 
 # start_display DPI: a fresh virtual display whose Xft.dpi is DPI.
 start_display() {
-  export DISPLAY=":$((90 + RANDOM % 100))"
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || break
+  done
+  export DISPLAY=":$n"
   # -noreset: the server must outlive its first client, or the next one cannot connect.
   Xvfb "$DISPLAY" -noreset -screen 0 1600x1200x24 >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  local ready=""
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+  if [ -z "$ready" ]; then
+    echo "screenshot.sh: Xvfb did not start on $DISPLAY" >&2
+    exit 1
+  fi
   echo "Xft.dpi: $1" | xrdb -merge
 }
 
@@ -39,7 +52,7 @@ start_program() {
   work="$(mktemp -d)"
   (cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program") 2>/dev/null &
   app_pid=$!
-  main_id="$(xdotool search --sync --onlyvisible --name '^Profondeur de champ')"
+  main_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Profondeur de champ')"
   sleep 1
 }
 
@@ -62,9 +75,9 @@ shoot screenshot-main-dark@2x.png 192 "${dark[@]}"
 
 start_display 96
 start_program
-xdotool windowfocus --sync "$main_id"
+timeout 30 xdotool windowfocus --sync "$main_id"
 xdotool key alt+a
-help_id="$(xdotool search --sync --onlyvisible --name '^Aide$')"
+help_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Aide$')"
 sleep 1
 import -window "$help_id" "$out/screenshot-help.png"
 echo "wrote docs/screenshot-help.png"
