@@ -5,15 +5,16 @@
 # window (opened with Alt+A) at 1x.
 # Usage: tools/screenshot.sh [path/to/calvora]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/deps.sh xvfb xdotool imagemagick x11-xserver-utils qt6-gtk-platformtheme \
-  gnome-themes-extra
-
-program="$(realpath -m "${1:-build/dev/app/calvora}")"
+# A program given as argument is named from the caller's folder.
+program="$(realpath -m "${1:-$(dirname "$0")/../build/dev/app/calvora}")"
 if [ ! -x "$program" ]; then
   echo "screenshot.sh: no program at $program (build it first: cmake --build --preset dev)" >&2
   exit 2
 fi
+cd "$(dirname "$0")/.."
+bash tools/deps.sh xvfb xdotool imagemagick x11-xserver-utils qt6-gtk-platformtheme \
+  gnome-themes-extra
+
 out="$(pwd)/docs"
 mkdir -p "$out"
 
