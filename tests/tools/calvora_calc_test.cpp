@@ -61,7 +61,7 @@ const std::string kOuterAtStart =
          "HyperFoc,DistMin,DistMax,Calvora");
 
 struct Case {
-  friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+  friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
   const char* name;
   std::string args, input, out;
 };
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Contract, CalvoraCalc, testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct BadCase {
-  friend void PrintTo(const BadCase& row, std::ostream* out) { *out << row.name; }
+  friend void PrintTo(const BadCase& row, std::ostream* os) { *os << row.name; }
   const char* name;
   std::string args, input;
   std::string out;    // lines printed before the bad one
