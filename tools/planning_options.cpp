@@ -40,23 +40,23 @@ const std::span<const OptionSpec> kCommonOptions = kCommon;
 const std::span<const OptionSpec> kRowOptions = kRows;
 
 ParsedOptions::ParsedOptions(std::span<const std::string> args,
-                             std::initializer_list<std::span<const OptionSpec>> specs) {
+                             std::initializer_list<std::span<const OptionSpec>> known) {
   for (std::size_t k = 0; k < args.size(); ++k) {
-    const OptionSpec* spec = nullptr;
-    for (const auto& list : specs) {
+    const OptionSpec* option = nullptr;
+    for (const auto& list : known) {
       for (const OptionSpec& s : list) {
-        if (s.name == args[k]) spec = &s;
+        if (s.name == args[k]) option = &s;
       }
     }
-    if (!spec) throw InputError(args[k], "unknown option");
-    const std::string name(spec->name);
-    if (!spec->repeatable && Has(name)) throw InputError(name, "given more than once");
-    const auto count = static_cast<std::size_t>(spec->values);
+    if (!option) throw InputError(args[k], "unknown option");
+    const std::string name(option->name);
+    if (!option->repeatable && Has(name)) throw InputError(name, "given more than once");
+    const auto count = static_cast<std::size_t>(option->values);
     if (args.size() - 1 - k < count) {
       throw InputError(name, "needs " + std::to_string(count) + (count > 1 ? " values" : " value"));
     }
     std::vector<std::string>& values = values_[name];
-    for (int v = 0; v < spec->values; ++v) values.push_back(args[++k]);
+    for (int v = 0; v < option->values; ++v) values.push_back(args[++k]);
   }
 }
 

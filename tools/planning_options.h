@@ -31,7 +31,7 @@ extern const std::span<const OptionSpec> kRowOptions;
 class ParsedOptions {
  public:
   ParsedOptions(std::span<const std::string> args,
-                std::initializer_list<std::span<const OptionSpec>> specs);
+                std::initializer_list<std::span<const OptionSpec>> known);
   bool Has(std::string_view name) const { return values_.count(std::string(name)) != 0; }
   const std::vector<std::string>& Values(std::string_view name) const;
 
