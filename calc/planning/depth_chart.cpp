@@ -15,6 +15,7 @@
 #include "calc/sharpness_text.h"
 #include "input_error.h"
 #include "log_scale.h"
+#include "text/markup_escape.h"
 
 namespace calvora {
 
@@ -44,29 +45,6 @@ struct Band {
   std::optional<Extended> Hf;
   std::vector<Sample> samples;
 };
-
-std::string Xml(std::string_view text) {
-  std::string out;
-  for (char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += ch;
-    }
-  }
-  return out;
-}
 
 // A coordinate with one decimal, written without the C library so no locale can change it.
 std::string Coord(double v) {
@@ -140,7 +118,7 @@ std::vector<std::pair<double, std::string>> Ticks(double lo, double hi,
 std::string Text(double x, double y, std::string_view anchor, std::string_view text,
                  std::string_view extra = {}) {
   return "<text x=\"" + Coord(x) + "\" y=\"" + Coord(y) + "\" text-anchor=\"" +
-         std::string(anchor) + "\"" + std::string(extra) + ">" + Xml(text) + "</text>\n";
+         std::string(anchor) + "\"" + std::string(extra) + ">" + MarkupEscaped(text) + "</text>\n";
 }
 
 std::string Line(double x1, double y1, double x2, double y2, std::string_view style) {

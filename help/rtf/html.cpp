@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "text/markup_escape.h"
+
 namespace calvora::rtf {
 namespace {
 
@@ -25,22 +27,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
       i += kModelLineBreak.size() - 1;
       continue;
     }
-    switch (text[i]) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += text[i];
-    }
+    AppendMarkupEscaped(out, text[i]);
   }
 }
 
