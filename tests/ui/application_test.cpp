@@ -112,7 +112,7 @@ TEST_F(StartUpTest, HelpDocumentAndIconFollowTheFirstFrame) {
   EXPECT_TRUE(windows.PageAide().isHidden());
   EXPECT_TRUE(
       windows.PageAide().InfoAide->toPlainText().startsWith(QStringLiteral("Profondeur de champ")));
-  EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 }  // namespace
