@@ -1,27 +1,19 @@
 // The generated calvora-calc corpus evaluated inside the page gives byte for byte the desktop
 // calvora-calc's output, with each decimal separator.
-import { after, before, it } from "node:test";
+import { it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
-import { CALVORA_CALC, ROOT, desktopCalc, launchBrowser, openWindow, serveSite } from "./harness.mjs";
+import { CALVORA_CALC, desktopCalc, ROOT, siteInBrowser } from "./harness.mjs";
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const openPage = siteInBrowser();
 
 const lines = process.env.CALVORA_CORPUS_LINES ?? "3000";
 const corpus = execFileSync("python3", [join(ROOT, "tools/calc_corpus.py"), CALVORA_CALC, lines]).toString();
 
 for (const separator of [",", "."]) {
   it(`corpus of ${lines} lines, separator '${separator}': the page's output is the desktop's`, async () => {
-    const page = await openWindow(browser, site.url);
+    const page = await openPage();
     const result = await page.evaluate(async (input, sep) => {
       const { loadEngine } = await import("./js/engine.js");
       return (await loadEngine()).evaluateCalcLines(input, sep);

@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 export const ROOT = resolve(import.meta.dirname, "../..");
@@ -74,6 +75,21 @@ export async function launchBrowser(language = "fr-FR") {
 }
 
 // A page on the site, once it has drawn its window and first results.
+// Serves the site and starts a browser for one test file, both closed after it; the function
+// returned opens a fresh window on the site.
+export function siteInBrowser() {
+  let site, browser;
+  before(async () => {
+    site = await serveSite();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await site?.close();
+  });
+  return (options) => openWindow(browser, site.url, options);
+}
+
 export async function openWindow(browser, url, { width = 1100, height = 800, language = "fr-FR" } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });

@@ -1,18 +1,10 @@
 // The page as a whole: the help document, accessibility at both widths, the narrow
 // arrangement, working offline after a first visit, and the separator of the browser's language.
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { desktopCalc, launchBrowser, openWindow, pageResults, parseResultLine, readAxeSource, replaceText, serveSite, waitForResults } from "./harness.mjs";
+import { desktopCalc, pageResults, parseResultLine, readAxeSource, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const openPage = siteInBrowser();
 
 
 async function axeViolations(page) {
@@ -25,7 +17,7 @@ async function axeViolations(page) {
 
 describe("help", () => {
   it("opens modally over the window and shows the document's title and section headings", async () => {
-    const page = await openWindow(browser, site.url);
+    const page = await openPage();
     await page.click("#Aide");
     await page.waitForSelector("#help[open] #help-text h1");
     const outline = await page.$$eval("#help-text h1, #help-text h2", (h) => h.map((e) => `${e.tagName} ${e.textContent}`));
@@ -43,7 +35,7 @@ describe("help", () => {
 describe("accessibility", () => {
   for (const [width, label] of [[1100, "wide"], [390, "narrow"]]) {
     it(`axe-core finds no violation, ${label} screen, help closed and open`, async () => {
-      const page = await openWindow(browser, site.url, { width, height: 900 });
+      const page = await openPage({ width, height: 900 });
       assert.deepEqual(await axeViolations(page), []);
       await page.click("#Aide");
       await page.waitForSelector("#help[open] #help-text h1");
@@ -53,7 +45,7 @@ describe("accessibility", () => {
   }
 
   it("every control can be reached with the keyboard", async () => {
-    const page = await openWindow(browser, site.url);
+    const page = await openPage();
     const reached = new Set();
     for (let k = 0; k < 40; ++k) {
       await page.keyboard.press("Tab");
@@ -68,7 +60,7 @@ describe("accessibility", () => {
 
 describe("layout", () => {
   it("stacks the controls in one column under 700 pixels, without sideways scrolling", async () => {
-    const page = await openWindow(browser, site.url, { width: 390, height: 900 });
+    const page = await openPage({ width: 390, height: 900 });
     const geometry = await page.evaluate(() => {
       const box = (id) => {
         const { left, right, top, bottom } = document.getElementById(id).getBoundingClientRect();
@@ -91,7 +83,7 @@ describe("layout", () => {
 
 describe("offline", () => {
   it("after a first visit the service worker serves the whole site without a network", async () => {
-    const page = await openWindow(browser, site.url);
+    const page = await openPage();
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
     });
@@ -108,7 +100,7 @@ describe("offline", () => {
   });
 
   it("the manifest names the app and its icon", async () => {
-    const page = await openWindow(browser, site.url);
+    const page = await openPage();
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
     assert.equal(manifest.short_name, "Calvora");
     assert.ok(manifest.icons.some((i) => i.sizes === "512x512"));
@@ -119,7 +111,7 @@ describe("offline", () => {
 describe("decimal separator", () => {
   it("comes from the browser's language: '.' in English, ',' in French", async () => {
     for (const [language, separator, distance] of [["en-US", ".", "7.5"], ["fr-FR", ",", "7,5"]]) {
-      const page = await openWindow(browser, site.url, { language });
+      const page = await openPage({ language });
       await page.evaluate(() => localStorage.clear());
       await page.reload();
       await waitForResults(page);

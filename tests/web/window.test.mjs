@@ -1,26 +1,15 @@
 // The page's window against the desktop's rules: first state, completion while typing in a
 // list, enabling and focus moves, the circle-of-confusion mode, the defaults button, tints,
 // and the inputs kept across a reload.
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import {
-  chooseEntry, desktopCalc, focused, launchBrowser, listField, openWindow, pageResults,
-  parseResultLine, replaceText, serveSite, stateOf, waitForResults,
-} from "./harness.mjs";
+import { chooseEntry, desktopCalc, focused, listField, pageResults, parseResultLine, replaceText, siteInBrowser, stateOf, waitForResults } from "./harness.mjs";
 
-let site, browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const openPage = siteInBrowser();
 
 // Each test starts from a fresh origin storage, in French.
 async function freshWindow(options) {
-  const page = await openWindow(browser, site.url, options);
+  const page = await openPage(options);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await waitForResults(page);
