@@ -1,6 +1,9 @@
 // Loading the window's pictures from the compiled-in resources.
 #include "ui/pictures.h"
 
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 // The resources live in this static library; the linker keeps them only when referenced.
@@ -28,12 +31,22 @@ QString ResourceName(Glyph glyph) {
   return {};
 }
 
+// One drawing, read by Qt's own PNG reader. Allowed to guess, the reader would load every image
+// plugin to ask whether it reads PNG, which costs the start-up time and memory of libraries the
+// window never uses. The reader takes the density from an "@2x" in the name.
+void AddPicture(QIcon& icon, const QString& fileName) {
+  QImageReader reader(fileName, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+}
+
 // Both drawings of a picture, named "<name>.png" and "<name>@2x.png". Qt would add the second
 // by itself only when the program starts on a dense screen; added here, a window moved to a
 // denser screen draws it too. The icon hands out the drawing nearest to the size asked for.
 void AddBothDensities(QIcon& icon, const QString& name) {
-  icon.addFile(name + QStringLiteral(".png"));
-  icon.addFile(name + QStringLiteral("@2x.png"));
+  AddPicture(icon, name + QStringLiteral(".png"));
+  AddPicture(icon, name + QStringLiteral("@2x.png"));
 }
 
 }  // namespace
