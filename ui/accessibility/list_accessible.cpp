@@ -33,7 +33,7 @@ int ListAccessible::childCount() const {
 }
 
 QAccessibleInterface* ListAccessible::child(int index) const {
-  if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
+  if (index == 0) return QAccessible::queryAccessibleInterface(list()->entryView());
   if (index == 1 && list()->lineEdit() != nullptr) {
     return QAccessible::queryAccessibleInterface(list()->lineEdit());
   }
@@ -42,7 +42,7 @@ QAccessibleInterface* ListAccessible::child(int index) const {
 
 int ListAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr) return -1;
-  if (child->object() == list()->view()) return 0;
+  if (child->object() == list()->entryView()) return 0;
   if (list()->lineEdit() != nullptr && child->object() == list()->lineEdit()) return 1;
   return -1;
 }
@@ -53,7 +53,7 @@ QStringList ListAccessible::actionNames() const {
 
 void ListAccessible::doAction(const QString& actionName) {
   if (actionName == showMenuAction() || actionName == pressAction()) {
-    if (list()->view()->isVisible()) {
+    if (list()->entryView()->isVisible()) {
       list()->hidePopup();
     } else {
       list()->showPopup();

@@ -59,7 +59,11 @@ bool IsPlainBackspace(const QKeyEvent& event) {
 }  // namespace
 
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+  // A field given directly makes the list editable without setEditable, which would also build
+  // the drop-down list's view: that view is made when first opened or read by a screen reader.
+  auto* field = new QLineEdit(this);
+  field->setPalette(palette());
+  setLineEdit(field);
   // Qt's completer and its insertion of typed text as a new entry do not follow our rules.
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
@@ -71,8 +75,16 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::currentIndexChanged, this, &ListBox::markChosenEntry);
 }
 
+QAbstractItemView* ListBox::entryView() {
+  QAbstractItemView* entries = view();
+  markChosenEntry(currentIndex());
+  return entries;
+}
+
 void ListBox::markChosenEntry(int index) {
-  QItemSelectionModel* selection = view()->selectionModel();
+  // Looked up rather than asked for: view() would build the drop-down list just to mark it.
+  const auto* entries = findChild<QAbstractItemView*>();
+  QItemSelectionModel* selection = entries != nullptr ? entries->selectionModel() : nullptr;
   if (selection == nullptr) return;
   if (index < 0) {
     selection->clearSelection();

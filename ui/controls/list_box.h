@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+class QAbstractItemView;
+
 namespace calvora {
 
 class ListBox : public QComboBox {
@@ -16,6 +18,8 @@ class ListBox : public QComboBox {
   int itemIndex() const { return currentIndex(); }  // -1: no selection
   // Fires nothing. An index that names no entry leaves no selection and an empty field.
   void setItemIndex(int index);
+  // The drop-down list's view, made on first use, with the chosen entry marked as selected.
+  QAbstractItemView* entryView();
 
  signals:
   // Once per user change: an entry chosen with the mouse, the arrow keys or the wheel (after
