@@ -8,6 +8,7 @@
 
 #include "app/first_frame.h"
 #include "ui/pictures.h"
+#include "ui/window_look.h"
 
 namespace calvora {
 
@@ -39,6 +40,10 @@ void SetUpApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.calvora.Calvora"));
   // The window's own look: group captions set into their frames, as the layout was drawn.
   QApplication::setStyle(QStringLiteral("Windows"));
+  // Dialogs, drop-down lists and the help window write in the window's font too. It also spares
+  // loading a second font at start-up: every line edit lays out its empty text in the
+  // application's font before it takes its own.
+  QApplication::setFont(WindowFont());
 }
 
 Windows::Windows() {
