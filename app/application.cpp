@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
-#include <utility>
 
 #include "app/first_frame.h"
 #include "ui/pictures.h"
@@ -49,19 +48,17 @@ void SetUpApplication() {
 Windows::Windows() {
   Base.setErrorBox(
       [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
-  try {
-    helpDocument_ = ReadHelpDocument(QStringLiteral("Aide"));
-  } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromStdString(error.what()));
-  }
   Base.setHelp([this] { PageAide().ShowModal(); });
 }
 
 TPageAide& Windows::PageAide() {
   if (!pageAide_) {
     pageAide_ = std::make_unique<TPageAide>();
-    if (helpDocument_) pageAide_->TakeDocument(std::move(*helpDocument_));
-    helpDocument_.reset();
+    try {
+      pageAide_->ReadDocument();
+    } catch (const std::exception& error) {
+      ShowErrorBox(QString::fromStdString(error.what()));
+    }
   }
   return *pageAide_;
 }

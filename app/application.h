@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 #include "help/page_aide.h"
 #include "ui/base_window.h"
@@ -30,10 +29,10 @@ void ShowErrorBox(const QString& message);
 void SetUpApplication();
 
 // The two windows in start-up order: the main window (its creation handler loads the settings
-// of the current directory), then the help document, read and parsed now so that a missing or
-// unreadable one goes to the error box at start-up. The help window itself is created on first
-// use (ShowMainWindow does it after the first frame; Aide earlier), with the document read here.
-// The help window is destroyed first. Neither is shown.
+// of the current directory), then the help window. Nothing on the main window's first frame
+// needs the help window, so it is made, and its document read, on first use: ShowMainWindow
+// does it once that frame is on screen, or Aide earlier. A missing or unreadable document goes
+// to the error box then, still at start-up. The help window is destroyed first. Neither is shown.
 class Windows {
  public:
   Windows();
@@ -42,7 +41,6 @@ class Windows {
   bool HasPageAide() const { return pageAide_ != nullptr; }
 
  private:
-  std::optional<rtf::Document> helpDocument_;  // read, not yet given to the help window
   std::unique_ptr<TPageAide> pageAide_;
 };
 

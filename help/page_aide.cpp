@@ -54,19 +54,11 @@ void TPageAide::FormCreate() {
   ShowDocument();
 }
 
-rtf::Document ReadHelpDocument(const QString& resourceName) {
-  const QByteArray bytes = ReadDataResource(resourceName);
+void TPageAide::ReadDocument() {
+  const QByteArray bytes = ReadDataResource(resourceName_);
   std::optional<rtf::Document> document = rtf::LoadDocument(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!document) throw std::runtime_error("Erreur au chargement du flux");
-  return std::move(*document);
-}
-
-void TPageAide::ReadDocument() {
-  unshownDocument_ = ReadHelpDocument(resourceName_);
-}
-
-void TPageAide::TakeDocument(rtf::Document document) {
   unshownDocument_ = std::move(document);
 }
 

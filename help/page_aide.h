@@ -14,10 +14,6 @@
 
 namespace calvora {
 
-// Reads and parses the help document of the resource `resourceName`, as ReadDocument does (same
-// errors).
-rtf::Document ReadHelpDocument(const QString& resourceName);
-
 class TPageAide : public QDialog {
   Q_OBJECT
 
@@ -33,9 +29,6 @@ class TPageAide : public QDialog {
   // stays empty), or "Erreur au chargement du flux" when its data are neither rich text nor plain
   // text. The messages carry no full stop: the error box adds it.
   void ReadDocument();
-
-  // Gives the window a document read beforehand (ReadHelpDocument), for ShowDocument.
-  void TakeDocument(rtf::Document document);
 
   // Puts the document read by ReadDocument into InfoAide, once; does nothing after that or when
   // there is none. Building the text document is the costly part of the loading, so the program
