@@ -1,17 +1,21 @@
 // The WebAssembly module's face to the page (embind): the designed window as data, the page's
 // window with the user's actions forwarded to it and its controls read back, the help document
-// as HTML, and calvora-calc's evaluation of input lines for the corpus check.
+// as HTML, calvora-calc's evaluation of input lines for the corpus check, and its planning
+// commands.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calc/planning/camera.h"
 #include "calc/window_layout.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
 #include "tools/calc_session.h"
+#include "tools/planning.h"
 #include "web/web_window.h"
 
 namespace calvora {
@@ -169,6 +173,19 @@ class Page {
   }
 
   std::string settings() const { return window_.settings(); }
+
+  // The format, focal length and circle of confusion the planning tools start from, as texts
+  // written with the window's separator.
+  val camera() const {
+    const WindowCamera c = CameraOfWindow(window_.controls(), window_.separator());
+    val o = val::object();
+    o.set("format", c.format);
+    o.set("larg", c.larg);
+    o.set("haut", c.haut);
+    o.set("focal", c.focal);
+    o.set("coc", c.coc);
+    return o;
+  }
   void setSeparator(std::string separator) { window_.setSeparator(std::move(separator)); }
 
   void chooseEntry(const std::string& list, int index) {
@@ -234,6 +251,17 @@ val EvaluateCalcLines(const std::string& input, std::string separator) {
   return result;
 }
 
+// A planning command run as calvora-calc runs it: `args` are its words after the program's name.
+val Planning(const val& args) {
+  const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
+  const PlanningRun run = RunPlanning(words);
+  val result = val::object();
+  result.set("status", run.status);
+  result.set("out", run.out);
+  result.set("err", run.err);
+  return result;
+}
+
 }  // namespace
 }  // namespace calvora
 
@@ -242,10 +270,12 @@ EMSCRIPTEN_BINDINGS(calvora) {
   emscripten::function("layout", &Layout);
   emscripten::function("helpHtml", &HelpHtml);
   emscripten::function("evaluateCalcLines", &EvaluateCalcLines);
+  emscripten::function("planning", &Planning);
   emscripten::class_<Page>("Page")
       .constructor<std::string, emscripten::val>()
       .function("state", &Page::state)
       .function("settings", &Page::settings)
+      .function("camera", &Page::camera)
       .function("setSeparator", &Page::setSeparator)
       .function("chooseEntry", &Page::chooseEntry)
       .function("typeInList", &Page::typeInList)

@@ -24,6 +24,7 @@ class WebWindow {
   std::optional<Widget> takeFocusRequest() { return controls_.takeFocusRequest(); }
   // The nine lines the desktop writes to "UserCfg.txt" for the current inputs.
   std::string settings() const;
+  const std::string& separator() const { return base_.separator(); }
 
   // The browser's language changed: the results are written again with the new separator.
   void setSeparator(std::string separator);

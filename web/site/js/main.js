@@ -1,12 +1,14 @@
 // Starts the page: loads the engine, creates the window from the saved inputs (or the
 // defaults), builds the controls from the designed layout, and forwards every user action to
-// the engine, drawing its state back and keeping the inputs after each change.
+// the engine, drawing its state back and keeping the inputs after each change; then adds the
+// planning part, whose camera follows the window's.
 import { loadEngine } from "./engine.js";
 import { decimalSeparator } from "./separator.js";
 import { loadSaved, save } from "./settings-store.js";
 import { buildWindow } from "./window-view.js";
 import { render } from "./render.js";
 import { setUpHelp } from "./help.js";
+import { buildPlanning } from "./planning.js";
 
 const root = document.getElementById("window");
 
@@ -24,13 +26,16 @@ async function start() {
     return;
   }
   const engine = await loadEngine();
-  const page = new engine.Page(decimalSeparator(), loadSaved());
+  let separator = decimalSeparator();
+  const page = new engine.Page(separator, loadSaved());
   let saved = null;
   let view = null;
+  let planning = null;
   const refresh = () => {
     render(view, page.state());
     const settings = page.settings();
     if (settings !== saved) save((saved = settings));
+    planning?.follow();
   };
   const openHelp = setUpHelp(engine);
   const act = (f) => (...args) => {
@@ -46,10 +51,18 @@ async function start() {
     chooseRadio: act((index) => page.chooseRadio(index)),
     press: (name) => (name === "Aide" ? openHelp() : act(() => page.pressDefaults())()),
   };
-  view = buildWindow(engine.layout(), root, actions);
-  addEventListener("languagechange", act(() => page.setSeparator(decimalSeparator())));
+  const layout = engine.layout();
+  view = buildWindow(layout, root, actions);
+  addEventListener("languagechange", act(() => page.setSeparator((separator = decimalSeparator()))));
   refresh();
   root.removeAttribute("aria-busy");
+  planning = buildPlanning({
+    run: (args) => engine.planning(args),
+    formats: layout.controls.find((c) => c.name === "Format").items,
+    separator: () => separator,
+    camera: () => page.camera(),
+  });
+  root.closest("main").append(planning.element);
   registerWorker();
 }
 
