@@ -1,6 +1,6 @@
 // What every browser test needs: the built site served on a loopback port, Debian's Chromium
 // driven headless by puppeteer-core with a fresh profile, and the desktop calvora-calc.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
@@ -121,6 +121,13 @@ export function desktopCalc(input, separator = ",") {
   return execFileSync(CALVORA_CALC, ["--separator", separator], { input, maxBuffer: 1 << 28 }).toString();
 }
 
+// The desktop calvora-calc's planning command: `args` are the words after the program's name.
+export function desktopPlanning(args) {
+  if (!existsSync(CALVORA_CALC)) throw new Error(`no calvora-calc at ${CALVORA_CALC}: build the dev preset`);
+  const run = spawnSync(CALVORA_CALC, args, { encoding: "utf8", maxBuffer: 1 << 28 });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
 // One calvora-calc result line as { box: text } and the tinted boxes.
 export function parseResultLine(line) {
   const boxes = {};
@@ -194,4 +201,13 @@ export const focused = (page) => page.evaluate(() => document.activeElement?.id 
 
 export function readAxeSource() {
   return readFileSync(join(import.meta.dirname, "node_modules/axe-core/axe.min.js"), "utf8");
+}
+
+// What axe-core finds wrong with the page as it stands, one line per rule broken.
+export async function axeViolations(page) {
+  await page.addScriptTag({ content: readAxeSource() });
+  return page.evaluate(async () => {
+    const result = await axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  });
 }

@@ -2,18 +2,10 @@
 // arrangement, working offline after a first visit, and the separator of the browser's language.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { desktopCalc, pageResults, parseResultLine, readAxeSource, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
+import { axeViolations, desktopCalc, pageResults, parseResultLine, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
 
 const openPage = siteInBrowser();
 
-
-async function axeViolations(page) {
-  await page.addScriptTag({ content: readAxeSource() });
-  return page.evaluate(async () => {
-    const result = await axe.run(document);
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-  });
-}
 
 describe("help", () => {
   it("opens modally over the window and shows the document's title and section headings", async () => {

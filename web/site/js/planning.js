@@ -6,8 +6,8 @@
 const SVG_NS = "http://www.w3.org/2000/svg";
 
 // Each tool: its command, title, what it answers, and its fields (option, label, starting
-// value, hint). A field that takes several values repeats its option before each; an optional
-// field left empty passes no option.
+// value, hint). A field that takes several values repeats its option before each; a field left
+// empty passes no option, as on the console where the option is left out.
 const TOOLS = [
   {
     command: "table",
@@ -24,7 +24,7 @@ const TOOLS = [
     about: "Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P.",
     fields: [
       { option: "--near", label: "Limite proche p (m)", value: () => "2" },
-      { option: "--far", label: "Limite éloignée P (m)", value: () => "5", hint: "Vide : jusqu'à l'infini.", optional: true },
+      { option: "--far", label: "Limite éloignée P (m)", value: () => "5", hint: "Vide : jusqu'à l'infini." },
     ],
   },
   {
@@ -170,7 +170,7 @@ export function buildPlanning({ run, formats, separator, camera }) {
   const cameraArgs = () => [
     "--separator", separator(),
     ...(other() ? ["--size", larg.value.trim(), haut.value.trim()] : ["--format", format.value]),
-    "--focal", focal.value.trim(),
+    ...(focal.value.trim() ? ["--focal", focal.value.trim()] : []),
     ...(coc.value.trim() ? ["--coc", coc.value.trim()] : []),
   ];
   // What the results were computed for, since the camera may follow the calculator after.
@@ -202,7 +202,7 @@ export function buildPlanning({ run, formats, separator, camera }) {
       for (const [f, input] of inputs) {
         const text = input.value.trim();
         if (f.several) args.push(...repeated(f.option, text));
-        else if (!(f.optional && !text)) args.push(f.option, text);
+        else if (text) args.push(f.option, text);
       }
       if (!tool.picture) args.push("--json");
       show(run(args));
