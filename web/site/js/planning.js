@@ -59,9 +59,9 @@ function element(tag, properties = {}, ...children) {
 
 // A labelled text input with the console option it stands for and an optional hint; returns
 // the field's block and the input.
-function textField(id, label, option, hint) {
+function textField(id, label, option, hint, inputMode = "decimal") {
   const input = element("input", { type: "text", id, autocomplete: "off", spellcheck: false });
-  input.inputMode = "decimal";
+  input.inputMode = inputMode;
   const block = element("div", { className: "planning-field" },
     element("label", { htmlFor: id }, `${label} `, element("code", {}, option)), input);
   if (hint) {
@@ -186,7 +186,10 @@ export function buildPlanning({ run, formats, separator, camera }) {
     form.setAttribute("aria-labelledby", `${id}-title`);
     form.append(element("h3", { id: `${id}-title` }, tool.title), element("p", { className: "planning-about" }, tool.about));
     const inputs = tool.fields.map((f) => {
-      const [block, input] = textField(`${id}-${f.option.slice(2)}`, f.label, f.option, f.hint ?? (f.several ? SEVERAL_HINT : ""));
+      // Several values need the blank, which a decimal keypad lacks.
+      const [block, input] = f.several
+        ? textField(`${id}-${f.option.slice(2)}`, f.label, f.option, SEVERAL_HINT, "text")
+        : textField(`${id}-${f.option.slice(2)}`, f.label, f.option, f.hint);
       input.value = f.value(separator());
       form.append(block);
       return [f, input];
@@ -205,20 +208,25 @@ export function buildPlanning({ run, formats, separator, camera }) {
         else if (text) args.push(f.option, text);
       }
       if (!tool.picture) args.push("--json");
-      show(run(args));
+      try {
+        show(run(args));
+      } catch (error) {
+        // A fault of the engine or of its output: said in the tool, the page goes on.
+        showError(`Calcul impossible : ${error?.message ?? error}`);
+      }
     });
 
+    const showError = (message) => result.replaceChildren(element("p", { className: "planning-error" }, message));
     const show = (output) => {
       for (const input of invalid.splice(0)) input.removeAttribute("aria-invalid");
       if (output.status !== 0) {
         const message = output.err.split("\n")[0];
-        const error = element("p", { className: "planning-error", id: `${id}-error` }, message);
         const option = namedOption(message);
         for (const input of [...(cameraInputs[option] ?? []), ...inputs.filter(([f]) => f.option === option).map(([, i]) => i)]) {
           input.setAttribute("aria-invalid", "true");
           invalid.push(input);
         }
-        result.replaceChildren(error);
+        showError(message);
         return;
       }
       const caption = `${tool.title} : ${cameraSummary()}`;
