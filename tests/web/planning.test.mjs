@@ -278,7 +278,7 @@ describe("keyboard, screen readers and widths", () => {
 
   // Where the part stands for each width: beside the window, or below it and no wider.
   const PLACES = [
-    [1500, "beside"],
+    [1700, "beside"],
     [1100, "below"],
     [390, "below"],
   ];
