@@ -144,8 +144,8 @@ describe("refused input", () => {
       const tool = command[0];
       const shown = await page.$eval(`#planning-${tool}-result`, (r) => ({ error: r.querySelector(".planning-error")?.textContent, table: !!r.querySelector("table, svg") }));
       assert.deepEqual(shown, { error: console.err.split("\n")[0], table: false }, command.join(" "));
-      const marked = await page.$$eval("#planning [aria-invalid=true]", (e) => e.map((x) => x.id));
-      assert.deepEqual(marked, invalid, command.join(" "));
+      const marked = await page.$$eval("#planning [aria-invalid=true]", (e) => e.map((x) => [x.id, x.getAttribute("aria-describedby").split(" ").at(-1)]));
+      assert.deepEqual(marked, invalid.map((id) => [id, `planning-${tool}-error`]), command.join(" "));
       await enterCommand(page, [tool, "--format", "8", "--focal", "50", ...{ table: ["--aperture", "8", "--distance", "2"], plan: ["--near", "2"], bracket: ["--aperture", "8", "--near", "5"], chart: ["--aperture", "8", "--from", "1", "--to", "10"] }[tool]]);
       assert.equal(await page.$$eval(`#planning-${tool}-result .planning-error, #planning [aria-invalid=true]`, (e) => e.length), 0);
     }

@@ -216,14 +216,26 @@ export function buildPlanning({ run, formats, separator, camera }) {
       }
     });
 
-    const showError = (message) => result.replaceChildren(element("p", { className: "planning-error" }, message));
+    const errorId = `${id}-error`;
+    const showError = (message) => result.replaceChildren(element("p", { className: "planning-error", id: errorId }, message));
+    // A field the message names is marked invalid and described by the message too.
+    const described = (input, withError) => {
+      const ids = (input.getAttribute("aria-describedby") ?? "").split(" ").filter((d) => d && d !== errorId);
+      if (withError) ids.push(errorId);
+      if (ids.length) input.setAttribute("aria-describedby", ids.join(" "));
+      else input.removeAttribute("aria-describedby");
+    };
     const show = (output) => {
-      for (const input of invalid.splice(0)) input.removeAttribute("aria-invalid");
+      for (const input of invalid.splice(0)) {
+        input.removeAttribute("aria-invalid");
+        described(input, false);
+      }
       if (output.status !== 0) {
         const message = output.err.split("\n")[0];
         const option = namedOption(message);
         for (const input of [...(cameraInputs[option] ?? []), ...inputs.filter(([f]) => f.option === option).map(([, i]) => i)]) {
           input.setAttribute("aria-invalid", "true");
+          described(input, true);
           invalid.push(input);
         }
         showError(message);
