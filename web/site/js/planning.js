@@ -2,8 +2,7 @@
 // chart) run by the engine from the same argument lists as on the console, their rows shown as
 // tables headed by the console's field names, the chart drawn inline. Its camera (format, focal
 // length, circle of confusion) follows the calculator until the user edits it here.
-
-const SVG_NS = "http://www.w3.org/2000/svg";
+import { chartPicture, element, namedOption, rowsTable } from "./planning-output.js";
 
 // Each tool: its command, title, what it answers, and its fields (option, label, starting
 // value, hint). A field that takes several values repeats its option before each; a field left
@@ -51,12 +50,6 @@ const TOOLS = [
 
 const SEVERAL_HINT = "Une ou plusieurs valeurs, séparées par des espaces.";
 
-function element(tag, properties = {}, ...children) {
-  const e = Object.assign(document.createElement(tag), properties);
-  e.append(...children);
-  return e;
-}
-
 // A labelled text input with the console option it stands for and an optional hint; returns
 // the field's block and the input.
 function textField(id, label, option, hint, inputMode = "decimal") {
@@ -75,35 +68,6 @@ function textField(id, label, option, hint, inputMode = "decimal") {
 // The option repeated before each value typed, the values separated by blanks.
 function repeated(option, text) {
   return text.split(/\s+/).filter(Boolean).flatMap((value) => [option, value]);
-}
-
-// The option a refused input names: "calvora-calc plan: --near: ..." gives "--near".
-function namedOption(message) {
-  return /^calvora-calc \w+: (--[a-z]+)/.exec(message)?.[1] ?? null;
-}
-
-// The rows of a JSON output as a table headed by the console's field names.
-function rowsTable(caption, rows) {
-  const names = rows.length ? Object.keys(rows[0]) : [];
-  return element("table", { className: "planning-rows" },
-    element("caption", {}, caption),
-    element("thead", {}, element("tr", {}, ...names.map((n) => element("th", { scope: "col" }, n)))),
-    element("tbody", {}, ...rows.map((row) => element("tr", {}, ...names.map((n) => element("td", {}, row[n]))))));
-}
-
-// The engine's SVG as a node of this document: parsed as SVG, never as HTML, and sized by the
-// space it is given.
-function chartPicture(svgText) {
-  const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
-  const svg = parsed.documentElement;
-  if (svg.namespaceURI !== SVG_NS || svg.localName !== "svg") throw new Error("Graphique illisible");
-  const picture = document.importNode(svg, true);
-  picture.removeAttribute("width");
-  picture.removeAttribute("height");
-  picture.setAttribute("role", "img");
-  picture.setAttribute("aria-label", picture.querySelector("title")?.textContent ?? "Graphique");
-  picture.classList.add("planning-chart");
-  return picture;
 }
 
 // Builds the part and returns it with `follow()`, which the page calls after each change of the
