@@ -18,16 +18,27 @@ QColor Mix(const QColor& from, const QColor& to, double t) {
                 channel(from.blue(), to.blue()));
 }
 
-// The least mix of `text` towards `pole` that reaches `minimum`, if the pole itself does.
+// The least mix of `text` towards `pole`, in steps of 1/64, that reaches `minimum`, if the pole
+// itself does. Each step moves every channel towards the pole, so the mix's luminance moves one
+// way only and, once past the band of luminances too close to the background's, stays out of
+// it: the steps that reach the contrast are all those from the first one on, which a halving
+// search finds.
 QColor MixUntilReadable(const QColor& background, const QColor& text, const QColor& pole,
                         double minimum) {
   if (ContrastRatio(background, pole) < minimum) return pole;
   constexpr int kSteps = 64;
-  for (int step = 1; step < kSteps; ++step) {
-    const QColor mixed = Mix(text, pole, static_cast<double>(step) / kSteps);
-    if (ContrastRatio(background, mixed) >= minimum) return mixed;
+  const auto mixed = [&](int step) { return Mix(text, pole, static_cast<double>(step) / kSteps); };
+  int low = 0;        // a step known to fall short (the text itself)
+  int high = kSteps;  // a step known to reach it (the pole)
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    if (ContrastRatio(background, mixed(middle)) >= minimum) {
+      high = middle;
+    } else {
+      low = middle;
+    }
   }
-  return pole;
+  return high < kSteps ? mixed(high) : pole;
 }
 
 }  // namespace

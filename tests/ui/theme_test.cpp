@@ -197,5 +197,30 @@ TEST(ContrastTest, RatiosAndReadableColours) {
   EXPECT_GT(lightBlue.blue(), lightBlue.red()) << "keeps its hue";
 }
 
+// The mix stops at the first 1/64 step that reaches the contrast: one step less falls short.
+TEST(ContrastTest, TextIsMixedJustFarEnough) {
+  const struct {
+    const char* row;
+    QColor ground, text;
+    double minimum;
+    QColor expected;
+  } rows[] = {
+      {"BlueOnDark", QColor(53, 53, 53), QColor(0, 0, 255), 4.5, QColor(147, 147, 255)},
+      {"WhiteOnPale", QColor(255, 255, 220), Qt::white, 4.5, QColor(116, 116, 116)},
+      {"GreyOnMidGreyToBlack", QColor(128, 128, 128), QColor(120, 120, 120), 4.5,
+       QColor(23, 23, 23)},
+      {"DisabledGreyOnLight", QColor(240, 240, 240), QColor(160, 160, 160), 3.0,
+       QColor(138, 138, 138)},
+      {"BrownOnDark", QColor(30, 30, 30), QColor(90, 60, 60), 4.5, QColor(149, 130, 130)},
+      {"TintOnPaleTooltip", QColor(255, 255, 225), QColor(255, 128, 64), 4.5, QColor(183, 92, 46)},
+      {"BlueOnBlack", Qt::black, QColor(0, 0, 255), 4.5, QColor(96, 96, 255)},
+      {"DisabledGreenOnGrey", QColor(200, 200, 200), QColor(120, 180, 120), 3.0,
+       QColor(79, 118, 79)},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(ReadableOn(row.ground, row.text, row.minimum), row.expected) << row.row;
+  }
+}
+
 }  // namespace
 }  // namespace calvora
