@@ -3,20 +3,37 @@
 # one run: the time from the launch to the main window's first exposure and the resident memory
 # at that moment, on a virtual X display (Xvfb) when it is installed, else on Qt's offscreen
 # platform. Then the time from a key typed into Distance to the new results.
-# Usage: bench/startup.sh [build-dir] [rounds]
+# Usage: bench/startup.sh [build-dir] [rounds] [desktop]
+# With "desktop", the programs run in a D-Bus session with the accessibility bus, as on a desktop.
+# Without a session every Qt program starts dbus-launch at its first control, which adds 10 to
+# 40 ms of noise to each of them alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(realpath "${1:-build/dev}")"
 rounds="${2:-30}"
+session="${3:-}"
 export LC_ALL=C  # a '.' in the launch times
 
 xvfb_pid=""
+bus_pid=""
 work="$(mktemp -d)"
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+if [ "$session" = desktop ]; then
+  for tool in dbus-launch /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "a desktop session needs $tool" >&2; exit 1; }
+  done
+  eval "$(dbus-launch --sh-syntax)"
+  bus_pid="$DBUS_SESSION_BUS_PID"
+  # It ends with the session's bus.
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  sleep 1
+fi
 
 if command -v Xvfb >/dev/null; then
   display=":$((90 + RANDOM % 100))"
@@ -49,7 +66,7 @@ done
 for name in bare text calvora; do
   declare "${name}_ms=$(median 1 <"$work/$name")" "${name}_kib=$(median 2 <"$work/$name")"
 done
-echo "start-up to first exposure, and resident memory then ($platform, medians of $rounds):"
+echo "start-up to first exposure, and resident memory then ($platform${session:+, $session session}, medians of $rounds):"
 awk -v b="$bare_ms" -v t="$text_ms" -v c="$calvora_ms" \
     -v bm="$bare_kib" -v tm="$text_kib" -v cm="$calvora_kib" 'BEGIN {
   printf "  bare Qt window               %6.1f ms  %5.1f MiB\n", b, bm / 1024
