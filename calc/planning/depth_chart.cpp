@@ -101,8 +101,10 @@ std::vector<std::pair<double, std::string>> Ticks(double lo, double hi,
       break;
     }
   }
-  const double first = std::floor(std::floor(lo) / static_cast<double>(step)) * step;
-  for (long long decade = std::llround(first); decade <= std::ceil(hi); decade += step) {
+  const double first =
+      std::floor(std::floor(lo) / static_cast<double>(step)) * static_cast<double>(step);
+  for (long long decade = std::llround(first); static_cast<double>(decade) <= std::ceil(hi);
+       decade += step) {
     for (int m : multiples) {
       const double log = static_cast<double>(decade) + std::log10(m);
       if (log < lo - 1e-9 || log > hi + 1e-9) continue;
