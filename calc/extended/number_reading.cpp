@@ -3,6 +3,7 @@
 #include "calc/extended/number_reading.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "calc/extended/number_powers.h"
@@ -82,7 +83,7 @@ Extended Scale(Extended value, long long k) {
   long long blocks = q / 512;
   constexpr long long kLastBlock = static_cast<long long>(p::kFiveTwelves.size()) - 1;
   for (; blocks > kLastBlock; blocks -= kLastBlock) apply(p::kFiveTwelves[kLastBlock]);
-  apply(p::kFiveTwelves[blocks]);
+  apply(p::kFiveTwelves[static_cast<std::size_t>(blocks)]);
   return value;
 }
 
