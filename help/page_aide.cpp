@@ -2,6 +2,7 @@
 #include "help/page_aide.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -25,6 +26,10 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
   setObjectName(QStringLiteral("PageAide"));
   setWindowTitle(QStringLiteral("Aide"));
   setFixedSize(kClientWidth, kClientHeight);
+  // The desktop's own font, not the application's: the main window's designed font has no bold
+  // face for the rights notice, and the help window is made after the first frame, when a second
+  // font no longer delays the start.
+  setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
   InfoAide->setObjectName(QStringLiteral("InfoAide"));
 
