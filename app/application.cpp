@@ -39,7 +39,7 @@ void SetUpApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.calvora.Calvora"));
   // The window's own look: group captions set into their frames, as the layout was drawn.
   QApplication::setStyle(QStringLiteral("Windows"));
-  // Dialogs, drop-down lists and the help window write in the window's font too. It also spares
+  // Dialogs and drop-down lists write in the window's font too. It also spares
   // loading a second font at start-up: every line edit lays out its empty text in the
   // application's font before it takes its own.
   QApplication::setFont(WindowFont());
