@@ -1,6 +1,6 @@
 // TBase: the creation phases, the default inputs and the input handlers with their wiring.
 // The calculation pass itself lives in calcul.cpp.
-#include "base.h"
+#include "calc/base.h"
 
 #include <utility>
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/controls.h"
 #include "calc/extended/extended.h"
-#include "controls.h"
-#include "tables.h"
+#include "calc/tables.h"
 
 namespace calvora {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base.h"
+#include "calc/base.h"
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/extended/number_reading.h"
-#include "optics.h"
-#include "sharpness_text.h"
+#include "calc/optics.h"
+#include "calc/sharpness_text.h"
 
 namespace calvora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
+#include "calc/controls.h"
 
 namespace calvora {
 

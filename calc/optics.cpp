@@ -1,5 +1,5 @@
 // The optical formulas shared by the window's calculation and the planning tools.
-#include "optics.h"
+#include "calc/optics.h"
 
 #include "calc/extended/checked_arith.h"
 

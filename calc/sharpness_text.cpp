@@ -1,5 +1,5 @@
 // Distance, far limit and depth-of-field texts.
-#include "sharpness_text.h"
+#include "calc/sharpness_text.h"
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calc/extended/extended.h"
-#include "optics.h"
+#include "calc/optics.h"
 
 namespace calvora {
 

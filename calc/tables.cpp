@@ -1,6 +1,6 @@
 // The entry texts of the three input lists next to the numbers they stand for, and the sizing
 // and filling of the reference tables.
-#include "tables.h"
+#include "calc/tables.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calc/extended/checked_arith.h"
-#include "optics.h"
+#include "calc/optics.h"
 
 namespace calvora {
 

@@ -1,9 +1,9 @@
 // The window layout's walks, and the compile-time checks that tie it to the named controls.
-#include "window_layout.h"
+#include "calc/window_layout.h"
 
 #include <algorithm>
 
-#include "tables.h"
+#include "calc/tables.h"
 
 namespace calvora {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
+#include "calc/controls.h"
 
 namespace calvora {
 

@@ -8,16 +8,15 @@ if(CALVORA_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# calvora_add_fuzzer(<name> SOURCES <file>... LIBS <target>... [INCLUDES <dir>...])
+# calvora_add_fuzzer(<name> SOURCES <file>... LIBS <target>...)
 # Declares the fuzz target <name>, linked with libFuzzer's main. Its seeds live in
-# fuzz/corpus/<name without the fuzz_ prefix>/, where tools/run_fuzzers.sh looks for them.
+# fuzz/corpus/<name without the fuzz_ prefix>/, where scripts/run_fuzzers.sh looks for them.
 function(calvora_add_fuzzer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;INCLUDES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
   add_executable(${name} ${arg_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
-  target_include_directories(${name} PRIVATE ${arg_INCLUDES})
   string(REGEX REPLACE "^fuzz_" "" seeds ${name})
   if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/fuzz/corpus/${seeds})
     message(FATAL_ERROR "${name} has no seeds in fuzz/corpus/${seeds}")

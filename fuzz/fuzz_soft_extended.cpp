@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "calc/extended/soft_extended.h"
-#include "hardware_extended.h"
+#include "testing/hardware_extended.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "calc/planning/camera.h"
 #include "calc/window_layout.h"
+#include "commands/calc_session.h"
+#include "commands/planning.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
-#include "tools/calc_session.h"
-#include "tools/planning.h"
 #include "web/web_window.h"
 
 namespace calvora {

@@ -1,5 +1,5 @@
 // The planning tools' camera, from the window's reference tables.
-#include "camera.h"
+#include "calc/planning/camera.h"
 
 #include <cstddef>
 

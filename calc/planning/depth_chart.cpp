@@ -1,6 +1,6 @@
 // The depth-of-field chart as SVG. The limits are computed in Extended as the window computes
 // them; only the picture's coordinates, their logarithms, are doubles.
-#include "depth_chart.h"
+#include "calc/planning/depth_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,9 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
+#include "calc/planning/input_error.h"
+#include "calc/planning/log_scale.h"
 #include "calc/sharpness_text.h"
-#include "input_error.h"
-#include "log_scale.h"
 #include "text/markup_escape.h"
 
 namespace calvora {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/extended/extended.h"
-#include "camera.h"
+#include "calc/planning/camera.h"
 
 namespace calvora {
 

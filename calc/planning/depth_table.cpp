@@ -1,11 +1,11 @@
 // The depth-of-field table.
-#include "depth_table.h"
+#include "calc/planning/depth_table.h"
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
+#include "calc/planning/limit_texts.h"
 #include "calc/sharpness_text.h"
-#include "limit_texts.h"
 
 namespace calvora {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/extended/extended.h"
-#include "camera.h"
-#include "report.h"
+#include "calc/planning/camera.h"
+#include "calc/planning/report.h"
 
 namespace calvora {
 

@@ -1,13 +1,13 @@
 // The focus stack.
-#include "focus_bracket.h"
+#include "calc/planning/focus_bracket.h"
 
 #include <optional>
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
+#include "calc/planning/input_error.h"
 #include "calc/sharpness_text.h"
-#include "input_error.h"
 
 namespace calvora {
 

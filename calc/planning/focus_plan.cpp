@@ -1,12 +1,12 @@
 // The focus distance and aperture for wanted limits.
-#include "focus_plan.h"
+#include "calc/planning/focus_plan.h"
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
+#include "calc/planning/input_error.h"
+#include "calc/planning/limit_texts.h"
 #include "calc/sharpness_text.h"
-#include "input_error.h"
-#include "limit_texts.h"
 
 namespace calvora {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calc/extended/extended.h"
-#include "camera.h"
-#include "report.h"
+#include "calc/planning/camera.h"
+#include "calc/planning/report.h"
 
 namespace calvora {
 

@@ -1,5 +1,5 @@
 // Limit texts at one focus distance.
-#include "limit_texts.h"
+#include "calc/planning/limit_texts.h"
 
 #include "calc/extended/checked_arith.h"
 #include "calc/optics.h"

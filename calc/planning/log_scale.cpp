@@ -1,5 +1,5 @@
 // Decimal logarithms of Extended values and back.
-#include "log_scale.h"
+#include "calc/planning/log_scale.h"
 
 #include <array>
 #include <charconv>

@@ -8,7 +8,9 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/packaging/*.cpp ${SOURCE_DIR}/packaging/*.h
      ${SOURCE_DIR}/settings/*.cpp ${SOURCE_DIR}/settings/*.h
      ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
-     ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h
+     ${SOURCE_DIR}/commands/*.cpp ${SOURCE_DIR}/commands/*.h
+     ${SOURCE_DIR}/console/*.cpp ${SOURCE_DIR}/console/*.h
+     ${SOURCE_DIR}/testing/*.cpp ${SOURCE_DIR}/testing/*.h
      ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h
      ${SOURCE_DIR}/web/*.cpp ${SOURCE_DIR}/web/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "settings/temporary_files.h"
-#include "settings_fixture.h"
+#include "tests/settings/settings_fixture.h"
 
 namespace calvora {
 namespace {

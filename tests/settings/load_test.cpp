@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "settings_fixture.h"
+#include "tests/settings/settings_fixture.h"
 
 namespace calvora {
 namespace {

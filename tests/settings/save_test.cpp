@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "settings_fixture.h"
+#include "tests/settings/settings_fixture.h"
 
 namespace calvora {
 namespace {

@@ -9,7 +9,7 @@ import { CALVORA_CALC, desktopCalc, ROOT, siteInBrowser } from "./harness.mjs";
 const openPage = siteInBrowser();
 
 const lines = process.env.CALVORA_CORPUS_LINES ?? "3000";
-const corpus = execFileSync("python3", [join(ROOT, "tools/calc_corpus.py"), CALVORA_CALC, lines]).toString();
+const corpus = execFileSync("python3", [join(ROOT, "scripts/calc_corpus.py"), CALVORA_CALC, lines]).toString();
 
 for (const separator of [",", "."]) {
   it(`corpus of ${lines} lines, separator '${separator}': the page's output is the desktop's`, async () => {

@@ -10,7 +10,7 @@ import puppeteer from "puppeteer-core";
 
 export const ROOT = resolve(import.meta.dirname, "../..");
 export const SITE = process.env.CALVORA_SITE ?? join(ROOT, "build/web/site");
-export const CALVORA_CALC = process.env.CALVORA_CALC ?? join(ROOT, "build/dev/tools/calvora-calc");
+export const CALVORA_CALC = process.env.CALVORA_CALC ?? join(ROOT, "build/dev/console/calvora-calc");
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -26,7 +26,7 @@ const TYPES = {
 
 // Serves the site on 127.0.0.1 and counts the bytes of each response.
 export async function serveSite(site = SITE) {
-  if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site}: run tools/web.sh build`);
+  if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site}: run scripts/web.sh build`);
   const served = [];
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));

@@ -11,7 +11,7 @@
 
 #include "calc/extended/number_display.h"
 #include "calc/extended/number_reading.h"
-#include "nearest_extended.h"
+#include "tests/calc/extended/nearest_extended.h"
 
 namespace calvora {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "nearest_extended.h"
+#include "tests/calc/extended/nearest_extended.h"
 
 namespace calvora::number_powers {
 namespace {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "nearest_extended.h"
+#include "tests/calc/extended/nearest_extended.h"
 
 namespace calvora {
 namespace {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "hardware_extended.h"
+#include "testing/hardware_extended.h"
 
 namespace calvora {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "control_test_support.h"
+#include "tests/ui/controls/control_test_support.h"
 
 namespace calvora {
 namespace {

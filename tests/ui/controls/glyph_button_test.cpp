@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "control_test_support.h"
+#include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/edit_box.h"
 
 namespace calvora {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "control_test_support.h"
+#include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/glyph_button.h"
 #include "ui/controls/list_box.h"

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "control_test_support.h"
+#include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/option_layout.h"
 

@@ -1,0 +1,45 @@
+// calvora-calc table: the depth of field over apertures and focus distances.
+#include "calc/planning/depth_table.h"
+#include "commands/planning_command.h"
+#include "commands/planning_output.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr OptionSpec kOwn[] = {{"--aperture", 1, true}, {"--distance", 1, true}};
+
+std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+  const std::vector<Extended> apertures = PositiveNumbers(options, "--aperture", in.separator);
+  const std::vector<Extended> distances = PositiveNumbers(options, "--distance", in.separator);
+  return WriteReport(DepthTable(in.camera, apertures, distances, in.separator), in.mode,
+                     in.separator);
+}
+
+}  // namespace
+
+const PlanningCommand kTableCommand{
+    "table",
+    "(--format I | --size L H) --focal F [--coc C] --aperture N... --distance D...\n"
+    "                          [--separator C] [--csv | --json]",
+    "The depth of field for each aperture, then each focus distance, in the order given,\n"
+    "computed as the window computes it.\n",
+    "  --aperture N      an f-number, any positive number; repeat for more rows\n"
+    "  --distance D      a focus distance, m; repeat for more rows\n",
+    "One row per aperture and distance, with the fields:\n"
+    "  N           the f-number\n"
+    "  Distance    the focus distance\n"
+    "  HyperFoc    the hyperfocal distance (F x F) / ((N x 1000) x c)\n"
+    "  DistMin     the near limit of sharpness\n"
+    "  DistMax     the far limit, or Infini\n"
+    "  Profondeur  the depth of field, < 1 mm, or Infinie\n"
+    "The limits are empty when the distance is not beyond the focal length.\n\n"
+    "Example:\n"
+    "  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \\\n"
+    "    --distance 5 --csv\n",
+    kOwn,
+    true,
+    Run,
+};
+
+}  // namespace calvora

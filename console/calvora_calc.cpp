@@ -1,0 +1,76 @@
+// calvora-calc: the calculator without its window. Starts as the main window does after a first
+// start without settings, then for each line of standard input applies its assignments, runs
+// Calcul once and prints the ten result boxes and the tinted ones. With --inputs it lists the
+// names it reads instead.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/memory_controls.h"
+#include "commands/calc_session.h"
+#include "commands/planning.h"
+#include "console/calc_usage.h"
+#include "text/utf8.h"
+
+namespace {
+
+// The names an input line may assign, one a line with its kind and, for a list or the radio
+// group, its number of entries: what a generator of input lines needs.
+int PrintInputs() {
+  const calvora::MemoryControls controls;
+  for (const auto& list : calvora::kLists) {
+    std::cout << "list\t" << list.name << "\t" << controls.itemCount(list.id) << "\n";
+  }
+  std::cout << "radio\t" << calvora::kRadioName << "\t" << calvora::kRadioCount << "\n";
+  for (const auto& edit : calvora::kEdits) std::cout << "edit\t" << edit.name << "\n";
+  return 0;
+}
+
+int Usage(std::string_view problem) {
+  std::cerr << "calvora-calc: " << problem << "\n"
+            << calvora::kCalcUsageLine << "\n(calvora-calc --help tells more)\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc > 1 && calvora::IsPlanningCommand(argv[1])) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const calvora::PlanningRun run = calvora::RunPlanning(args);
+    std::cout << run.out << std::flush;
+    std::cerr << run.err;
+    return run.status;
+  }
+  std::string separator = ",";
+  if (argc == 2 && std::string_view(argv[1]) == "--inputs") return PrintInputs();
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--help" || arg == "--version") {
+      std::cout << (arg == "--help" ? calvora::CalcHelpText() : calvora::CalcVersionText());
+      return 0;
+    }
+    if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");
+    if (k + 1 == argc) return Usage("--separator needs a character");
+    separator = argv[++k];
+    if (!calvora::IsOneCharacter(separator)) {
+      return Usage("--separator: \"" + separator + "\" is not one character");
+    }
+  }
+
+  calvora::CalcSession session(separator);
+  std::string line;
+  for (long number = 1; std::getline(std::cin, line); ++number) {
+    if (!std::cin.eof() && !line.empty() && line.back() == '\r') line.pop_back();
+    const calvora::CalcSession::Outcome outcome = session.evaluate(line);
+    if (!outcome.error.empty()) {
+      std::cout.flush();
+      std::cerr << "calvora-calc: line " << number << ": " << outcome.error << "\n";
+      return 2;
+    }
+    std::cout << outcome.output;
+  }
+  return 0;
+}

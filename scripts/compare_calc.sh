@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs two builds of calvora-calc on the same generated corpus, once with each decimal separator,
+# and the planning commands over a range of inputs, and fails at the first difference in their
+# output (used to compare the long double and the software Extended).
+# usage: compare_calc.sh CALVORA_CALC_A CALVORA_CALC_B [LINES]
+set -euo pipefail
+
+usage="usage: compare_calc.sh CALVORA_CALC_A CALVORA_CALC_B [LINES]"
+if [ "$#" -lt 2 ] || [ "$#" -gt 3 ]; then
+  echo "$usage" >&2
+  exit 2
+fi
+# The programs are named from the caller's folder, before the script moves to the project's.
+first="$(realpath -e -- "$1")"
+second="$(realpath -e -- "$2")"
+lines="${3:-3000}"
+cd "$(dirname "$0")/.."
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+python3 scripts/calc_corpus.py "$first" "$lines" > "$work/corpus"
+for separator in , .; do
+  "$first" --separator "$separator" < "$work/corpus" > "$work/first"
+  "$second" --separator "$separator" < "$work/corpus" > "$work/second"
+  if ! cmp -s "$work/first" "$work/second"; then
+    echo "calvora-calc outputs differ (separator '$separator'), first differing lines:"
+    diff "$work/first" "$work/second" | head -n 20
+    exit 1
+  fi
+  echo "separator '$separator': $(wc -l < "$work/corpus") lines, identical output"
+done
+
+# The planning commands over a range of their inputs; the web page computes them in software.
+apertures="$(printf -- '--aperture %s ' 1 1,4 2 2,8 4 5,6 8 11 16 22 32)"
+planning=(
+  "table --format 8 --focal 50 $apertures $(printf -- '--distance %s ' 0,05 0,3 1 2,5 7 15 40 200)"
+  "table --size 13,2 8,8 --focal 9 $apertures --distance 0,4 --distance 3 --separator ."
+  "bracket --format 8 --focal 50 --aperture 1 --near 0,1"
+  "bracket --format 0 --focal 3 --aperture 2,8 --near 0,02 --csv"
+  "chart --format 8 --focal 50 $apertures --from 0,1 --to 1000"
+)
+for near in 0,3 1 2 5 20; do
+  for far in 0,4 3 10 100 inf; do
+    planning+=("plan --format 8 --focal 50 --near $near --far $far --json")
+    planning+=("plan --format 4 --focal 7 --near $near --far $far")
+  done
+done
+for command in "${planning[@]}"; do
+  # Each command is a list of words.
+  # shellcheck disable=SC2086
+  if ! cmp -s <("$first" $command 2>&1) <("$second" $command 2>&1); then
+    echo "calvora-calc $command: outputs differ"
+    exit 1
+  fi
+done
+echo "planning commands: ${#planning[@]} commands, identical output"

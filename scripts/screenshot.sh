@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts the real program on virtual X displays and writes PNG pictures to docs/: the main window
+# at 1x and 2x (a display of 96 and of 192 dpi, as Xft.dpi tells Qt), with the light palette and
+# with GNOME's dark theme as Qt meets it (its GTK platform theme, Adwaita:dark), and the help
+# window (opened with Alt+A) at 1x.
+# Usage: scripts/screenshot.sh [path/to/calvora]
+set -euo pipefail
+# A program given as argument is named from the caller's folder.
+program="$(realpath -m "${1:-$(dirname "$0")/../build/dev/app/calvora}")"
+if [ ! -x "$program" ]; then
+  echo "screenshot.sh: no program at $program (build it first: cmake --build --preset dev)" >&2
+  exit 2
+fi
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh xvfb xdotool imagemagick x11-xserver-utils qt6-gtk-platformtheme \
+  gnome-themes-extra
+
+out="$(pwd)/docs"
+mkdir -p "$out"
+
+xvfb_pid=""
+app_pid=""
+work=""
+stop() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$work" ]; then rm -rf "$work"; fi
+  app_pid="" xvfb_pid="" work=""
+}
+trap stop EXIT
+
+# start_display DPI: a fresh virtual display whose Xft.dpi is DPI.
+start_display() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || break
+  done
+  export DISPLAY=":$n"
+  # -noreset: the server must outlive its first client, or the next one cannot connect.
+  Xvfb "$DISPLAY" -noreset -screen 0 1600x1200x24 >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local ready=""
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+  if [ -z "$ready" ]; then
+    echo "screenshot.sh: Xvfb did not start on $DISPLAY" >&2
+    exit 1
+  fi
+  echo "Xft.dpi: $1" | xrdb -merge
+}
+
+# start_program [VAR=VALUE...]: the program from the defaults, in a fresh current directory.
+start_program() {
+  work="$(mktemp -d)"
+  (cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program") 2>/dev/null &
+  app_pid=$!
+  main_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Profondeur de champ')"
+  sleep 1
+}
+
+# shoot NAME DPI [VAR=VALUE...]: the main window on its own display.
+shoot() {
+  local name="$1" dpi="$2"
+  shift 2
+  start_display "$dpi"
+  start_program "$@"
+  import -window "$main_id" "$out/$name"
+  echo "wrote docs/$name ($(identify -format '%wx%h' "$out/$name"))"
+  stop
+}
+
+dark=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+shoot screenshot-main.png 96
+shoot screenshot-main@2x.png 192
+shoot screenshot-main-dark.png 96 "${dark[@]}"
+shoot screenshot-main-dark@2x.png 192 "${dark[@]}"
+
+start_display 96
+start_program
+timeout 30 xdotool windowfocus --sync "$main_id"
+xdotool key alt+a
+help_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Aide$')"
+sleep 1
+import -window "$help_id" "$out/screenshot-help.png"
+echo "wrote docs/screenshot-help.png"

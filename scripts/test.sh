@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the sanitizer build of the core, each fuzz target for a bounded
+# time from its committed corpus, the engine with Extended in software (its tests, and
+# calvora-calc's output compared with the long double build's), the core with clang and libc++,
+# the Debian package, the web edition in a browser, then the whole suite, lintian's check of
+# that package included (its CTest summary is printed last).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine \
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3 \
+  desktop-file-utils appstream clang-format libc++-dev libc++abi-dev librsvg2-bin libglib2.0-bin \
+  man-db dpkg-dev file lintian libxml2-utils fonts-liberation weston qt6-wayland xvfb xauth dbus \
+  at-spi2-core python3-pyatspi
+
+fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
+# Every build of the tests treats a compiler warning as an error.
+werror=(-DCALVORA_WERROR=ON)
+jobs="$(nproc)"
+
+echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan "${werror[@]}" >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== Fuzz targets, ${fuzz_seconds} s each"
+cmake --preset fuzz "${werror[@]}" >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+bash scripts/run_fuzzers.sh build/fuzz "$fuzz_seconds"
+
+echo "== Engine tests with Extended in software, and the same figures in both modes"
+cmake --preset soft "${werror[@]}" >/dev/null
+cmake --build --preset soft -j "$jobs"
+ctest --preset soft -j "$jobs"
+cmake --preset dev "${werror[@]}" >/dev/null
+cmake --build --preset dev -j "$jobs" --target calvora-calc
+bash scripts/compare_calc.sh build/dev/console/calvora-calc build/soft/console/calvora-calc
+
+echo "== Core tests with clang and libc++, the toolchain of the WebAssembly build"
+cmake --preset libcxx >/dev/null
+cmake --build --preset libcxx -j "$jobs"
+ctest --preset libcxx -j "$jobs"
+
+echo "== The Debian package"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+cpack --preset release >/dev/null
+
+echo "== The web edition in a browser, and the corpus against the desktop calvora-calc"
+bash scripts/test_web.sh
+
+echo "== All tests"
+cmake --preset dev "${werror[@]}" >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Calvora in the browser: installs what it needs (Debian's emscripten, Chromium for the browser
+# tests, rsvg-convert for the icons; the test tools from npm, pinned by tests/web's lock file),
+# builds the site into build/web/site/ and serves it on http://127.0.0.1:8080/ (this machine
+# only). `scripts/web.sh build` only builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh emscripten chromium cmake ninja-build librsvg2-bin python3
+command -v npm >/dev/null || bash scripts/deps.sh nodejs npm
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+# Debian's emscripten finds its JavaScript parser among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+
+# emcmake gives CMake emscripten's toolchain file, wherever it is installed.
+emcmake cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
+echo "Site built in build/web/site/"
+
+[ "${1:-}" = build ] && exit 0
+echo "Serving http://127.0.0.1:8080/ (Ctrl+C to stop)"
+exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site

@@ -1,0 +1,308 @@
+// The planning commands from their argument lists, as calvora-calc runs them: the worked
+// examples, faults that empty fields, the three output forms, refused input and the help.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/planning.h"
+#include "tests/support/row_name.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+calvora::PlanningRun Plan(const Args& args) {
+  return calvora::RunPlanning(args);
+}
+
+struct Case {
+  friend void PrintTo(const Case& row, std::ostream* stream) { *stream << row.name; }
+  const char* name;
+  Args args;
+  std::string out;
+};
+
+const std::string kPlanTwoToFive =
+    "Distance=2,857 m\tN=12,7\tOuverture=F/16\tHyperFoc=5,208 m\tDistMin=1,857 m\t"
+    "DistMax=6,197 m\tProfondeur=4,341 m\tNd=22,4\tAvertissement=\n";
+const std::string kPlanThreeToInfinity =
+    "Distance=6,000 m\tN=14\tOuverture=F/16\tHyperFoc=5,208 m\tDistMin=2,801 m\t"
+    "DistMax=Infini\tProfondeur=Infinie\tNd=22,4\tAvertissement=\n";
+
+const Case kCases[] = {
+    // The worked examples (24 x 36, computed circle of confusion 0,0300 mm).
+    {"PlanNearAndFar",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "5"},
+     kPlanTwoToFive},
+    {"PlanToInfinity",
+     {"plan", "--format", "8", "--focal", "50", "--near", "3"},
+     kPlanThreeToInfinity},
+    {"PlanFarInfIsToInfinity",
+     {"plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "inf"},
+     kPlanThreeToInfinity},
+    {"PlanSmallSensorWarnsOfDiffraction",
+     {"plan", "--format", "4", "--focal", "7", "--near", "0,5"},
+     "Distance=1,000 m\tN=8,9\tOuverture=F/11\tHyperFoc=0,803 m\tDistMin=0,447 m\t"
+     "DistMax=Infini\tProfondeur=Infinie\tNd=4,13\tAvertissement=diffraction\n"},
+    {"BracketHundredMillimetres",
+     {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "2"},
+     "Vue=1\tDistance=41,670 m\tDistMin=20,860 m\tDistMax=Infini\n"
+     "Vue=2\tDistance=13,930 m\tDistMin=10,460 m\tDistMax=20,860 m\n"
+     "Vue=3\tDistance=8,381 m\tDistMin=6,992 m\tDistMax=10,460 m\n"
+     "Vue=4\tDistance=6,001 m\tDistMin=5,257 m\tDistMax=6,992 m\n"
+     "Vue=5\tDistance=4,679 m\tDistMin=4,216 m\tDistMax=5,257 m\n"
+     "Vue=6\tDistance=3,838 m\tDistMin=3,522 m\tDistMax=4,216 m\n"
+     "Vue=7\tDistance=3,255 m\tDistMin=3,026 m\tDistMax=3,522 m\n"
+     "Vue=8\tDistance=2,828 m\tDistMin=2,654 m\tDistMax=3,026 m\n"
+     "Vue=9\tDistance=2,501 m\tDistMin=2,365 m\tDistMax=2,654 m\n"
+     "Vue=10\tDistance=2,243 m\tDistMin=2,133 m\tDistMax=2,365 m\n"
+     "Vue=11\tDistance=2,034 m\tDistMin=1,944 m\tDistMax=2,133 m\n"},
+
+    // The table gives the window's own figures: its defaults (F/5,6 at 10 m), a distance beyond
+    // the hyperfocal distance, and 400 mm at F/1 and 0,5 m with its depth under 1 mm.
+    {"TableMatchesTheWindow",
+     {"table", "--format", "8", "--focal", "50", "--aperture", "5,6", "--distance", "10",
+      "--distance", "15"},
+     "N=5,6\tDistance=10,000 m\tHyperFoc=14,880 m\tDistMin=5,993 m\tDistMax=30,180 m\t"
+     "Profondeur=24,190 m\n"
+     "N=5,6\tDistance=15,000 m\tHyperFoc=14,880 m\tDistMin=7,483 m\tDistMax=Infini\t"
+     "Profondeur=Infinie\n"},
+    {"TableDepthUnderOneMillimetre",
+     {"table", "--format", "8", "--focal", "400", "--aperture", "1", "--distance", "0,5"},
+     "N=1\tDistance=0,500 m\tHyperFoc=5333,000 m\tDistMin=0,500 m\tDistMax=0,500 m\t"
+     "Profondeur=< 1 mm\n"},
+    {"TableRowsByApertureThenDistance",
+     {"table", "--format", "8", "--focal", "50", "--distance", "2", "--aperture", "8", "--distance",
+      "0,05", "--aperture", "16"},
+     "N=8\tDistance=2,000 m\tHyperFoc=10,420 m\tDistMin=1,685 m\tDistMax=2,461 m\t"
+     "Profondeur=0,776 m\n"
+     "N=8\tDistance=0,050 m\tHyperFoc=10,420 m\tDistMin=\tDistMax=\tProfondeur=\n"
+     "N=16\tDistance=2,000 m\tHyperFoc=5,208 m\tDistMin=1,455 m\tDistMax=3,197 m\t"
+     "Profondeur=1,742 m\n"
+     "N=16\tDistance=0,050 m\tHyperFoc=5,208 m\tDistMin=\tDistMax=\tProfondeur=\n"},
+    {"TablePointSeparator",
+     {"table", "--separator", ".", "--size", "36", "24", "--focal", "50", "--aperture", "5.6",
+      "--distance", "1e1"},
+     "N=5.6\tDistance=10.000 m\tHyperFoc=14.880 m\tDistMin=5.993 m\tDistMax=30.180 m\t"
+     "Profondeur=24.190 m\n"},
+    {"TableOverflowEmptiesWhatItReaches",
+     {"table", "--format", "8", "--focal", "1E3000", "--aperture", "8", "--distance", "2"},
+     "N=8\tDistance=2,000 m\tHyperFoc=\tDistMin=\tDistMax=\tProfondeur=\n"},
+
+    // Other formats, imposed circles, and what a fault reaches.
+    {"PlanSidesOfTheReferenceFormat",
+     {"plan", "--size", "36", "24", "--focal", "50", "--near", "2", "--far", "5"},
+     kPlanTwoToFive},
+    {"PlanImposedCircle",
+     {"plan", "--format", "0", "--coc", "0,03", "--focal", "50", "--near", "3"},
+     kPlanThreeToInfinity},
+    {"PlanDiagonalOverflowLeavesTheDistance",
+     {"plan", "--size", "1E3000", "1", "--focal", "50", "--near", "2"},
+     "Distance=4,000 m\tN=\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\tProfondeur=\tNd=\t"
+     "Avertissement=\n"},
+    {"PlanImposedCircleNeedsNoDiagonal",
+     {"plan", "--size", "1E3000", "1", "--coc", "0,03", "--focal", "50", "--near", "3"},
+     kPlanThreeToInfinity},
+    {"PlanNoApertureIsEnough",
+     {"plan", "--format", "8", "--focal", "50", "--near", "0,1"},
+     "Distance=0,200 m\tN=556\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\tProfondeur=\t"
+     "Nd=22,4\tAvertissement=aucune-ouverture\n"},
+    {"PlanWideOpenIsTheFirstEntry",
+     {"plan", "--format", "8", "--focal", "50", "--near", "10", "--far", "11"},
+     "Distance=10,480 m\tN=0,381\tOuverture=F/1\tHyperFoc=83,330 m\tDistMin=9,311 m\t"
+     "DistMax=11,970 m\tProfondeur=2,663 m\tNd=22,4\tAvertissement=\n"},
+    {"BracketNearWithinTheFirstShot",
+     {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "30"},
+     "Vue=1\tDistance=41,670 m\tDistMin=20,860 m\tDistMax=Infini\n"},
+    {"BracketCircleFaultEndsTheStack",
+     {"bracket", "--size", "1E3000", "1", "--focal", "50", "--aperture", "8", "--near", "2"},
+     "Vue=1\tDistance=\tDistMin=\tDistMax=\n"},
+
+    // The other output forms: ';' between fields when the decimal separator is ',', else ',';
+    // a field holding the field separator or a quote is quoted; JSON escapes its quotes.
+    {"CsvWithDecimalComma",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "5", "--csv"},
+     "Distance;N;Ouverture;HyperFoc;DistMin;DistMax;Profondeur;Nd;Avertissement\n"
+     "2,857 m;12,7;F/16;5,208 m;1,857 m;6,197 m;4,341 m;22,4;\n"},
+    {"CsvWithDecimalPointQuotesListTexts",
+     {"plan", "--separator", ".", "--format", "8", "--focal", "50", "--near", "2", "--far", "2.5",
+      "--csv"},
+     "Distance,N,Ouverture,HyperFoc,DistMin,DistMax,Profondeur,Nd,Avertissement\n"
+     "2.222 m,4.26,\"F/5,6\",14.880 m,1.939 m,2.602 m,0.663 m,22.4,\n"},
+    {"CsvQuoteSeparatorDoubled",
+     {"table", "--separator", "\"", "--format", "8", "--focal", "50", "--aperture", "8",
+      "--distance", "15", "--csv"},
+     "N,Distance,HyperFoc,DistMin,DistMax,Profondeur\n"
+     "8,\"15\"\"000 m\",\"10\"\"420 m\",\"6\"\"160 m\",Infini,Infinie\n"},
+    {"Json",
+     {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "15", "--json"},
+     "[\n"
+     "  {\"Vue\": \"1\", \"Distance\": \"41,670 m\", \"DistMin\": \"20,860 m\", \"DistMax\": "
+     "\"Infini\"},\n"
+     "  {\"Vue\": \"2\", \"Distance\": \"13,930 m\", \"DistMin\": \"10,460 m\", \"DistMax\": "
+     "\"20,860 m\"}\n"
+     "]\n"},
+    {"JsonEscapesQuotes",
+     {"table", "--separator", "\"", "--format", "8", "--focal", "50", "--aperture", "8",
+      "--distance", "15", "--json"},
+     "[\n  {\"N\": \"8\", \"Distance\": \"15\\\"000 m\", \"HyperFoc\": \"10\\\"420 m\", "
+     "\"DistMin\": \"6\\\"160 m\", \"DistMax\": \"Infini\", \"Profondeur\": \"Infinie\"}\n]\n"},
+};
+
+class PlanningCommands : public testing::TestWithParam<Case> {};
+
+TEST_P(PlanningCommands, PrintTheFigures) {
+  const Case& c = GetParam();
+  const calvora::PlanningRun r = Plan(c.args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Planning, PlanningCommands, testing::ValuesIn(kCases), calvora::RowName());
+
+struct BadCase {
+  friend void PrintTo(const BadCase& row, std::ostream* stream) { *stream << row.name; }
+  const char* name;
+  Args args;
+  std::string option;  // the message names it
+};
+
+const BadCase kBad[] = {
+    {"FocalMissing", {"plan", "--format", "8", "--near", "2"}, "--focal"},
+    {"FocalZero", {"plan", "--format", "8", "--focal", "0", "--near", "2"}, "--focal"},
+    {"FocalNegative", {"plan", "--format", "8", "--focal", "-50", "--near", "2"}, "--focal"},
+    {"FocalWithThePointOfAnotherSeparator",
+     {"plan", "--format", "8", "--focal", "50.5", "--near", "2"},
+     "--focal"},
+    {"FocalTwice",
+     {"plan", "--format", "8", "--focal", "50", "--focal", "35", "--near", "2"},
+     "--focal"},
+    {"FormatPastTheFixedEntries",
+     {"plan", "--format", "12", "--focal", "50", "--near", "2"},
+     "--format"},
+    {"FormatNegative", {"plan", "--format", "-1", "--focal", "50", "--near", "2"}, "--format"},
+    {"FormatNotAnInteger", {"plan", "--format", "8,0", "--focal", "50", "--near", "2"}, "--format"},
+    {"NoFormat", {"plan", "--focal", "50", "--near", "2"}, "--format"},
+    {"FormatAndSize",
+     {"plan", "--format", "8", "--size", "36", "24", "--focal", "50", "--near", "2"},
+     "--format"},
+    {"SizeWithOneSide", {"plan", "--focal", "50", "--near", "2", "--size", "36"}, "--size"},
+    {"SizeZero", {"plan", "--size", "36", "0", "--focal", "50", "--near", "2"}, "--size"},
+    {"CircleZero",
+     {"plan", "--format", "8", "--coc", "0", "--focal", "50", "--near", "2"},
+     "--coc"},
+    {"SeparatorTwoCharacters",
+     {"plan", "--separator", "ab", "--format", "8", "--focal", "50", "--near", "2"},
+     "--separator"},
+    {"UnknownOption", {"plan", "--format", "8", "--focal", "50", "--near", "2", "--foo"}, "--foo"},
+    {"CsvAndJson",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--csv", "--json"},
+     "--json"},
+    {"ValueMissingAtTheEnd", {"plan", "--format", "8", "--focal", "50", "--near"}, "--near"},
+    {"PlanNearMissing", {"plan", "--format", "8", "--focal", "50"}, "--near"},
+    {"PlanNearAtTheFocalLength",
+     {"plan", "--format", "8", "--focal", "50", "--near", "0,05"},
+     "--near"},
+    {"PlanFarAtTheNear",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "2"},
+     "--far"},
+    {"PlanFarNotANumber",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "Infini"},
+     "--far"},
+    {"TableWithoutAperture",
+     {"table", "--format", "8", "--focal", "50", "--distance", "2"},
+     "--aperture"},
+    {"TableWithoutDistance",
+     {"table", "--format", "8", "--focal", "50", "--aperture", "8"},
+     "--distance"},
+    {"TableDistanceZero",
+     {"table", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "0"},
+     "--distance"},
+    {"BracketApertureTwice",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--aperture", "11", "--near",
+      "2"},
+     "--aperture"},
+    {"BracketHyperfocalNotBeyondTheFocalLength",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "5000", "--near", "1"},
+     "--aperture"},
+    {"BracketOverAThousandShots",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "1", "--near", "0,06"},
+     "--near"},
+    {"BracketNearAtTheFocalLength",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "0,05"},
+     "--near"},
+    {"ChartToBeforeFrom",
+     {"chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "5"},
+     "--to"},
+    {"ChartWritesNoRows",
+     {"chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "1", "--to", "5",
+      "--csv"},
+     "--csv"},
+};
+
+class PlanningRefusals : public testing::TestWithParam<BadCase> {};
+
+TEST_P(PlanningRefusals, StatusTwoNamingTheOption) {
+  const BadCase& c = GetParam();
+  const calvora::PlanningRun r = Plan(c.args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("calvora-calc " + c.args.front() + ": " + c.option + ": ", 0), 0u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Planning, PlanningRefusals, testing::ValuesIn(kBad), calvora::RowName());
+
+// Each command's help names its options and every field it writes, and wins over any other
+// option.
+TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
+  const struct {
+    std::string command;
+    std::vector<std::string> mentions;
+  } kHelps[] = {
+      {"table",
+       {"--aperture", "--distance", "--csv", "--json", "N ", "Distance", "HyperFoc", "DistMin",
+        "DistMax", "Profondeur"}},
+      {"plan",
+       {"--near", "--far", "--csv", "Distance", "N ", "Ouverture", "HyperFoc", "DistMin", "DistMax",
+        "Profondeur", "Nd ", "Avertissement", "aucune-ouverture", "diffraction"}},
+      {"bracket", {"--aperture", "--near", "--json", "Vue", "Distance", "DistMin", "DistMax"}},
+      {"chart", {"--aperture", "--from", "--to", "SVG"}},
+  };
+  for (const auto& h : kHelps) {
+    const calvora::PlanningRun r = Plan({h.command, "--bogus", "--help"});
+    EXPECT_EQ(r.status, 0) << h.command;
+    EXPECT_EQ(r.err, "") << h.command;
+    EXPECT_EQ(r.out.rfind("usage: calvora-calc " + h.command + " ", 0), 0u) << r.out;
+    for (const std::string& m : h.mentions) {
+      EXPECT_NE(r.out.find(m), std::string::npos) << h.command << " help lacks " << m;
+    }
+    for (const char* common : {"--format", "--size", "--focal", "--coc", "--separator",
+                               "24 x 36 mm [35 mm]", "6 x 9 cm"}) {
+      EXPECT_NE(r.out.find(common), std::string::npos) << h.command << " help lacks " << common;
+    }
+  }
+}
+
+// The example that closes each help page runs as shown (its lines joined, a redirection left to
+// the shell).
+TEST(PlanningHelp, EachExampleRuns) {
+  for (const std::string command : {"table", "plan", "bracket", "chart"}) {
+    const std::string help = Plan({command, "--help"}).out;
+    const std::size_t at = help.find("\nExample:\n  calvora-calc ");
+    ASSERT_NE(at, std::string::npos) << command;
+    std::istringstream words(help.substr(at + std::string("\nExample:\n  calvora-calc ").size()));
+    Args args;
+    for (std::string word; words >> word && word != ">";) {
+      if (word != "\\") args.push_back(word);
+    }
+    EXPECT_EQ(args.front(), command);
+    const calvora::PlanningRun r = Plan(args);
+    EXPECT_EQ(r.status, 0) << command << ": " << r.err;
+    EXPECT_FALSE(r.out.empty()) << command;
+  }
+}
+
+}  // namespace
