@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "calc/planning/input_error.h"
+#include "commands/option_help.h"
 #include "commands/planning_command.h"
+#include "commands/refusal_text.h"
 
 namespace calvora {
 
@@ -21,23 +23,20 @@ const PlanningCommand* Find(std::string_view name) {
 }
 
 std::string Usage(const PlanningCommand& c) {
-  return "usage: calvora-calc " + std::string(c.name) + " " + std::string(c.synopsis) + "\n";
+  const std::string start = "usage: calvora-calc " + std::string(c.name) + " ";
+  return start + Synopsis(c.id, start.size()) + "\n";
 }
 
 std::string Help(const PlanningCommand& c) {
-  std::string help = Usage(c) + "\n" + std::string(c.description) + "\nOptions:\n" +
-                     std::string(c.options) + CommonOptionsHelp();
-  if (c.rows) {
-    help +=
-        "  --csv             CSV: a header, then one line per row; fields separated by ;\n"
-        "                    when the decimal separator is , and by , otherwise\n"
-        "  --json            JSON: an array with one object per row\n";
-  }
-  help += "  --help            this help\n\n" + std::string(c.output);
-  return help;
+  return Usage(c) + "\n" + std::string(c.description) + "\nOptions:\n" + OptionsHelp(c.id) + "\n" +
+         std::string(c.output);
 }
 
 }  // namespace
+
+std::span<const PlanningCommand* const> PlanningCommands() {
+  return kCommands;
+}
 
 bool IsPlanningCommand(std::string_view name) {
   return Find(name) != nullptr;
@@ -47,18 +46,18 @@ PlanningRun RunPlanning(std::span<const std::string> args) {
   const PlanningCommand* command = args.empty() ? nullptr : Find(args.front());
   if (!command) return {2, "", "calvora-calc: no planning command\n"};
   const std::span<const std::string> options = args.subspan(1);
-  if (std::find(options.begin(), options.end(), "--help") != options.end()) {
+  if (std::find(options.begin(), options.end(), OptionOf(OptionId::Help).name) != options.end()) {
     return {0, Help(*command), ""};
   }
   try {
-    const ParsedOptions parsed =
-        command->rows ? ParsedOptions(options, {kCommonOptions, kRowOptions, command->own})
-                      : ParsedOptions(options, {kCommonOptions, command->own});
+    const ParsedOptions parsed(options, command->id);
     return {0, command->run(parsed, ReadCommonInputs(parsed)), ""};
   } catch (const InputError& e) {
-    return {
-        2, "",
-        "calvora-calc " + std::string(command->name) + ": " + e.what() + "\n" + Usage(*command)};
+    PlanningRun run{2, "",
+                    "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e) + "\n" +
+                        Usage(*command)};
+    run.refused = Refusal{e.option ? std::string(OptionOf(*e.option).key) : "", FrenchText(e)};
+    return run;
   }
 }
 

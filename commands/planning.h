@@ -8,9 +8,16 @@
 
 namespace calvora {
 
+// Refused input for a form: the key of the option at fault (empty when none) and the French
+// sentence to show at its field.
+struct Refusal {
+  std::string option, message;
+};
+
 struct PlanningRun {
   int status = 0;  // 0, or 2 for refused input
   std::string out, err;
+  Refusal refused = {};  // when refused
 };
 
 bool IsPlanningCommand(std::string_view name);

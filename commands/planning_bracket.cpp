@@ -7,24 +7,21 @@ namespace calvora {
 
 namespace {
 
-constexpr OptionSpec kOwn[] = {{"--aperture", 1, false}, {"--near", 1, false}};
-
 std::string Run(const ParsedOptions& options, const CommonInputs& in) {
-  const Extended N = PositiveNumber("--aperture", Required(options, "--aperture"), in.separator);
-  const Extended near = PositiveNumber("--near", Required(options, "--near"), in.separator);
+  const Extended N =
+      PositiveNumber(OptionId::Aperture, Required(options, OptionId::Aperture), in.separator);
+  const Extended near =
+      PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
   return WriteReport(FocusBracket(in.camera, N, near, in.separator), in.mode, in.separator);
 }
 
 }  // namespace
 
 const PlanningCommand kBracketCommand{
+    Command::Bracket,
     "bracket",
-    "(--format I | --size L H) --focal F [--coc C] --aperture N --near p\n"
-    "                            [--separator C] [--csv | --json]",
     "The shots of a focus stack, sharp together from infinity down to p. Shot 1 focuses at the\n"
     "hyperfocal distance; each next shot's far limit falls on the previous shot's near limit.\n",
-    "  --aperture N      the f-number of every shot\n"
-    "  --near p          the nearest distance to be sharp, m, beyond the focal length\n",
     "One row per shot, with the fields:\n"
     "  Vue        the shot's number\n"
     "  Distance   where it focuses\n"
@@ -33,8 +30,8 @@ const PlanningCommand kBracketCommand{
     "A stack of more than 1000 shots is refused.\n\n"
     "Example:\n"
     "  calvora-calc bracket --format 8 --focal 100 --aperture 8 --near 2\n",
-    kOwn,
-    true,
+    "Série pour l'empilement de mises au point",
+    "Les vues qui, ensemble, sont nettes de l'infini jusqu'à p.",
     Run,
 };
 

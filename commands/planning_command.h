@@ -1,5 +1,5 @@
-// What each planning command declares: its name, its help, its own options, whether it writes
-// rows (and so takes --csv and --json), and how it computes its output.
+// What each planning command declares besides its options (commands/option_table.h): its name,
+// its console help, its French title and description, and how it computes its output.
 #pragma once
 
 #include <span>
@@ -11,16 +11,18 @@
 namespace calvora {
 
 struct PlanningCommand {
+  Command id;
   std::string_view name;
-  std::string_view synopsis;     // what follows "calvora-calc NAME" on the usage line
   std::string_view description;  // what it computes
-  std::string_view options;      // the help lines of its own options
   std::string_view output;       // the help on its output, with an example
-  std::span<const OptionSpec> own;
-  bool rows;
+  std::string_view title;        // French
+  std::string_view about;        // French: the question it answers
   // The output; throws InputError naming the option on refused input.
   std::string (*run)(const ParsedOptions& options, const CommonInputs& common);
 };
+
+// The four commands in the order their forms come.
+std::span<const PlanningCommand* const> PlanningCommands();
 
 extern const PlanningCommand kTableCommand;
 extern const PlanningCommand kPlanCommand;

@@ -3,139 +3,107 @@
 
 #include <charconv>
 
-#include "calc/controls.h"
 #include "calc/extended/number_reading.h"
 #include "calc/planning/input_error.h"
-#include "calc/tables.h"
 #include "text/utf8.h"
 
 namespace calvora {
 
 namespace {
 
-constexpr OptionSpec kCommon[] = {
-    {"--format", 1, false}, {"--size", 2, false},      {"--focal", 1, false},
-    {"--coc", 1, false},    {"--separator", 1, false}, {"--help", 0, false},
-};
-constexpr OptionSpec kRows[] = {{"--csv", 0, false}, {"--json", 0, false}};
-
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
 int FormatIndex(const std::string& text) {
   int index = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
   if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-' ||
       index >= FixedFormatCount()) {
-    throw InputError("--format", Quoted(text) + " is not an entry from 0 to " +
-                                     std::to_string(FixedFormatCount() - 1));
+    throw InputError(OptionId::Format, MessageId::NotAFormat,
+                     {text, std::to_string(FixedFormatCount() - 1)});
   }
   return index;
 }
 
 }  // namespace
 
-const std::span<const OptionSpec> kCommonOptions = kCommon;
-const std::span<const OptionSpec> kRowOptions = kRows;
-
-ParsedOptions::ParsedOptions(std::span<const std::string> args,
-                             std::initializer_list<std::span<const OptionSpec>> known) {
+ParsedOptions::ParsedOptions(std::span<const std::string> args, Command command) {
+  const std::vector<const OptionUse*> uses = UsesOf(command);
   for (std::size_t k = 0; k < args.size(); ++k) {
-    const OptionSpec* option = nullptr;
-    for (const auto& list : known) {
-      for (const OptionSpec& s : list) {
-        if (s.name == args[k]) option = &s;
-      }
+    const OptionUse* use = nullptr;
+    for (const OptionUse* u : uses) {
+      if (OptionOf(u->id).name == args[k]) use = u;
     }
-    if (!option) throw InputError(args[k], "unknown option");
-    const std::string name(option->name);
-    if (!option->repeatable && Has(name)) throw InputError(name, "given more than once");
-    const auto count = static_cast<std::size_t>(option->values);
+    if (!use) throw InputError(std::nullopt, MessageId::UnknownOption, {args[k]});
+    if (use->kind != Kind::Numbers && Has(use->id)) {
+      throw InputError(use->id, MessageId::GivenTwice);
+    }
+    const auto count = static_cast<std::size_t>(ValueCount(use->kind));
     if (args.size() - 1 - k < count) {
-      throw InputError(name, "needs " + std::to_string(count) + (count > 1 ? " values" : " value"));
+      throw InputError(use->id, count > 1 ? MessageId::NeedsTwoValues : MessageId::NeedsOneValue);
     }
-    std::vector<std::string>& values = values_[name];
-    for (int v = 0; v < option->values; ++v) values.push_back(args[++k]);
+    std::vector<std::string>& values = values_[use->id];
+    for (std::size_t v = 0; v < count; ++v) values.push_back(args[++k]);
   }
 }
 
-const std::vector<std::string>& ParsedOptions::Values(std::string_view name) const {
+const std::vector<std::string>& ParsedOptions::Values(OptionId id) const {
   static const std::vector<std::string> kNone;
-  const auto found = values_.find(name);
+  const auto found = values_.find(id);
   return found == values_.end() ? kNone : found->second;
 }
 
-const std::string& Required(const ParsedOptions& options, std::string_view name) {
-  const std::vector<std::string>& values = options.Values(name);
-  if (values.empty()) throw InputError(name, "missing");
+const std::string& Required(const ParsedOptions& options, OptionId id) {
+  const std::vector<std::string>& values = options.Values(id);
+  if (values.empty()) throw InputError(id, MessageId::Missing);
   return values.front();
 }
 
-Extended PositiveNumber(std::string_view option, const std::string& text,
-                        std::string_view separator) {
+Extended PositiveNumber(OptionId option, const std::string& text, std::string_view separator) {
   const std::optional<Extended> value = ReadNumber(text, separator);
-  if (!value) throw InputError(option, Quoted(text) + " is not a number");
-  if (!(*value > 0)) throw InputError(option, Quoted(text) + " is not above 0");
+  if (!value) throw InputError(option, MessageId::NotANumber, {text});
+  if (!(*value > 0)) throw InputError(option, MessageId::NotAboveZero, {text});
   return *value;
 }
 
-std::vector<Extended> PositiveNumbers(const ParsedOptions& options, std::string_view name,
+std::vector<Extended> PositiveNumbers(const ParsedOptions& options, OptionId id,
                                       std::string_view separator) {
   std::vector<Extended> numbers;
-  for (const std::string& text : options.Values(name)) {
-    numbers.push_back(PositiveNumber(name, text, separator));
+  for (const std::string& text : options.Values(id)) {
+    numbers.push_back(PositiveNumber(id, text, separator));
   }
-  if (numbers.empty()) throw InputError(name, "missing");
+  if (numbers.empty()) throw InputError(id, MessageId::Missing);
   return numbers;
 }
 
 CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   CommonInputs in;
-  in.separator = options.Has("--separator") ? Required(options, "--separator") : ",";
+  in.separator = options.Has(OptionId::Separator) ? Required(options, OptionId::Separator) : ",";
   if (!IsOneCharacter(in.separator)) {
-    throw InputError("--separator", Quoted(in.separator) + " is not one character");
+    throw InputError(OptionId::Separator, MessageId::NotOneCharacter, {in.separator});
   }
-  if (options.Has("--format") == options.Has("--size")) {
-    throw InputError("--format", "give either --format or --size");
+  if (options.Has(OptionId::Format) == options.Has(OptionId::Size)) {
+    throw InputError(OptionId::Format, MessageId::FormatOrSize);
   }
   FormatChoice format;
-  if (options.Has("--format")) {
-    format = FormatIndex(Required(options, "--format"));
+  if (options.Has(OptionId::Format)) {
+    format = FormatIndex(Required(options, OptionId::Format));
   } else {
-    const std::vector<std::string>& sides = options.Values("--size");
-    format = FormatSides{PositiveNumber("--size", sides[0], in.separator),
-                         PositiveNumber("--size", sides[1], in.separator)};
+    const std::vector<std::string>& sides = options.Values(OptionId::Size);
+    format = FormatSides{PositiveNumber(OptionId::Size, sides[0], in.separator),
+                         PositiveNumber(OptionId::Size, sides[1], in.separator)};
   }
-  const Extended F = PositiveNumber("--focal", Required(options, "--focal"), in.separator);
+  const Extended F =
+      PositiveNumber(OptionId::Focal, Required(options, OptionId::Focal), in.separator);
   std::optional<Extended> coc;
-  if (options.Has("--coc")) {
-    coc = PositiveNumber("--coc", Required(options, "--coc"), in.separator);
+  if (options.Has(OptionId::Coc)) {
+    coc = PositiveNumber(OptionId::Coc, Required(options, OptionId::Coc), in.separator);
   }
   in.camera = MakeCamera(format, F, coc);
-  if (options.Has("--csv") && options.Has("--json")) {
-    throw InputError("--json", "cannot be given with --csv");
+  if (options.Has(OptionId::Csv) && options.Has(OptionId::Json)) {
+    throw InputError(OptionId::Json, MessageId::CsvWithJson);
   }
-  in.mode = options.Has("--csv")    ? OutputMode::Csv
-            : options.Has("--json") ? OutputMode::Json
-                                    : OutputMode::Lines;
+  in.mode = options.Has(OptionId::Csv)    ? OutputMode::Csv
+            : options.Has(OptionId::Json) ? OutputMode::Json
+                                          : OutputMode::Lines;
   return in;
-}
-
-std::string CommonOptionsHelp() {
-  std::string help = "  --format I        the format, an entry of the window's list:\n";
-  const std::vector<std::string> formats = ListEntries(List::Format);
-  for (int k = 0; k < FixedFormatCount(); ++k) {
-    help += "                      " + std::to_string(k) + (k < 10 ? "   " : "  ") +
-            formats[static_cast<std::size_t>(k)] + "\n";
-  }
-  help +=
-      "  --size L H        or another format by its two sides, mm\n"
-      "  --focal F         the focal length, mm\n"
-      "  --coc C           imposes the circle of confusion, mm; without it, it is computed\n"
-      "                    from the format's diagonal: 0,03 mm for 24 x 36\n"
-      "  --separator C     the decimal separator of every number read and written (default ,)\n";
-  return help;
 }
 
 }  // namespace calvora

@@ -9,13 +9,12 @@ namespace calvora {
 
 namespace {
 
-constexpr OptionSpec kOwn[] = {{"--near", 1, false}, {"--far", 1, false}};
-
 std::string Run(const ParsedOptions& options, const CommonInputs& in) {
-  const Extended near = PositiveNumber("--near", Required(options, "--near"), in.separator);
+  const Extended near =
+      PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
   std::optional<Extended> far;
-  if (options.Has("--far") && Required(options, "--far") != "inf") {
-    far = PositiveNumber("--far", Required(options, "--far"), in.separator);
+  if (options.Has(OptionId::Far) && Required(options, OptionId::Far) != "inf") {
+    far = PositiveNumber(OptionId::Far, Required(options, OptionId::Far), in.separator);
   }
   return WriteReport(FocusPlan(in.camera, near, far, in.separator), in.mode, in.separator);
 }
@@ -23,12 +22,9 @@ std::string Run(const ParsedOptions& options, const CommonInputs& in) {
 }  // namespace
 
 const PlanningCommand kPlanCommand{
+    Command::Plan,
     "plan",
-    "(--format I | --size L H) --focal F [--coc C] --near p [--far P | --far inf]\n"
-    "                         [--separator C] [--csv | --json]",
     "Where to focus and which aperture to choose for sharpness from p to P (or to infinity).\n",
-    "  --near p          the near limit wanted, m, beyond the focal length\n"
-    "  --far P           the far limit wanted, m, beyond p; inf or none: to infinity\n",
     "One row with the fields:\n"
     "  Distance       where to focus: ((2 x p) x P) / (p + P), or 2 x p to infinity\n"
     "  N              the f-number that gives exactly these limits\n"
@@ -43,8 +39,8 @@ const PlanningCommand kPlanCommand{
     "                 aperture is enough, else empty\n\n"
     "Example:\n"
     "  calvora-calc plan --format 8 --focal 50 --near 2 --far 5\n",
-    kOwn,
-    true,
+    "Mise au point et ouverture",
+    "Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P.",
     Run,
 };
 

@@ -7,11 +7,11 @@ namespace calvora {
 
 namespace {
 
-constexpr OptionSpec kOwn[] = {{"--aperture", 1, true}, {"--distance", 1, true}};
-
 std::string Run(const ParsedOptions& options, const CommonInputs& in) {
-  const std::vector<Extended> apertures = PositiveNumbers(options, "--aperture", in.separator);
-  const std::vector<Extended> distances = PositiveNumbers(options, "--distance", in.separator);
+  const std::vector<Extended> apertures =
+      PositiveNumbers(options, OptionId::Aperture, in.separator);
+  const std::vector<Extended> distances =
+      PositiveNumbers(options, OptionId::Distance, in.separator);
   return WriteReport(DepthTable(in.camera, apertures, distances, in.separator), in.mode,
                      in.separator);
 }
@@ -19,13 +19,10 @@ std::string Run(const ParsedOptions& options, const CommonInputs& in) {
 }  // namespace
 
 const PlanningCommand kTableCommand{
+    Command::Table,
     "table",
-    "(--format I | --size L H) --focal F [--coc C] --aperture N... --distance D...\n"
-    "                          [--separator C] [--csv | --json]",
     "The depth of field for each aperture, then each focus distance, in the order given,\n"
     "computed as the window computes it.\n",
-    "  --aperture N      an f-number, any positive number; repeat for more rows\n"
-    "  --distance D      a focus distance, m; repeat for more rows\n",
     "One row per aperture and distance, with the fields:\n"
     "  N           the f-number\n"
     "  Distance    the focus distance\n"
@@ -37,8 +34,8 @@ const PlanningCommand kTableCommand{
     "Example:\n"
     "  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \\\n"
     "    --distance 5 --csv\n",
-    kOwn,
-    true,
+    "Table de profondeur de champ",
+    "La zone de netteté pour chaque ouverture, puis chaque distance de mise au point.",
     Run,
 };
 

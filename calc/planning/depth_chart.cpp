@@ -145,7 +145,9 @@ std::string BandPolygon(const Band& band, const Axis& x, const Axis& y, std::str
 
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
                        Extended to, std::string_view separator) {
-  if (!(to > from)) throw InputError("--to", "must be beyond --from");
+  if (!(to > from)) {
+    throw InputError(OptionId::To, MessageId::NotBeyondFrom, {DistanceText(from, separator)});
+  }
   // Distances too close for a double to tell apart still get an axis to draw on.
   const double lo = Log10(from), hi = std::max(Log10(to), lo + 1e-6);
 

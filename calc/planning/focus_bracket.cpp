@@ -14,7 +14,7 @@ namespace calvora {
 Report FocusBracket(const Camera& camera, Extended N, Extended near, std::string_view separator) {
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
-    throw InputError("--near", "must be beyond the focal length, " + DistanceText(f, separator));
+    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength, {DistanceText(f, separator)});
   }
   Report report{{"Vue", "Distance", "DistMin", "DistMax"}, {}};
 
@@ -24,16 +24,15 @@ Report FocusBracket(const Camera& camera, Extended N, Extended near, std::string
   } catch (const CalcFault&) {
   }
   if (Hf && !(*Hf > f)) {
-    throw InputError("--aperture", "the hyperfocal distance " + DistanceText(*Hf, separator) +
-                                       " is not beyond the focal length");
+    throw InputError(OptionId::Aperture, MessageId::HyperfocalNotBeyondFocalLength,
+                     {DistanceText(*Hf, separator)});
   }
 
   // Each shot's focus distance; empty once a fault has made it unknown.
   std::optional<Extended> s = Hf;
   for (int shot = 1;; ++shot) {
     if (shot > kMaxShots) {
-      throw InputError("--near",
-                       "the stack would take more than " + IntegerText(kMaxShots) + " shots");
+      throw InputError(OptionId::Near, MessageId::TooManyShots, {IntegerText(kMaxShots)});
     }
     std::vector<std::string> row{IntegerText(shot), "", "", ""};
     std::optional<Extended> shotNear;

@@ -22,9 +22,11 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
                  std::string_view separator) {
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
-    throw InputError("--near", "must be beyond the focal length, " + DistanceText(f, separator));
+    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength, {DistanceText(f, separator)});
   }
-  if (far && !(*far > near)) throw InputError("--far", "must be beyond --near");
+  if (far && !(*far > near)) {
+    throw InputError(OptionId::Far, MessageId::NotBeyondNear, {DistanceText(near, separator)});
+  }
 
   Report report{{"Distance", "N", "Ouverture", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Nd",
                  "Avertissement"},

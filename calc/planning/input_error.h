@@ -1,15 +1,63 @@
-// An input the planning tools refuse before computing anything; its message names the option.
+// An input the planning tools refuse before computing anything: which option, what is wrong, and
+// the values the wording needs. Each front end words it (commands/refusal_text.h); nothing here
+// is text for a person.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace calvora {
 
-struct InputError : std::runtime_error {
-  InputError(std::string_view option, const std::string& problem)
-      : std::runtime_error(std::string(option) + ": " + problem) {}
+// Every option of the planning tools; its name, labels and uses are in commands/option_table.h.
+enum class OptionId {
+  Format,
+  Size,
+  Focal,
+  Coc,
+  Separator,
+  Csv,
+  Json,
+  Help,
+  Aperture,
+  Distance,
+  Near,
+  Far,
+  From,
+  To,
+};
+
+// What is wrong; the comment gives the values that come with it.
+enum class MessageId {
+  UnknownOption,                   // the word given
+  GivenTwice,                      //
+  NeedsOneValue,                   //
+  NeedsTwoValues,                  //
+  Missing,                         //
+  NotANumber,                      // the text given
+  NotAboveZero,                    // the text given
+  NotAFormat,                      // the text given, the last format entry with fixed sides
+  NotOneCharacter,                 // the text given
+  FormatOrSize,                    //
+  CsvWithJson,                     //
+  NotBeyondFocalLength,            // the focal length as a distance
+  NotBeyondNear,                   // the near limit
+  NotBeyondFrom,                   // the first focus distance
+  HyperfocalNotBeyondFocalLength,  // the hyperfocal distance
+  TooManyShots,                    // the most shots a stack may take
+};
+inline constexpr int kMessageIdCount = static_cast<int>(MessageId::TooManyShots) + 1;
+
+struct InputError : std::exception {
+  InputError(std::optional<OptionId> about, MessageId what, std::vector<std::string> texts = {})
+      : option(about), message(what), values(std::move(texts)) {}
+  const char* what() const noexcept override { return "refused planning input"; }
+
+  std::optional<OptionId> option;  // empty for a word that is no option of the command
+  MessageId message;
+  std::vector<std::string> values;  // texts, numbers written with the separator in use
 };
 
 }  // namespace calvora

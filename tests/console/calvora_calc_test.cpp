@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calc/controls.h"
+#include "commands/option_table.h"
 
 namespace {
 
@@ -215,6 +216,23 @@ TEST(CalvoraCalcHelp, EveryNameItListsIsAcceptedAndTheManualPageListsTheSame) {
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
   }
   EXPECT_EQ(DocumentedNames(Slurp(CALVORA_CALC_MANUAL), R"(\.BI )"), names);
+}
+
+// The manual's section on the planning commands names every option of the option table, and no
+// other.
+TEST(CalvoraCalcHelp, TheManualPageNamesThePlanningOptions) {
+  const std::string manual = Slurp(CALVORA_CALC_MANUAL);
+  const std::size_t start = manual.find(".SH PLANNING COMMANDS");
+  ASSERT_NE(start, std::string::npos);
+  const std::string section = manual.substr(start, manual.find("\n.SH ", start + 1) - start);
+  std::set<std::string> named, declared;
+  const std::regex option(R"(\\-\\-([a-z]+))");
+  for (auto m = std::sregex_iterator(section.begin(), section.end(), option);
+       m != std::sregex_iterator(); ++m) {
+    named.insert("--" + (*m)[1].str());
+  }
+  for (const calvora::Option& o : calvora::Options()) declared.insert(std::string(o.name));
+  EXPECT_EQ(named, declared);
 }
 
 // Each list's entries come with the index that selects them, "Autre ..." saying where its value

@@ -111,9 +111,18 @@ TEST(DepthChart, UncomputableCircleDrawsAxesWithoutBands) {
   EXPECT_EQ(svg.find("cercle de confusion"), std::string::npos);
 }
 
+// The refusal names the last distance and gives the first, for a front end to word.
 TEST(DepthChart, RefusesAnEmptyRange) {
-  EXPECT_THROW(DepthChart(kFullFrame50, {8}, 5, 5, ","), InputError);
-  EXPECT_THROW(DepthChart(kFullFrame50, {8}, 5, 2, ","), InputError);
+  for (const int to : {5, 2}) {
+    try {
+      DepthChart(kFullFrame50, {8}, 5, to, ",");
+      ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.option, OptionId::To);
+      EXPECT_EQ(e.message, MessageId::NotBeyondFrom);
+      EXPECT_EQ(e.values, std::vector<std::string>{"5,000 m"});
+    }
+  }
 }
 
 }  // namespace

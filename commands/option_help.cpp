@@ -1,0 +1,79 @@
+// The usage synopsis and help lines of the planning commands.
+#include "commands/option_help.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "calc/planning/camera.h"
+#include "calc/tables.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr std::size_t kHelpColumn = 20;  // where each option's help starts
+
+std::string WithValue(OptionId id) {
+  const Option& o = OptionOf(id);
+  return o.meta.empty() ? std::string(o.name) : std::string(o.name) + " " + std::string(o.meta);
+}
+
+std::string Name(OptionId id) {
+  return std::string(OptionOf(id).name);
+}
+
+// How the synopsis shows one of the command's own options.
+std::string OwnUsage(const OptionUse& use) {
+  switch (use.kind) {
+    case Kind::Numbers:
+      return WithValue(use.id) + "...";
+    case Kind::NumberOrInf:
+      return "[" + WithValue(use.id) + " | " + Name(use.id) + " inf]";
+    default:
+      return WithValue(use.id);
+  }
+}
+
+// The entries of the format list that an index selects.
+std::string FormatEntries() {
+  std::string lines;
+  const std::vector<std::string> formats = ListEntries(List::Format);
+  for (int k = 0; k < FixedFormatCount(); ++k) {
+    lines += std::string(kHelpColumn + 2, ' ') + std::to_string(k) + (k < 10 ? "   " : "  ") +
+             formats[static_cast<std::size_t>(k)] + "\n";
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string Synopsis(Command command, std::size_t indent) {
+  std::string synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) +
+                         ") " + WithValue(OptionId::Focal) + " [" + WithValue(OptionId::Coc) + "]";
+  bool rows = false;
+  for (const OptionUse* use : UsesOf(command)) {
+    if (!IsShared(*use)) synopsis += " " + OwnUsage(*use);
+    rows = rows || use->id == OptionId::Csv;
+  }
+  synopsis += "\n" + std::string(indent, ' ') + "[" + WithValue(OptionId::Separator) + "]";
+  if (rows) synopsis += " [" + Name(OptionId::Csv) + " | " + Name(OptionId::Json) + "]";
+  return synopsis;
+}
+
+std::string OptionsHelp(Command command) {
+  std::string help;
+  for (const OptionUse* use : UsesOf(command)) {
+    std::string line = "  " + WithValue(use->id);
+    line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
+    for (const char ch : use->help) {
+      line += ch;
+      if (ch == '\n') line += std::string(kHelpColumn, ' ');
+    }
+    help += line + "\n";
+    if (use->kind == Kind::Index) help += FormatEntries();
+  }
+  return help;
+}
+
+}  // namespace calvora

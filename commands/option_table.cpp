@@ -1,0 +1,126 @@
+// The table of the planning options and of their uses.
+#include "commands/option_table.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr Option kOptions[] = {
+    {OptionId::Format, "format", "--format", "I", "Format"},
+    {OptionId::Size, "size", "--size", "L H", "Côtés du format"},
+    {OptionId::Focal, "focal", "--focal", "F", "Focale"},
+    {OptionId::Coc, "coc", "--coc", "C", "Cercle de confusion"},
+    {OptionId::Separator, "separator", "--separator", "C", "Séparateur décimal"},
+    {OptionId::Csv, "csv", "--csv", "", "CSV"},
+    {OptionId::Json, "json", "--json", "", "JSON"},
+    {OptionId::Help, "help", "--help", "", "Aide"},
+    {OptionId::Aperture, "aperture", "--aperture", "N", "Ouverture"},
+    {OptionId::Distance, "distance", "--distance", "D", "Distance de mise au point"},
+    {OptionId::Near, "near", "--near", "p", "Limite proche"},
+    {OptionId::Far, "far", "--far", "P", "Limite éloignée"},
+    {OptionId::From, "from", "--from", "D1", "Distance de départ"},
+    {OptionId::To, "to", "--to", "D2", "Distance finale"},
+};
+
+constexpr unsigned Only(Command c) {
+  return static_cast<unsigned>(c);
+}
+
+constexpr std::string_view kSeveral = "Une ou plusieurs valeurs, séparées par des espaces.";
+
+constexpr OptionUse kUses[] = {
+    // Each command's own options.
+    {OptionId::Aperture, Only(Command::Table), Kind::Numbers,
+     "an f-number, any positive number; repeat for more rows", "Ouvertures N", "", kSeveral,
+     "8 11 16"},
+    {OptionId::Distance, Only(Command::Table), Kind::Numbers,
+     "a focus distance, m; repeat for more rows", "Distances de mise au point (m)", "", kSeveral,
+     "1 2 5 10"},
+    {OptionId::Near, Only(Command::Plan), Kind::Number,
+     "the near limit wanted, m, beyond the focal length", "Limite proche p (m)", "",
+     "La distance la plus proche qui doit être nette.", "2"},
+    {OptionId::Far, Only(Command::Plan), Kind::NumberOrInf,
+     "the far limit wanted, m, beyond p; inf or none: to infinity", "Limite éloignée P (m)", "",
+     "Vide : jusqu'à l'infini.", "5"},
+    {OptionId::Aperture, Only(Command::Bracket), Kind::Number, "the f-number of every shot",
+     "Ouverture N", "", "Le nombre d'ouverture de chaque vue.", "8"},
+    {OptionId::Near, Only(Command::Bracket), Kind::Number,
+     "the nearest distance to be sharp, m, beyond the focal length", "Limite proche p (m)", "",
+     "La distance la plus proche qui doit être nette.", "2"},
+    {OptionId::Aperture, Only(Command::Chart), Kind::Numbers, "an f-number; repeat for more bands",
+     "Ouvertures N", "", kSeveral, "4 8 16"},
+    {OptionId::From, Only(Command::Chart), Kind::Number, "the first focus distance, m", "De D1 (m)",
+     "", "La première distance de mise au point.", "0,5"},
+    {OptionId::To, Only(Command::Chart), Kind::Number, "the last focus distance, m, beyond D1",
+     "À D2 (m)", "", "La dernière distance de mise au point, au-delà de D1.", "50"},
+    // The camera and the separator.
+    {OptionId::Format, kEveryCommand, Kind::Index, "the format, an entry of the window's list:",
+     "Format", "", "Le format du capteur ou du film.", ""},
+    {OptionId::Size, kEveryCommand, Kind::Sides, "or another format by its two sides, mm",
+     "Largeur L (mm)", "Hauteur H (mm)", "Les deux côtés d'un autre format.", ""},
+    {OptionId::Focal, kEveryCommand, Kind::Number, "the focal length, mm", "Focale (mm)", "",
+     "La focale de l'objectif.", ""},
+    {OptionId::Coc, kEveryCommand, Kind::Number,
+     "imposes the circle of confusion, mm; without it, it is computed\n"
+     "from the format's diagonal: 0,03 mm for 24 x 36",
+     "Cercle de confusion (mm)", "", "Vide : calculé d'après la diagonale du format.", ""},
+    {OptionId::Separator, kEveryCommand, Kind::Character,
+     "the decimal separator of every number read and written (default ,)", "Séparateur décimal", "",
+     "Le séparateur décimal des nombres lus et écrits.", ""},
+    // The output.
+    {OptionId::Csv, kRowCommands, Kind::Flag,
+     "CSV: a header, then one line per row; fields separated by ;\n"
+     "when the decimal separator is , and by , otherwise",
+     "CSV", "", "Les lignes en CSV.", ""},
+    {OptionId::Json, kRowCommands, Kind::Flag, "JSON: an array with one object per row", "JSON", "",
+     "Les lignes en JSON.", ""},
+    {OptionId::Help, kEveryCommand, Kind::Flag, "this help", "Aide", "", "L'aide de la commande.",
+     ""},
+};
+
+}  // namespace
+
+int ValueCount(Kind kind) {
+  switch (kind) {
+    case Kind::Sides:
+      return 2;
+    case Kind::Flag:
+      return 0;
+    case Kind::Index:
+    case Kind::Number:
+    case Kind::Numbers:
+    case Kind::NumberOrInf:
+    case Kind::Character:
+      return 1;
+  }
+  return 0;
+}
+
+const Option& OptionOf(OptionId id) {
+  for (const Option& o : kOptions) {
+    if (o.id == id) return o;
+  }
+  return kOptions[0];  // every id has its row: the table's test checks it
+}
+
+std::span<const Option> Options() {
+  return kOptions;
+}
+
+std::span<const OptionUse> OptionUses() {
+  return kUses;
+}
+
+std::vector<const OptionUse*> UsesOf(Command command) {
+  std::vector<const OptionUse*> uses;
+  for (const OptionUse& use : kUses) {
+    if (Takes(use.commands, command)) uses.push_back(&use);
+  }
+  return uses;
+}
+
+bool IsShared(const OptionUse& use) {
+  return use.commands == kEveryCommand || use.commands == kRowCommands;
+}
+
+}  // namespace calvora

@@ -1,0 +1,80 @@
+// The message catalogue of refused planning input.
+#include "commands/refusal_text.h"
+
+#include <cstddef>
+
+#include "commands/option_table.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr MessageWording kWordings[] = {
+    {MessageId::UnknownOption, "unknown option", "Option inconnue : « {0} »."},
+    {MessageId::GivenTwice, "given more than once", "à ne donner qu'une fois."},
+    {MessageId::NeedsOneValue, "needs 1 value", "une valeur est attendue."},
+    {MessageId::NeedsTwoValues, "needs 2 values", "deux valeurs sont attendues."},
+    {MessageId::Missing, "missing", "une valeur est attendue."},
+    {MessageId::NotANumber, "\"{0}\" is not a number", "« {0} » n'est pas un nombre."},
+    {MessageId::NotAboveZero, "\"{0}\" is not above 0",
+     "doit être un nombre supérieur à 0, pas « {0} »."},
+    {MessageId::NotAFormat, "\"{0}\" is not an entry from 0 to {1}",
+     "« {0} » n'est pas un format de la liste (de 0 à {1})."},
+    {MessageId::NotOneCharacter, "\"{0}\" is not one character",
+     "doit être un seul caractère, pas « {0} »."},
+    {MessageId::FormatOrSize, "give either --format or --size",
+     "choisir un format de la liste ou donner ses deux côtés, l'un ou l'autre."},
+    {MessageId::CsvWithJson, "cannot be given with --csv", "ne se demande pas avec CSV."},
+    {MessageId::NotBeyondFocalLength, "must be beyond the focal length, {0}",
+     "doit être au-delà de la focale ({0})."},
+    {MessageId::NotBeyondNear, "must be beyond --near",
+     "doit être au-delà de la limite proche ({0})."},
+    {MessageId::NotBeyondFrom, "must be beyond --from",
+     "doit être au-delà de la distance de départ ({0})."},
+    {MessageId::HyperfocalNotBeyondFocalLength,
+     "the hyperfocal distance {0} is not beyond the focal length",
+     "l'hyperfocale ({0}) n'est pas au-delà de la focale : choisir un nombre N plus petit."},
+    {MessageId::TooManyShots, "the stack would take more than {0} shots",
+     "la série prendrait plus de {0} vues : choisir une limite proche plus éloignée."},
+};
+
+// `text` with each "{k}" replaced by values[k].
+std::string Filled(std::string_view text, const std::vector<std::string>& values) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const bool slot = text[k] == '{' && k + 2 < text.size() && text[k + 2] == '}' &&
+                      text[k + 1] >= '0' && text[k + 1] <= '9';
+    const auto index = slot ? static_cast<std::size_t>(text[k + 1] - '0') : values.size();
+    if (index < values.size()) {
+      out += values[index];
+      k += 2;
+    } else {
+      out += text[k];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const MessageWording& WordingOf(MessageId id) {
+  for (const MessageWording& w : kWordings) {
+    if (w.id == id) return w;
+  }
+  return kWordings[0];  // every id has its wording: the catalogue's test checks it
+}
+
+std::string ConsoleText(const InputError& error) {
+  const std::string subject = error.option
+                                  ? std::string(OptionOf(*error.option).name)
+                                  : (error.values.empty() ? std::string() : error.values.front());
+  return subject + ": " + Filled(WordingOf(error.message).console, error.values);
+}
+
+std::string FrenchText(const InputError& error) {
+  const std::string sentence = Filled(WordingOf(error.message).french, error.values);
+  if (!error.option) return sentence;
+  return std::string(OptionOf(*error.option).word) + " : " + sentence;
+}
+
+}  // namespace calvora
