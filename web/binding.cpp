@@ -1,7 +1,7 @@
 // The WebAssembly module's face to the page (embind): the designed window as data, the page's
 // window with the user's actions forwarded to it and its controls read back, the help document
-// as HTML, calvora-calc's evaluation of input lines for the corpus check, and its planning
-// commands.
+// as HTML, and calvora-calc's evaluation of input lines for the corpus check (the planning
+// commands are in planning_binding.cpp).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -13,7 +13,6 @@
 #include "calc/planning/camera.h"
 #include "calc/window_layout.h"
 #include "commands/calc_session.h"
-#include "commands/planning.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
 #include "web/web_window.h"
@@ -251,17 +250,6 @@ val EvaluateCalcLines(const std::string& input, std::string separator) {
   return result;
 }
 
-// A planning command run as calvora-calc runs it: `args` are its words after the program's name.
-val Planning(const val& args) {
-  const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
-  const PlanningRun run = RunPlanning(words);
-  val result = val::object();
-  result.set("status", run.status);
-  result.set("out", run.out);
-  result.set("err", run.err);
-  return result;
-}
-
 }  // namespace
 }  // namespace calvora
 
@@ -270,7 +258,6 @@ EMSCRIPTEN_BINDINGS(calvora) {
   emscripten::function("layout", &Layout);
   emscripten::function("helpHtml", &HelpHtml);
   emscripten::function("evaluateCalcLines", &EvaluateCalcLines);
-  emscripten::function("planning", &Planning);
   emscripten::class_<Page>("Page")
       .constructor<std::string, emscripten::val>()
       .function("state", &Page::state)

@@ -1,7 +1,7 @@
 // The page's planning part against calvora-calc: commands entered through its fields give the
-// console's texts, refused input shows the console's message, the chart is inline SVG, the
-// camera starts from the calculator and follows it, and the part is usable by keyboard, by
-// screen reader and at phone width.
+// console's texts, input the console refuses is refused in French at its field, the chart is
+// inline SVG, the camera starts from the calculator and follows it, and the part is usable by
+// keyboard, by screen reader and at phone width.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { axeViolations, chooseEntry, desktopPlanning, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
@@ -125,25 +125,50 @@ describe("the tools give calvora-calc's texts", () => {
 });
 
 describe("refused input", () => {
-  // Each command and the fields its message names, marked invalid on the page.
+  // Each command the console refuses, the French sentence the page shows, and the fields it
+  // marks invalid.
   const REFUSED = [
-    { command: ["plan", "--format", "8", "--focal", "50", "--near", "0"], invalid: ["planning-plan-near"] },
-    { command: ["plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "2"], invalid: ["planning-plan-far"] },
-    { command: ["table", "--format", "8", "--aperture", "8", "--distance", "2"], invalid: ["planning-focal"] },
-    { command: ["table", "--size", "36", "x", "--focal", "50", "--aperture", "8", "--distance", "2"], invalid: ["planning-larg", "planning-haut"] },
-    { command: ["bracket", "--format", "8", "--focal", "50", "--near", "2"], invalid: ["planning-bracket-aperture"] },
-    { command: ["chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "2"], invalid: ["planning-chart-to"] },
+    {
+      command: ["plan", "--format", "8", "--focal", "50", "--near", "0"],
+      message: "Limite proche : doit être un nombre supérieur à 0, pas « 0 ».",
+      invalid: ["planning-plan-near"],
+    },
+    {
+      command: ["plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "2"],
+      message: "Limite éloignée : doit être au-delà de la limite proche (3,000 m).",
+      invalid: ["planning-plan-far"],
+    },
+    {
+      command: ["table", "--format", "8", "--aperture", "8", "--distance", "2"],
+      message: "Focale : une valeur est attendue.",
+      invalid: ["planning-focal"],
+    },
+    {
+      command: ["table", "--size", "36", "x", "--focal", "50", "--aperture", "8", "--distance", "2"],
+      message: "Côtés du format : « x » n'est pas un nombre.",
+      invalid: ["planning-larg", "planning-haut"],
+    },
+    {
+      command: ["bracket", "--format", "8", "--focal", "50", "--near", "2"],
+      message: "Ouverture : une valeur est attendue.",
+      invalid: ["planning-bracket-aperture"],
+    },
+    {
+      command: ["chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "2"],
+      message: "Distance finale : doit être au-delà de la distance de départ (5,000 m).",
+      invalid: ["planning-chart-to"],
+    },
   ];
 
-  it("shows the console's message in the tool, marks the field it names, and clears both once corrected", async () => {
+  it("shows the French message in the tool, marks the field it names, and clears both once corrected", async () => {
     const page = await freshPage();
-    for (const { command, invalid } of REFUSED) {
+    for (const { command, message, invalid } of REFUSED) {
       await enterCommand(page, command);
       const console = desktopPlanning(command);
       assert.equal(console.status, 2);
       const tool = command[0];
       const shown = await page.$eval(`#planning-${tool}-result`, (r) => ({ error: r.querySelector(".planning-error")?.textContent, table: !!r.querySelector("table, svg") }));
-      assert.deepEqual(shown, { error: console.err.split("\n")[0], table: false }, command.join(" "));
+      assert.deepEqual(shown, { error: message, table: false }, command.join(" "));
       const marked = await page.$$eval("#planning [aria-invalid=true]", (e) => e.map((x) => [x.id, x.getAttribute("aria-describedby").split(" ").at(-1)]));
       assert.deepEqual(marked, invalid.map((id) => [id, `planning-${tool}-error`]), command.join(" "));
       await enterCommand(page, [tool, "--format", "8", "--focal", "50", ...{ table: ["--aperture", "8", "--distance", "2"], plan: ["--near", "2"], bracket: ["--aperture", "8", "--near", "5"], chart: ["--aperture", "8", "--from", "1", "--to", "10"] }[tool]]);

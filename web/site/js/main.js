@@ -57,6 +57,7 @@ async function start() {
   refresh();
   root.removeAttribute("aria-busy");
   planning = buildPlanning({
+    table: engine.planningTable(),
     run: (args) => engine.planning(args),
     formats: layout.controls.find((c) => c.name === "Format").items,
     separator: () => separator,

@@ -1,5 +1,5 @@
 // The planning commands' output on the page: rows of the console's JSON as a table headed by
-// its field names, the chart's SVG as a node of the page, and the option a refusal names.
+// its field names, and the chart's SVG as a node of the page.
 
 const SVG_NS = "http://www.w3.org/2000/svg";
 
@@ -8,11 +8,6 @@ export function element(tag, properties = {}, ...children) {
   const e = Object.assign(document.createElement(tag), properties);
   e.append(...children);
   return e;
-}
-
-// The option a refused input names: "calvora-calc plan: --near: ..." gives "--near".
-export function namedOption(message) {
-  return /^calvora-calc \w+: (--[a-z]+)/.exec(message)?.[1] ?? null;
 }
 
 // The rows of a JSON output as a table headed by the console's field names.

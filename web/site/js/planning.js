@@ -1,68 +1,27 @@
 // The page's "Planification" part: calvora-calc's four planning tools (table, plan, bracket,
 // chart) run by the engine from the same argument lists as on the console, their rows shown as
-// tables headed by the console's field names, the chart drawn inline. Its camera (format, focal
-// length, circle of confusion) follows the calculator until the user edits it here.
-import { chartPicture, element, namedOption, rowsTable } from "./planning-output.js";
+// tables headed by the console's field names, the chart drawn inline. Its forms are built from
+// the engine's option table; its camera (format, focal length, circle of confusion: the options
+// every tool shares) follows the calculator until the user edits it here.
+import { chartPicture, element, rowsTable } from "./planning-output.js";
 
-// Each tool: its command, title, what it answers, and its fields (option, label, starting
-// value, hint). A field that takes several values repeats its option before each; a field left
-// empty passes no option, as on the console where the option is left out.
-const TOOLS = [
-  {
-    command: "table",
-    title: "Table de profondeur de champ",
-    about: "La zone de netteté pour chaque ouverture, puis chaque distance de mise au point.",
-    fields: [
-      { option: "--aperture", label: "Ouvertures N", value: () => "8 11 16", several: true },
-      { option: "--distance", label: "Distances de mise au point (m)", value: () => "1 2 5 10", several: true },
-    ],
-  },
-  {
-    command: "plan",
-    title: "Mise au point et ouverture",
-    about: "Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P.",
-    fields: [
-      { option: "--near", label: "Limite proche p (m)", value: () => "2" },
-      { option: "--far", label: "Limite éloignée P (m)", value: () => "5", hint: "Vide : jusqu'à l'infini." },
-    ],
-  },
-  {
-    command: "bracket",
-    title: "Série pour l'empilement de mises au point",
-    about: "Les vues qui, ensemble, sont nettes de l'infini jusqu'à p.",
-    fields: [
-      { option: "--aperture", label: "Ouverture N", value: () => "8" },
-      { option: "--near", label: "Limite proche p (m)", value: () => "2" },
-    ],
-  },
-  {
-    command: "chart",
-    title: "Graphique des limites de netteté",
-    about: "Les limites de netteté selon la distance de mise au point, de D1 à D2.",
-    picture: true,
-    fields: [
-      { option: "--aperture", label: "Ouvertures N", value: () => "4 8 16", several: true },
-      { option: "--from", label: "De D1 (m)", value: (separator) => `0${separator}5` },
-      { option: "--to", label: "À D2 (m)", value: () => "50" },
-    ],
-  },
-];
-
-const SEVERAL_HINT = "Une ou plusieurs valeurs, séparées par des espaces.";
-
-// A labelled text input with the console option it stands for and an optional hint; returns
-// the field's block and the input.
-function textField(id, label, option, hint, inputMode = "decimal") {
-  const input = element("input", { type: "text", id, autocomplete: "off", spellcheck: false });
-  input.inputMode = inputMode;
+// A labelled field with the console option it stands for and the option's hint (none when
+// empty); returns the field's block.
+function field(control, label, option, hint) {
   const block = element("div", { className: "planning-field" },
-    element("label", { htmlFor: id }, `${label} `, element("code", {}, option)), input);
+    element("label", { htmlFor: control.id }, `${label} `, element("code", {}, option)), control);
   if (hint) {
-    const note = element("span", { className: "planning-hint", id: `${id}-hint` }, hint);
-    input.setAttribute("aria-describedby", note.id);
+    const note = element("span", { className: "planning-hint", id: `${control.id}-hint` }, hint);
+    control.setAttribute("aria-describedby", note.id);
     block.append(note);
   }
-  return [block, input];
+  return block;
+}
+
+function textInput(id, inputMode = "decimal") {
+  const input = element("input", { type: "text", id, autocomplete: "off", spellcheck: false });
+  input.inputMode = inputMode;
+  return input;
 }
 
 // The option repeated before each value typed, the values separated by blanks.
@@ -70,28 +29,51 @@ function repeated(option, text) {
   return text.split(/\s+/).filter(Boolean).flatMap((value) => [option, value]);
 }
 
+// The kinds of option the camera fieldset shows; the others are the tools' own, the decimal
+// separator (the page's) and the flags.
+const CAMERA_KINDS = ["index", "sides", "number"];
+
 // Builds the part and returns it with `follow()`, which the page calls after each change of the
-// calculator. `run(args)` runs a planning command and gives {status, out, err}; `formats` are
-// the format list's entries, the last one taking typed sides; `separator()` is the page's
-// decimal separator; `camera()` gives the calculator's {format, larg, haut, focal, coc} as texts.
-export function buildPlanning({ run, formats, separator, camera }) {
+// calculator. `table` is the engine's planning table: each command with its French title and
+// question and its options (key, console name, kind, whether every command shares it, French
+// label, second label, hint, starting value); `run(args)` runs a planning command and gives
+// {status, out, err, option, message}, a refusal naming the key of the option at fault and
+// saying what is wrong in French; `formats` are the format list's entries, the last one taking
+// typed sides; `separator()` is the page's decimal separator; `camera()` gives the calculator's
+// {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys.
+export function buildPlanning({ table, run, formats, separator, camera }) {
   const section = element("section", { id: "planning", className: "planning" });
   section.setAttribute("aria-labelledby", "planning-title");
   section.append(element("h2", { id: "planning-title" }, "Planification"));
 
-  // The camera, shared by the four tools.
+  // The camera, shared by the four tools; `cameraInputs` by option key.
+  const shared = table[0].options.filter((o) => o.shared);
+  const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
+  const separatorOption = shared.find((o) => o.kind === "character");
   const otherFormat = formats.length - 1;
-  const format = element("select", { id: "planning-format" },
-    ...formats.map((text, index) => element("option", { value: String(index) }, text)));
-  const formatBlock = element("div", { className: "planning-field" },
-    element("label", { htmlFor: format.id }, "Format ", element("code", {}, "--format")), format);
-  const [largBlock, larg] = textField("planning-larg", "Largeur L (mm)", "--size");
-  const [hautBlock, haut] = textField("planning-haut", "Hauteur H (mm)", "--size");
-  const [focalBlock, focal] = textField("planning-focal", "Focale (mm)", "--focal");
-  const [cocBlock, coc] = textField("planning-coc", "Cercle de confusion (mm)", "--coc",
-    "Vide : calculé d'après la diagonale du format.");
+  const format = element("select", {}, ...formats.map((text, index) => element("option", { value: String(index) }, text)));
+  const [larg, haut] = [textInput("planning-larg"), textInput("planning-haut")];
+  const cameraInputs = {};
+  const sideBlocks = [];
+  const cameraBlocks = cameraOptions.flatMap((o) => {
+    if (o.kind === "index") {
+      format.id = `planning-${o.key}`;
+      cameraInputs[o.key] = [format];
+      return [field(format, o.label, o.name, o.hint)];
+    }
+    if (o.kind === "sides") {
+      cameraInputs[o.key] = [larg, haut];
+      sideBlocks.push(field(larg, o.label, o.name, ""), field(haut, o.label2, o.name, o.hint));
+      return sideBlocks;
+    }
+    const input = textInput(`planning-${o.key}`);
+    cameraInputs[o.key] = [input];
+    return [field(input, o.label, o.name, o.hint)];
+  });
+  const numberOptions = cameraOptions.filter((o) => o.kind === "number");
+  const text = (key) => cameraInputs[key][0].value.trim();
   const other = () => Number(format.value) === otherFormat;
-  const showSides = () => (largBlock.hidden = hautBlock.hidden = !other());
+  const showSides = () => sideBlocks.forEach((block) => (block.hidden = !other()));
   format.addEventListener("change", showSides);
 
   const followNote = element("p", { className: "planning-hint", id: "planning-follow-note" });
@@ -100,7 +82,7 @@ export function buildPlanning({ run, formats, separator, camera }) {
   followButton.setAttribute("aria-describedby", followNote.id);
   section.append(element("fieldset", { className: "planning-camera" },
     element("legend", {}, "Format, focale et cercle de confusion"),
-    formatBlock, largBlock, hautBlock, focalBlock, cocBlock, followButton, followNote));
+    ...cameraBlocks, followButton, followNote));
 
   // The camera takes the calculator's values while the user has not edited it here; a format
   // the calculator has not chosen leaves this one as it is.
@@ -119,44 +101,45 @@ export function buildPlanning({ run, formats, separator, camera }) {
       larg.value = c.larg;
       haut.value = c.haut;
     }
-    focal.value = c.focal;
-    coc.value = c.coc;
+    for (const o of numberOptions) cameraInputs[o.key][0].value = c[o.key];
     showSides();
   };
-  for (const input of [format, larg, haut, focal, coc]) input.addEventListener("input", () => setFollowing(false));
+  for (const input of Object.values(cameraInputs).flat()) input.addEventListener("input", () => setFollowing(false));
   followButton.addEventListener("click", () => {
     setFollowing(true);
     follow();
   });
   setFollowing(true);
 
-  const cameraInputs = { "--format": [format], "--size": [larg, haut], "--focal": [focal], "--coc": [coc] };
+  // The format by its entry, or the other format by its sides; a number left empty is left out.
   const cameraArgs = () => [
-    "--separator", separator(),
-    ...(other() ? ["--size", larg.value.trim(), haut.value.trim()] : ["--format", format.value]),
-    ...(focal.value.trim() ? ["--focal", focal.value.trim()] : []),
-    ...(coc.value.trim() ? ["--coc", coc.value.trim()] : []),
+    separatorOption.name, separator(),
+    ...cameraOptions.flatMap((o) => {
+      if (o.kind === "index") return other() ? [] : [o.name, format.value];
+      if (o.kind === "sides") return other() ? [o.name, larg.value.trim(), haut.value.trim()] : [];
+      return text(o.key) ? [o.name, text(o.key)] : [];
+    }),
   ];
   // What the results were computed for, since the camera may follow the calculator after.
   const cameraSummary = () => {
     const name = other() ? `${larg.value.trim()} x ${haut.value.trim()} mm` : formats[Number(format.value)];
-    const circle = coc.value.trim() ? `, cercle de confusion ${coc.value.trim()} mm` : "";
-    return `${name}, focale ${focal.value.trim()} mm${circle}`;
+    const circle = text("coc") ? `, cercle de confusion ${text("coc")} mm` : "";
+    return `${name}, focale ${text("focal")} mm${circle}`;
   };
 
-  for (const tool of TOOLS) {
+  for (const tool of table) {
     const id = `planning-${tool.command}`;
+    // A tool whose output is rows asks for them in JSON; the chart's output is its picture.
+    const json = tool.options.find((o) => o.key === "json");
     const form = element("form", { className: "planning-tool", id, noValidate: true });
     form.setAttribute("aria-labelledby", `${id}-title`);
     form.append(element("h3", { id: `${id}-title` }, tool.title), element("p", { className: "planning-about" }, tool.about));
-    const inputs = tool.fields.map((f) => {
+    const inputs = tool.options.filter((o) => !o.shared).map((o) => {
       // Several values need the blank, which a decimal keypad lacks.
-      const [block, input] = f.several
-        ? textField(`${id}-${f.option.slice(2)}`, f.label, f.option, SEVERAL_HINT, "text")
-        : textField(`${id}-${f.option.slice(2)}`, f.label, f.option, f.hint);
-      input.value = f.value(separator());
-      form.append(block);
-      return [f, input];
+      const input = textInput(`${id}-${o.key}`, o.kind === "numbers" ? "text" : "decimal");
+      input.value = o.start.replaceAll(",", separator());
+      form.append(field(input, o.label, o.name, o.hint));
+      return [o, input];
     });
     const result = element("div", { className: "planning-result", id: `${id}-result` });
     result.setAttribute("aria-live", "polite");
@@ -166,12 +149,12 @@ export function buildPlanning({ run, formats, separator, camera }) {
     form.addEventListener("submit", (event) => {
       event.preventDefault();
       const args = [tool.command, ...cameraArgs()];
-      for (const [f, input] of inputs) {
-        const text = input.value.trim();
-        if (f.several) args.push(...repeated(f.option, text));
-        else if (text) args.push(f.option, text);
+      for (const [o, input] of inputs) {
+        const value = input.value.trim();
+        if (o.kind === "numbers") args.push(...repeated(o.name, value));
+        else if (value) args.push(o.name, value);
       }
-      if (!tool.picture) args.push("--json");
+      if (json) args.push(json.name);
       try {
         show(run(args));
       } catch (error) {
@@ -182,7 +165,8 @@ export function buildPlanning({ run, formats, separator, camera }) {
 
     const errorId = `${id}-error`;
     const showError = (message) => result.replaceChildren(element("p", { className: "planning-error", id: errorId }, message));
-    // A field the message names is marked invalid and described by the message too.
+    // The field of the option a refusal is about is marked invalid and described by the message
+    // too.
     const described = (input, withError) => {
       const ids = (input.getAttribute("aria-describedby") ?? "").split(" ").filter((d) => d && d !== errorId);
       if (withError) ids.push(errorId);
@@ -195,18 +179,17 @@ export function buildPlanning({ run, formats, separator, camera }) {
         described(input, false);
       }
       if (output.status !== 0) {
-        const message = output.err.split("\n")[0];
-        const option = namedOption(message);
-        for (const input of [...(cameraInputs[option] ?? []), ...inputs.filter(([f]) => f.option === option).map(([, i]) => i)]) {
+        const fields = [...(cameraInputs[output.option] ?? []), ...inputs.filter(([o]) => o.key === output.option).map(([, i]) => i)];
+        for (const input of fields) {
           input.setAttribute("aria-invalid", "true");
           described(input, true);
           invalid.push(input);
         }
-        showError(message);
+        showError(output.message);
         return;
       }
       const caption = `${tool.title} : ${cameraSummary()}`;
-      if (tool.picture) {
+      if (!json) {
         result.replaceChildren(element("figure", { className: "planning-figure" },
           chartPicture(output.out), element("figcaption", {}, caption)));
       } else {
