@@ -11,9 +11,11 @@
 #include "calc_session.h"
 #include "calc_usage.h"
 #include "planning.h"
-#include "text/utf8.h"
+#include "planning_options.h"
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The names an input line may assign, one a line with its kind and, for a list or the radio
 // group, its number of entries: what a generator of input lines needs.
@@ -55,8 +57,8 @@ int main(int argc, char** argv) {
     if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");
     if (k + 1 == argc) return Usage("--separator needs a character");
     separator = argv[++k];
-    if (!calvora::IsOneCharacter(separator)) {
-      return Usage("--separator: \"" + separator + "\" is not one character");
+    if (const std::string problem = calvora::SeparatorProblem(separator); !problem.empty()) {
+      return Usage("--separator: " + problem);
     }
   }
 
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
   std::string line;
   for (long number = 1; std::getline(std::cin, line); ++number) {
     if (!std::cin.eof() && !line.empty() && line.back() == '\r') line.pop_back();
+    // Editors on some systems start a UTF-8 file with a byte order mark, invisible to the user.
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     const calvora::CalcSession::Outcome outcome = session.evaluate(line);
     if (!outcome.error.empty()) {
       std::cout.flush();

@@ -20,6 +20,11 @@ const PlanningCommand* Find(std::string_view name) {
   return nullptr;
 }
 
+constexpr std::string_view kDistancesHelp =
+    "Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m\n"
+    "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
+    "more as it takes for neighbouring shots to differ.\n\n";
+
 std::string Usage(const PlanningCommand& c) {
   return "usage: calvora-calc " + std::string(c.name) + " " + std::string(c.synopsis) + "\n";
 }
@@ -33,7 +38,7 @@ std::string Help(const PlanningCommand& c) {
         "                    when the decimal separator is , and by , otherwise\n"
         "  --json            JSON: an array with one object per row\n";
   }
-  help += "  --help            this help\n\n" + std::string(c.output);
+  help += "  --help            this help\n\n" + std::string(kDistancesHelp) + std::string(c.output);
   return help;
 }
 

@@ -22,7 +22,8 @@ const PlanningCommand kBracketCommand{
     "(--format I | --size L H) --focal F [--coc C] --aperture N --near p\n"
     "                            [--separator C] [--csv | --json]",
     "The shots of a focus stack, sharp together from infinity down to p. Shot 1 focuses at the\n"
-    "hyperfocal distance; each next shot's far limit falls on the previous shot's near limit.\n",
+    "hyperfocal distance plus the focal length, the nearest focus whose far limit is infinite;\n"
+    "each next shot's far limit falls on the previous shot's near limit.\n",
     "  --aperture N      the f-number of every shot\n"
     "  --near p          the nearest distance to be sharp, m, beyond the focal length\n",
     "One row per shot, with the fields:\n"

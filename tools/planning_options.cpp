@@ -93,8 +93,8 @@ std::vector<Extended> PositiveNumbers(const ParsedOptions& options, std::string_
 CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   CommonInputs in;
   in.separator = options.Has("--separator") ? Required(options, "--separator") : ",";
-  if (!IsOneCharacter(in.separator)) {
-    throw InputError("--separator", Quoted(in.separator) + " is not one character");
+  if (const std::string problem = SeparatorProblem(in.separator); !problem.empty()) {
+    throw InputError("--separator", problem);
   }
   if (options.Has("--format") == options.Has("--size")) {
     throw InputError("--format", "give either --format or --size");
@@ -122,6 +122,15 @@ CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   return in;
 }
 
+std::string SeparatorProblem(std::string_view separator) {
+  if (!IsOneCharacter(separator)) return Quoted(separator) + " is not one character";
+  if (separator.find_first_of("0123456789+-eE \t") != std::string_view::npos) {
+    return Quoted(separator) +
+           " would make numbers ambiguous: not a digit, a sign, e, E or a blank";
+  }
+  return {};
+}
+
 std::string CommonOptionsHelp() {
   std::string help = "  --format I        the format, an entry of the window's list:\n";
   const std::vector<std::string> formats = ListEntries(List::Format);
@@ -134,7 +143,8 @@ std::string CommonOptionsHelp() {
       "  --focal F         the focal length, mm\n"
       "  --coc C           imposes the circle of confusion, mm; without it, it is computed\n"
       "                    from the format's diagonal: 0,03 mm for 24 x 36\n"
-      "  --separator C     the decimal separator of every number read and written (default ,)\n";
+      "  --separator C     the decimal separator of every number read and written (default ,);\n"
+      "                    not a digit, a sign, e, E or a blank\n";
   return help;
 }
 

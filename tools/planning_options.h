@@ -61,6 +61,11 @@ struct CommonInputs {
 // Separator, format (--format or --size), focal length, circle of confusion, output mode.
 CommonInputs ReadCommonInputs(const ParsedOptions& options);
 
+// Why `separator` cannot be the decimal separator, or "" when it can: it must be one character,
+// and none that a number can hold besides it (a digit, a sign, "e", "E") or a blank, which
+// would make "2,000" or "1E5" ambiguous.
+std::string SeparatorProblem(std::string_view separator);
+
 // The help lines of the common options, the format list included.
 std::string CommonOptionsHelp();
 

@@ -1,5 +1,7 @@
 // calvora-calc plan: from the wanted limits of sharpness to the focus distance and aperture.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/planning/focus_plan.h"
 #include "planning_command.h"
@@ -14,8 +16,10 @@ constexpr OptionSpec kOwn[] = {{"--near", 1, false}, {"--far", 1, false}};
 std::string Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended near = PositiveNumber("--near", Required(options, "--near"), in.separator);
   std::optional<Extended> far;
-  if (options.Has("--far") && Required(options, "--far") != "inf") {
-    far = PositiveNumber("--far", Required(options, "--far"), in.separator);
+  // "inf" and "none" both mean no far limit, as leaving --far out does.
+  const std::vector<std::string>& farText = options.Values("--far");
+  if (!farText.empty() && farText.front() != "inf" && farText.front() != "none") {
+    far = PositiveNumber("--far", farText.front(), in.separator);
   }
   return WriteReport(FocusPlan(in.camera, near, far, in.separator), in.mode, in.separator);
 }

@@ -80,10 +80,10 @@ describe("the tools give calvora-calc's texts", () => {
       command: ["bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "2"],
       count: 11,
       rows: {
-        0: { Vue: "1", Distance: "41,670 m", DistMin: "20,860 m", DistMax: "Infini" },
-        1: { Vue: "2", Distance: "13,930 m", DistMin: "10,460 m", DistMax: "20,860 m" },
-        2: { Vue: "3", Distance: "8,381 m", DistMin: "6,992 m", DistMax: "10,460 m" },
-        10: { Vue: "11", Distance: "2,034 m", DistMin: "1,944 m", DistMax: "2,133 m" },
+        0: { Vue: "1", Distance: "41,770 m", DistMin: "20,880 m", DistMax: "Infini" },
+        1: { Vue: "2", Distance: "13,940 m", DistMin: "10,470 m", DistMax: "20,880 m" },
+        2: { Vue: "3", Distance: "8,385 m", DistMin: "6,995 m", DistMax: "10,470 m" },
+        10: { Vue: "11", Distance: "2,035 m", DistMin: "1,944 m", DistMax: "2,134 m" },
       },
     },
     {
