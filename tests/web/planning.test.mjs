@@ -189,6 +189,23 @@ describe("chart", () => {
   }
 });
 
+describe("chart on a phone", () => {
+  it("keeps its texts at their designed size at 390 pixels, scrolling sideways inside the page", async () => {
+    const page = await freshPage({ width: 390, height: 900 });
+    await enterCommand(page, ["chart", "--format", "8", "--focal", "50", "--aperture", "4", "--aperture", "8", "--from", "0,5", "--to", "50"]);
+    const shown = await page.$eval("#planning-chart-result", (r) => {
+      const svg = r.querySelector("svg");
+      const sizes = [...svg.querySelectorAll("text")].map((t) => Number(getComputedStyle(t).fontSize.replace("px", "")) * (svg.getBoundingClientRect().width / svg.viewBox.baseVal.width));
+      const figure = r.querySelector("figure");
+      return { smallest: Math.min(...sizes), scrolls: figure.scrollWidth > figure.clientWidth, page: document.documentElement.scrollWidth };
+    });
+    assert.ok(shown.smallest >= 11.9, `texts ${shown.smallest} px high`);
+    assert.equal(shown.scrolls, true);
+    assert.ok(shown.page <= 390, `page ${shown.page} px wide`);
+    await page.close();
+  });
+});
+
 describe("camera", () => {
   const cameraShown = (page) =>
     page.evaluate(() => {
