@@ -95,7 +95,7 @@ describe("the tools give calvora-calc's texts", () => {
       // Typed sides, an imposed circle, and a distance not beyond the focal length.
       command: ["table", "--size", "36", "24", "--focal", "50", "--coc", "0,02", "--aperture", "11", "--distance", "0,04", "--distance", "3"],
       count: 2,
-      rows: { 0: { Distance: "0,040 m", HyperFoc: "11,360 m", DistMin: "", DistMax: "", Profondeur: "" }, 1: { DistMin: "2,382 m" } },
+      rows: { 0: { Distance: "0,04000 m", HyperFoc: "11,360 m", DistMin: "", DistMax: "", Profondeur: "" }, 1: { DistMin: "2,382 m" } },
     },
     {
       language: "en-US",
