@@ -2,10 +2,10 @@
 // bytes as the settings file, then driven by a sequence of user events. Checked on every code
 // setter: the controls raise their events by the event rules. Checked after the start and
 // after every event: nothing escapes; each result box holds what a fresh window computes from
-// the same inputs or, where that pass does not write it, the text of the last pass that did;
-// a tintable box is tinted exactly when it is empty, save for the boxes that an outer failure
-// keeps; the enabled, visible and focus states follow the handlers that ran; a save then a
-// load then a save gives the same bytes.
+// the same inputs, and once the tables are filled every pass writes every box (emptying the
+// ones it cannot compute), so none keeps a text of earlier inputs; a tintable box is tinted
+// exactly when it is empty; the enabled, visible and focus states follow the handlers that
+// ran; a save then a load then a save gives the same bytes.
 //
 // Input: the settings file's bytes, then "#events\n", then the events (without the marker the
 // whole input is the settings file). Each event is a letter and its operand bytes:
@@ -216,7 +216,7 @@ class Harness : public ControlEvents {
       case Sender::Distance:
       case Sender::CConf:
         formatOther_ = OnLast(controls_, List::Format);
-        if (*formatOther_ && IsList(sender)) focus_ = Widget::FrmH;
+        if (*formatOther_ && sender == Sender::Format) focus_ = Widget::FrmH;
         break;
       case Sender::Focale:
         focaleOther_ = OnLast(controls_, List::Focale);
@@ -234,6 +234,8 @@ class Harness : public ControlEvents {
   void Computed() {
     const Pass pass = FreshPass(InputsOf(controls_, separator_), !loading_);
     for (Box b : kBoxes) {
+      Expect(loading_ || pass.texts[At(b)].has_value(),
+             "box " + std::to_string(At(b)) + " kept an earlier pass's text");
       if (pass.texts[At(b)]) texts_[At(b)] = *pass.texts[At(b)];
     }
     colours_ = pass.colours;
@@ -253,14 +255,11 @@ class Harness : public ControlEvents {
       Expect(controls_.boxColour(b) == colours_[At(b)],
              "box " + std::to_string(At(b)) + " has the wrong colour");
     }
-    // An outer failure tints HyperFoc and keeps Gr, ChObjH and ChObjV as they were, untinted.
-    const bool outerFailed = controls_.boxColour(Box::HyperFoc) == BoxColour::Tint;
     for (Box b : kTintable) {
       const bool tinted = controls_.boxColour(b) == BoxColour::Tint;
-      const bool kept = outerFailed && (b == Box::Gr || b == Box::ChObjH || b == Box::ChObjV);
-      Expect(kept ? !tinted : tinted == controls_.boxText(b).empty(),
-             "box " + std::to_string(At(b)) + " tinted " + std::to_string(tinted) + " with \"" +
-                 controls_.boxText(b) + "\"");
+      Expect(tinted == controls_.boxText(b).empty(), "box " + std::to_string(At(b)) + " tinted " +
+                                                         std::to_string(tinted) + " with \"" +
+                                                         controls_.boxText(b) + "\"");
     }
   }
 
