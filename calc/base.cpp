@@ -32,7 +32,9 @@ void TBase::FormatChange(Sender sender) {
     controls_.setEnabled(Widget::FrmDiff, true);
     controls_.setEnabled(Widget::FrmH, true);
     controls_.setEnabled(Widget::FrmV, true);
-    if (IsList(sender)) controls_.setFocus(Widget::FrmH);
+    // Choosing "Autre Format (mm)" leads on to its width; a change of the aperture, which shares
+    // this handler, leaves the focus where the user is typing.
+    if (sender == Sender::Format) controls_.setFocus(Widget::FrmH);
   } else {
     controls_.setEnabled(Widget::FrmDiff, false);
     controls_.setEnabled(Widget::FrmH, false);

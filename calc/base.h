@@ -53,7 +53,13 @@ class TBase : public ControlEvents {
   // Each region returns false on an unusable text or the distance guard, and lets a fault of the
   // arithmetic or of a lookup escape as CalcFault; the caller handles both alike. Texts are
   // refused without an exception because they are the common failure, met while typing.
-  bool OuterRegion();
+  // Which boxes without a validity colour the outer region wrote before it failed: those it did
+  // not write are emptied rather than left with an earlier pass's text.
+  struct OuterWritten {
+    bool speeds = false;  // FocEquival and VitesseMin
+    bool coc = false;     // CercleConf
+  };
+  bool OuterRegion(OuterWritten& written);
   bool InnerRegion();
 
   Controls& controls_;

@@ -1,6 +1,7 @@
 // Calcul: from the current inputs to the ten result boxes. Two nested failure regions: a failure
 // up to the hyperfocal distance (outer) or from the subject distance on (inner) empties and
-// tints the boxes that depend on it; nothing escapes.
+// tints the boxes that depend on it, so that no box keeps a text computed from earlier inputs;
+// nothing escapes.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -33,6 +34,14 @@ std::optional<Extended> Parse(const Controls& c, Edit edit, const std::string& s
   return ReadNumber(c.text(edit), separator);
 }
 
+// A typed focal length, format side or circle of confusion: a length of zero or less describes
+// no camera, so it is as unusable as an unreadable text.
+std::optional<Extended> ParseLength(const Controls& c, Edit edit, const std::string& separator) {
+  const std::optional<Extended> value = Parse(c, edit, separator);
+  if (value && *value > 0.0_ext) return value;
+  return std::nullopt;
+}
+
 // Runs a region: false when it failed, by an unusable text or by a fault.
 template <typename Region>
 bool Succeeds(Region region) {
@@ -52,27 +61,34 @@ void Fail(Controls& c, std::initializer_list<Box> boxes) {
 
 void TBase::Calcul() {
   for (Box b : kTintableBoxes) controls_.setBoxColour(b, BoxColour::Normal);
-  if (!Succeeds([this] { return OuterRegion(); })) {
-    Fail(controls_, {Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora});
+  OuterWritten written;
+  if (!Succeeds([this, &written] { return OuterRegion(written); })) {
+    Fail(controls_, {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc, Box::DistMin, Box::DistMax,
+                     Box::Calvora});
+    if (!written.speeds) {
+      controls_.setBoxText(Box::FocEquival, "");
+      controls_.setBoxText(Box::VitesseMin, "");
+    }
+    if (!written.coc) controls_.setBoxText(Box::CercleConf, "");
   }
 }
 
-bool TBase::OuterRegion() {
+bool TBase::OuterRegion(OuterWritten& written) {
   Controls& c = controls_;
   Tables& t = tables_;
   const auto i = [&c] { return c.itemIndex(List::Format); };
 
   const std::optional<Extended> F = OnLastEntry(c, List::Focale)
-                                        ? Parse(c, Edit::FocDiff, separator_)
+                                        ? ParseLength(c, Edit::FocDiff, separator_)
                                         : At(t.TabFoc, c.itemIndex(List::Focale));
   if (!F) return false;
   ValFoc = *F;
 
   if (i() == t.IdxAutreFrm) {
-    const std::optional<Extended> a = Parse(c, Edit::FrmH, separator_);
+    const std::optional<Extended> a = ParseLength(c, Edit::FrmH, separator_);
     if (!a) return false;
     At(t.TabLarg, t.IdxAutreFrm) = *a;
-    const std::optional<Extended> b = Parse(c, Edit::FrmV, separator_);
+    const std::optional<Extended> b = ParseLength(c, Edit::FrmV, separator_);
     if (!b) return false;
     At(t.TabHaut, t.IdxAutreFrm) = *b;
     At(t.TabDiag, t.IdxAutreFrm) = Diagonal(*a, *b);
@@ -85,13 +101,15 @@ bool TBase::OuterRegion() {
 
   const std::int64_t m = Round(Mul(static_cast<Extended>(n), kShutterFactor));
   c.setBoxText(Box::VitesseMin, "1/" + IntegerText(m) + " s");
+  written.speeds = true;
 
   const std::optional<Extended> coc =
-      c.radioIndex() == 1 ? Parse(c, Edit::CConf, separator_)
+      c.radioIndex() == 1 ? ParseLength(c, Edit::CConf, separator_)
                           : ComputedCoC(At(t.TabDiag, i()), At(t.TabDiag, t.Idx2436));
   if (!coc) return false;
   ValCoC = *coc;
   c.setBoxText(Box::CercleConf, FormatFixed(*coc, 2, 4, separator_) + " mm");
+  written.coc = true;
 
   const Extended N = At(t.TabOuv, c.itemIndex(List::Ouverture));
   ValHF = Hyperfocal(*F, N, *coc);

@@ -22,9 +22,12 @@ Extended Metres(Extended F) {
 }
 
 Sharpness SharpnessAt(Extended Hf, Extended s, Extended f) {
-  const Extended far = Div(Mul(Hf, s), Add(Sub(Hf, s), f));
-  const Extended near = Div(Mul(Hf, s), Sub(Add(Hf, s), f));
-  return {near, far, Hf > s};
+  const Extended product = Mul(Hf, s);
+  const Extended denominator = Add(Sub(Hf, s), f);
+  const bool bounded = denominator > 0.0_ext;
+  const Extended far = bounded ? Div(product, denominator) : 0.0_ext;
+  const Extended near = Div(product, Sub(Add(Hf, s), f));
+  return {near, far, bounded};
 }
 
 }  // namespace calvora

@@ -21,11 +21,12 @@ Extended Metres(Extended F);
 // The limits of sharpness at a subject distance s, in metres.
 struct Sharpness {
   Extended near, far;  // p and P
-  bool bounded;        // Hf > s; otherwise the far limit is infinite, whatever `far` holds
+  bool bounded;        // (Hf − s) + f > 0; otherwise the far limit is infinite and `far` is 0
 };
 
-// Far limit P := (Hf × s) / ((Hf − s) + f), then near limit p := (Hf × s) / ((Hf + s) − f), both
-// computed whether or not the far limit is bounded. The caller checks s > f first.
+// Far limit P := (Hf × s) / ((Hf − s) + f), infinite when that denominator is zero or less (it
+// is then not divided by), then near limit p := (Hf × s) / ((Hf + s) − f). The caller checks
+// s > f first.
 Sharpness SharpnessAt(Extended Hf, Extended s, Extended f);
 
 }  // namespace calvora

@@ -16,14 +16,15 @@ std::string DistanceText(Extended metres, std::string_view separator) {
   return FormatFixed(metres, 4, 3, separator) + " m";
 }
 
-std::string FarLimitText(const Sharpness& limits, std::string_view separator) {
-  return limits.bounded ? DistanceText(limits.far, separator) : "Infini";
+std::string FarLimitText(const Sharpness& limits, std::string_view separator,
+                         DistanceWriter write) {
+  return limits.bounded ? write(limits.far, separator) : "Infini";
 }
 
-std::string DepthText(const Sharpness& limits, std::string_view separator) {
+std::string DepthText(const Sharpness& limits, std::string_view separator, DistanceWriter write) {
   if (!limits.bounded) return "Infinie";
   const Extended depth = Sub(limits.far, limits.near);
-  return kMinDepth > depth ? "< 1 mm" : DistanceText(depth, separator);
+  return kMinDepth > depth ? "< 1 mm" : write(depth, separator);
 }
 
 }  // namespace calvora

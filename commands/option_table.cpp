@@ -65,8 +65,9 @@ constexpr OptionUse kUses[] = {
      "from the format's diagonal: 0,03 mm for 24 x 36",
      "Cercle de confusion (mm)", "", "Vide : calculé d'après la diagonale du format.", ""},
     {OptionId::Separator, kEveryCommand, Kind::Character,
-     "the decimal separator of every number read and written (default ,)", "Séparateur décimal", "",
-     "Le séparateur décimal des nombres lus et écrits.", ""},
+     "the decimal separator of every number read and written (default ,);\n"
+     "not a digit, a sign, e, E or a blank",
+     "Séparateur décimal", "", "Le séparateur décimal des nombres lus et écrits.", ""},
     // The output.
     {OptionId::Csv, kRowCommands, Kind::Flag,
      "CSV: a header, then one line per row; fields separated by ;\n"

@@ -22,6 +22,11 @@ const PlanningCommand* Find(std::string_view name) {
   return nullptr;
 }
 
+constexpr std::string_view kDistancesHelp =
+    "Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m\n"
+    "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
+    "more as it takes for neighbouring shots to differ.\n\n";
+
 std::string Usage(const PlanningCommand& c) {
   const std::string start = "usage: calvora-calc " + std::string(c.name) + " ";
   return start + Synopsis(c.id, start.size()) + "\n";
@@ -29,7 +34,7 @@ std::string Usage(const PlanningCommand& c) {
 
 std::string Help(const PlanningCommand& c) {
   return Usage(c) + "\n" + std::string(c.description) + "\nOptions:\n" + OptionsHelp(c.id) + "\n" +
-         std::string(c.output);
+         std::string(kDistancesHelp) + std::string(c.output);
 }
 
 }  // namespace

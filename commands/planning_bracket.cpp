@@ -21,7 +21,8 @@ const PlanningCommand kBracketCommand{
     Command::Bracket,
     "bracket",
     "The shots of a focus stack, sharp together from infinity down to p. Shot 1 focuses at the\n"
-    "hyperfocal distance; each next shot's far limit falls on the previous shot's near limit.\n",
+    "hyperfocal distance plus the focal length, the nearest focus whose far limit is infinite;\n"
+    "each next shot's far limit falls on the previous shot's near limit.\n",
     "One row per shot, with the fields:\n"
     "  Vue        the shot's number\n"
     "  Distance   where it focuses\n"

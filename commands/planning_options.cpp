@@ -73,11 +73,19 @@ std::vector<Extended> PositiveNumbers(const ParsedOptions& options, OptionId id,
   return numbers;
 }
 
+std::optional<MessageId> SeparatorProblem(std::string_view separator) {
+  if (!IsOneCharacter(separator)) return MessageId::NotOneCharacter;
+  if (separator.find_first_of("0123456789+-eE \t") != std::string_view::npos) {
+    return MessageId::AmbiguousSeparator;
+  }
+  return std::nullopt;
+}
+
 CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   CommonInputs in;
   in.separator = options.Has(OptionId::Separator) ? Required(options, OptionId::Separator) : ",";
-  if (!IsOneCharacter(in.separator)) {
-    throw InputError(OptionId::Separator, MessageId::NotOneCharacter, {in.separator});
+  if (const std::optional<MessageId> problem = SeparatorProblem(in.separator)) {
+    throw InputError(OptionId::Separator, *problem, {in.separator});
   }
   if (options.Has(OptionId::Format) == options.Has(OptionId::Size)) {
     throw InputError(OptionId::Format, MessageId::FormatOrSize);

@@ -12,6 +12,7 @@
 
 #include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
+#include "calc/planning/input_error.h"
 #include "commands/option_table.h"
 
 namespace calvora {
@@ -49,5 +50,10 @@ struct CommonInputs {
 
 // Separator, format (--format or --size), focal length, circle of confusion, output mode.
 CommonInputs ReadCommonInputs(const ParsedOptions& options);
+
+// Why `separator` cannot be the decimal separator, or nothing when it can: it must be one
+// character, and none that a number can hold besides it (a digit, a sign, "e", "E") or a blank,
+// which would make "2,000" or "1E5" ambiguous.
+std::optional<MessageId> SeparatorProblem(std::string_view separator);
 
 }  // namespace calvora

@@ -1,5 +1,7 @@
 // calvora-calc plan: from the wanted limits of sharpness to the focus distance and aperture.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/planning/focus_plan.h"
 #include "commands/planning_command.h"
@@ -13,8 +15,12 @@ std::string Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended near =
       PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
   std::optional<Extended> far;
-  if (options.Has(OptionId::Far) && Required(options, OptionId::Far) != "inf") {
-    far = PositiveNumber(OptionId::Far, Required(options, OptionId::Far), in.separator);
+  // "inf" and "none" both mean no far limit, as leaving --far out does.
+  if (options.Has(OptionId::Far)) {
+    const std::string& farText = Required(options, OptionId::Far);
+    if (farText != "inf" && farText != "none") {
+      far = PositiveNumber(OptionId::Far, farText, in.separator);
+    }
   }
   return WriteReport(FocusPlan(in.camera, near, far, in.separator), in.mode, in.separator);
 }

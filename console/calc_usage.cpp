@@ -39,12 +39,14 @@ printed.
 
 Options:
   --separator C  the decimal separator of every number read and written: one
-                 character, "," when not given
+                 character, "," when not given; not a digit, a sign, e, E or a
+                 blank
   --help         print this page and exit
   --version      print the version and exit
 
 Input: NAME=VALUE assignments separated by TABs, applied from left to right; an
-empty line changes nothing. The NAMEs, case-sensitive:
+empty line changes nothing; a byte order mark at the start of the input is
+skipped. The NAMEs, case-sensitive:
   Format=INDEX    the sensor or film format; INDEX selects one of these entries:
 )");
   text.append(IndexedEntries(List::Format, ": long side FrmH, short side FrmV"));
@@ -65,7 +67,8 @@ empty line changes nothing. The NAMEs, case-sensitive:
 An INDEX is a decimal integer (a leading '-' allowed) in the signed 32-bit range.
 A TEXT is taken as it is, up to the next TAB, and read as a number written with
 the decimal separator (an exponent such as 1,5E1 allowed); a text that is no
-usable number leaves the results that depend on it empty.
+usable number, or a focal length, side or circle of confusion of zero or less,
+leaves the results that depend on it empty.
 
 Output: for each input line, the ten results as NAME=TEXT separated by TABs, each
 text as the window shows it, with its unit:

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "calc/memory_controls.h"
-#include "commands/calc_session.h"
+#include "calc/planning/input_error.h"
+#include "commands/calc_input.h"
 #include "commands/planning.h"
+#include "commands/planning_options.h"
+#include "commands/refusal_text.h"
 #include "console/calc_usage.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -55,22 +57,15 @@ int main(int argc, char** argv) {
     if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");
     if (k + 1 == argc) return Usage("--separator needs a character");
     separator = argv[++k];
-    if (!calvora::IsOneCharacter(separator)) {
-      return Usage("--separator: \"" + separator + "\" is not one character");
+    if (const auto problem = calvora::SeparatorProblem(separator)) {
+      using calvora::InputError, calvora::OptionId;
+      return Usage(calvora::ConsoleText(InputError(OptionId::Separator, *problem, {separator})));
     }
   }
 
-  calvora::CalcSession session(separator);
-  std::string line;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
-    if (!std::cin.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-    const calvora::CalcSession::Outcome outcome = session.evaluate(line);
-    if (!outcome.error.empty()) {
-      std::cout.flush();
-      std::cerr << "calvora-calc: line " << number << ": " << outcome.error << "\n";
-      return 2;
-    }
-    std::cout << outcome.output;
-  }
-  return 0;
+  const std::string error = calvora::RunCalcLines(std::cin, std::cout, separator);
+  if (error.empty()) return 0;
+  std::cout.flush();
+  std::cerr << error << "\n";
+  return 2;
 }

@@ -6,13 +6,14 @@
 #include <emscripten/val.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/planning/camera.h"
 #include "calc/window_layout.h"
-#include "commands/calc_session.h"
+#include "commands/calc_input.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
 #include "web/web_window.h"
@@ -224,29 +225,15 @@ std::string HelpHtml(const val& bytes) {
   return document ? rtf::ToHtml(*document) : std::string();
 }
 
-// calvora-calc's output for the lines of `input` (each ended by "\n"), from a fresh start; at a
-// refused line, what came before and the message calvora-calc writes to its error stream.
-val EvaluateCalcLines(const std::string& input, std::string separator) {
-  CalcSession session(std::move(separator));
-  std::string output;
-  std::size_t start = 0;
-  long number = 1;
+// calvora-calc's output for the lines of `input`, from a fresh start; at a refused line, what
+// came before and the message calvora-calc writes to its error stream.
+val EvaluateCalcLines(const std::string& input, const std::string& separator) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  const std::string error = RunCalcLines(in, out, separator);
   val result = val::object();
-  while (start < input.size()) {
-    std::size_t end = input.find('\n', start);
-    if (end == std::string::npos) end = input.size();
-    std::string_view line(input.data() + start, end - start);
-    if (end < input.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const CalcSession::Outcome outcome = session.evaluate(line);
-    if (!outcome.error.empty()) {
-      result.set("error", "calvora-calc: line " + std::to_string(number) + ": " + outcome.error);
-      break;
-    }
-    output += outcome.output;
-    start = end + 1;
-    ++number;
-  }
-  result.set("output", output);
+  if (!error.empty()) result.set("error", error);
+  result.set("output", out.str());
   return result;
 }
 

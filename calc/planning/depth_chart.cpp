@@ -13,6 +13,7 @@
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
 #include "calc/planning/input_error.h"
+#include "calc/planning/limit_texts.h"
 #include "calc/planning/log_scale.h"
 #include "calc/sharpness_text.h"
 #include "text/markup_escape.h"
@@ -21,9 +22,18 @@ namespace calvora {
 
 namespace {
 
-constexpr int kWidth = 860, kHeight = 560;
+// The legend goes below the plot, so that the picture stays narrow enough for its texts to be
+// read when a phone's screen shows it whole; its height grows with the number of bands.
+constexpr int kWidth = 590;
 constexpr double kLeft = 90, kRight = 560, kTop = 70, kBottom = 480;  // the plot's frame
-constexpr double kLegend = 590;
+constexpr double kLegend = kLeft, kLegendTop = kBottom + 72;
+constexpr double kBandRow = 24, kMarksGap = 36, kMarkRow = 24;  // the legend's rows
+
+// The legend's header, a row per band, then the two marks' rows and a margin.
+int Height(std::size_t bands) {
+  return static_cast<int>(kLegendTop + kBandRow * static_cast<double>(bands) + kMarksGap +
+                          kMarkRow + 20);
+}
 constexpr int kSamples = 200;  // focus distances per band
 constexpr std::string_view kColours[] = {"#1c7ed6", "#e8590c", "#2f9e44",
                                          "#ae3ec9", "#c92a2a", "#0c8599"};
@@ -37,7 +47,7 @@ struct Axis {
 
 // One point of a band, as logarithms: the focus distance and its two limits.
 struct Sample {
-  double s, near, far;  // far is kUnbounded beyond the hyperfocal distance
+  double s, near, far;  // far is kUnbounded where the far limit is infinite
 };
 
 struct Band {
@@ -146,7 +156,8 @@ std::string BandPolygon(const Band& band, const Axis& x, const Axis& y, std::str
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
                        Extended to, std::string_view separator) {
   if (!(to > from)) {
-    throw InputError(OptionId::To, MessageId::NotBeyondFrom, {DistanceText(from, separator)});
+    throw InputError(OptionId::To, MessageId::NotBeyondFrom,
+                     {PlanningDistanceText(from, separator)});
   }
   // Distances too close for a double to tell apart still get an axis to draw on.
   const double lo = Log10(from), hi = std::max(Log10(to), lo + 1e-6);
@@ -165,8 +176,8 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " +
-      std::to_string(kWidth) + " " + std::to_string(kHeight) +
+      std::to_string(kWidth) + "\" height=\"" + std::to_string(Height(bands.size())) +
+      "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(Height(bands.size())) +
       "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n"
       "<title>Limites de netteté selon la distance de mise au point</title>\n"
       "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
@@ -207,23 +218,23 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
   svg += Text(24, (kTop + kBottom) / 2, "middle", "Limites de netteté (m)",
               " transform=\"rotate(-90 24 " + Coord((kTop + kBottom) / 2) + ")\"");
 
-  double row = kTop + 10;
+  double row = kLegendTop;
   svg += Text(kLegend, row, "start", "Zone nette, par ouverture :", " font-weight=\"bold\"");
   for (std::size_t k = 0; k < bands.size(); ++k) {
-    row += 24;
+    row += kBandRow;
     const std::string colour(kColours[k % std::size(kColours)]);
     svg += "<rect x=\"" + Coord(kLegend) + "\" y=\"" + Coord(row - 11) +
            "\" width=\"18\" height=\"14\" fill=\"" + colour + "\" fill-opacity=\"0.22\" stroke=\"" +
            colour + "\"/>\n";
     std::string label = bands[k].label;
-    if (bands[k].Hf) label += " : hyperfocale " + DistanceText(*bands[k].Hf, separator);
+    if (bands[k].Hf) label += " : hyperfocale " + PlanningDistanceText(*bands[k].Hf, separator);
     svg += Text(kLegend + 26, row, "start", label);
   }
-  row += 36;
+  row += kMarksGap;
   svg += Line(kLegend, row - 4, kLegend + 18, row - 4,
               "stroke=\"#495057\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
   svg += Text(kLegend + 26, row, "start", "distance hyperfocale");
-  row += 24;
+  row += kMarkRow;
   svg += Line(kLegend, row - 4, kLegend + 18, row - 4, "stroke=\"#212529\" stroke-width=\"1.5\"");
   svg += Text(kLegend + 26, row, "start", "limite = distance de mise au point");
   return svg + "</svg>\n";

@@ -15,11 +15,12 @@ Report DepthTable(const Camera& camera, const std::vector<Extended>& apertures,
   const Extended f = Metres(camera.F);
   for (const Extended N : apertures) {
     for (const Extended s : distances) {
-      std::vector<std::string> row{FormatGeneral(N, 3, separator), DistanceText(s, separator)};
+      std::vector<std::string> row{FormatGeneral(N, 3, separator),
+                                   PlanningDistanceText(s, separator)};
       row.resize(report.fields.size());
       try {
         const Extended Hf = Hyperfocal(camera.F, N, CircleOf(camera));
-        row[2] = DistanceText(Hf, separator);
+        row[2] = PlanningDistanceText(Hf, separator);
         LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
         row[3] = std::move(limits.near);
         row[4] = std::move(limits.far);

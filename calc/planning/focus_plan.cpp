@@ -22,10 +22,12 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
                  std::string_view separator) {
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
-    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength, {DistanceText(f, separator)});
+    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength,
+                     {PlanningDistanceText(f, separator)});
   }
   if (far && !(*far > near)) {
-    throw InputError(OptionId::Far, MessageId::NotBeyondNear, {DistanceText(near, separator)});
+    throw InputError(OptionId::Far, MessageId::NotBeyondNear,
+                     {PlanningDistanceText(near, separator)});
   }
 
   Report report{{"Distance", "N", "Ouverture", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Nd",
@@ -36,7 +38,7 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
   std::optional<Extended> chosen;
   try {
     const Extended s = far ? Div(Mul(Mul(2, p), *far), Add(p, *far)) : Mul(2, p);
-    row[kDistance] = DistanceText(s, separator);
+    row[kDistance] = PlanningDistanceText(s, separator);
     const Extended spread = far ? Sub(Div(1, p), Div(1, *far)) : Div(1, p);
     const Extended H = Div(Mul(2, Sub(s, f)), Mul(s, spread));
     const Extended N = Div(Mul(camera.F, camera.F), Mul(Mul(H, kMmPerM), CircleOf(camera)));
@@ -51,7 +53,7 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
       row[kWarn] = "aucune-ouverture";
     } else {
       const Extended Hf = Hyperfocal(camera.F, *chosen, CircleOf(camera));
-      row[kHyperFoc] = DistanceText(Hf, separator);
+      row[kHyperFoc] = PlanningDistanceText(Hf, separator);
       LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
       row[kDistMin] = std::move(limits.near);
       row[kDistMax] = std::move(limits.far);

@@ -40,6 +40,7 @@ enum class MessageId {
   NotAboveZero,                    // the text given
   NotAFormat,                      // the text given, the last format entry with fixed sides
   NotOneCharacter,                 // the text given
+  AmbiguousSeparator,              // the text given
   FormatOrSize,                    //
   CsvWithJson,                     //
   NotBeyondFocalLength,            // the focal length as a distance

@@ -2,6 +2,8 @@
 // from a window that shows the results of the default inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +23,7 @@ const Shows kDefaults = {
 };
 const std::vector<Box> kInner = {Box::Gr,      Box::ChObjH,  Box::ChObjV,
                                  Box::DistMin, Box::DistMax, Box::Calvora};
-const std::vector<Box> kOuter = {Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora};
+const std::vector<Box> kOuter(std::begin(kTintableBoxes), std::end(kTintableBoxes));
 
 struct Case {
   friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -44,14 +46,12 @@ Shows InnerFailureAtDefaults() {
           {Box::Calvora, ""}};
 }
 
-// An outer failure before any box gets a new text: the default results stay, but for the four
-// emptied boxes.
-Shows OuterFailureKeepingDefaults() {
+// An outer failure before `kept` boxes got their new default texts: every other box is empty,
+// none keeps a text of the defaults computed before.
+Shows OuterFailureKeeping(std::initializer_list<Box> kept = {}) {
   Shows s = kDefaults;
   for (auto& [box, text] : s) {
-    if (box == Box::HyperFoc || box == Box::DistMin || box == Box::DistMax || box == Box::Calvora) {
-      text.clear();
-    }
+    if (std::find(kept.begin(), kept.end(), box) == kept.end()) text.clear();
   }
   return s;
 }
@@ -116,27 +116,27 @@ const Case kCases[] = {
       {Box::ChObjH, "0,009 m"},
       {Box::ChObjV, "0,006 m"}},
      {}},
-    {"ImposedCircleZeroFailsAtHyperfocal",
+    // An imposed circle of zero or less is as unusable as an unreadable one.
+    {"ImposedCircleZero",
      {.calculCoC = 1, .cConf = "0"},
-     {{Box::FocEquival, "50 mm"},
-      {Box::VitesseMin, "1/55 s"},
-      {Box::CercleConf, "0,0000 mm"},
-      {Box::HyperFoc, ""},
-      {Box::DistMin, ""},
-      {Box::DistMax, ""},
-      {Box::Calvora, ""},
-      {Box::Gr, "0,005025"},
-      {Box::ChObjH, "7,164 m"},
-      {Box::ChObjV, "4,776 m"}},
+     OuterFailureKeeping({Box::FocEquival, Box::VitesseMin}),
      kOuter},
-    {"ImposedCircleEmptyKeepsCircleText",
+    {"ImposedCircleNegative",
+     {.calculCoC = 1, .cConf = "-0,02"},
+     OuterFailureKeeping({Box::FocEquival, Box::VitesseMin}),
+     kOuter},
+    {"ImposedCircleEmpty",
      {.calculCoC = 1, .cConf = ""},
-     OuterFailureKeepingDefaults(),
+     OuterFailureKeeping({Box::FocEquival, Box::VitesseMin}),
      kOuter},
     {"ImposedCircleNotANumber",
      {.calculCoC = 1, .cConf = "abc"},
-     OuterFailureKeepingDefaults(),
+     OuterFailureKeeping({Box::FocEquival, Box::VitesseMin}),
      kOuter},
+    {"ImposedCircleTinyStillPositive",
+     {.calculCoC = 1, .cConf = "1E-6"},
+     {{Box::CercleConf, "0,0000 mm"}, {Box::HyperFoc, "4,464E5 m"}},
+     {}},
     {"ImposedCircle150",
      {.calculCoC = 1, .cConf = "150"},
      {{Box::CercleConf, "1,5E2 mm"},
@@ -147,29 +147,36 @@ const Case kCases[] = {
      {}},
     {"OtherFormatLongSideEmpty",
      {.format = 12, .frmH = "", .frmV = "24"},
-     OuterFailureKeepingDefaults(),
+     OuterFailureKeeping(),
      kOuter},
     {"OtherFormatShortSideEmpty",
      {.format = 12, .frmH = "36", .frmV = ""},
-     OuterFailureKeepingDefaults(),
+     OuterFailureKeeping(),
      kOuter},
+    // A side of zero or less describes no format, even when the other gives a diagonal.
     {"OtherFormatZeroDiagonal",
      {.format = 12, .frmH = "0", .frmV = "0"},
-     OuterFailureKeepingDefaults(),
+     OuterFailureKeeping(),
      kOuter},
-    {"OtherFocalZero",
-     {.focale = 21, .focDiff = "0"},
-     {{Box::FocEquival, "0 mm"},
-      {Box::VitesseMin, "1/0 s"},
-      {Box::CercleConf, "0,0300 mm"},
-      {Box::HyperFoc, "0,000 m"},
-      {Box::Gr, ""},
-      {Box::ChObjH, ""},
-      {Box::ChObjV, ""},
-      {Box::DistMin, ""},
-      {Box::DistMax, ""},
-      {Box::Calvora, ""}},
-     kInner},
+    {"OtherFormatLongSideZero",
+     {.format = 12, .frmH = "0", .frmV = "24"},
+     OuterFailureKeeping(),
+     kOuter},
+    {"OtherFormatShortSideZero",
+     {.format = 12, .frmH = "36", .frmV = "0"},
+     OuterFailureKeeping(),
+     kOuter},
+    {"OtherFormatNegativeSides",
+     {.format = 12, .frmH = "-36", .frmV = "-24"},
+     OuterFailureKeeping(),
+     kOuter},
+    {"OtherFormatTinySidesStillPositive",
+     {.format = 12, .frmH = "0,036", .frmV = "0,024"},
+     {{Box::FocEquival, "50000 mm"}, {Box::CercleConf, "0,0000 mm"}},
+     {}},
+    // A focal length of zero or less is unusable: no "0 mm", no "1/0 s".
+    {"OtherFocalZero", {.focale = 21, .focDiff = "0"}, OuterFailureKeeping(), kOuter},
+    {"OtherFocalNegative", {.focale = 21, .focDiff = "-50"}, OuterFailureKeeping(), kOuter},
     // 10^12 mod 2^32, read as a signed 32-bit number, is -727379968.
     {"OtherFocalBeyond32Bits",
      {.focale = 21, .focDiff = "1E12"},
@@ -180,8 +187,10 @@ const Case kCases[] = {
      kInner},
     {"OtherFocalBeyond64BitsFailsAtRounding",
      {.focale = 21, .focDiff = "1E30"},
-     OuterFailureKeepingDefaults(),
+     OuterFailureKeeping(),
      kOuter},
+    // Hf is 1000 m and f 1 m: the far limit is infinite exactly when (Hf - s) + f <= 0, that is
+    // from 1001 m on; a zero denominator is no failure.
     {"FarLimitDenominatorZero",
      {.focale = 21,
       .ouverture = 0,
@@ -189,8 +198,12 @@ const Case kCases[] = {
       .focDiff = "1000",
       .cConf = "1",
       .distance = "1001"},
-     {{Box::HyperFoc, "1000,000 m"}, {Box::DistMin, ""}, {Box::DistMax, ""}, {Box::Calvora, ""}},
-     kInner},
+     {{Box::HyperFoc, "1000,000 m"},
+      {Box::DistMin, "500,500 m"},
+      {Box::DistMax, "Infini"},
+      {Box::Calvora, "Infinie"},
+      {Box::Gr, "0,001"}},
+     {}},
     {"FarLimitJustShortOfHyperfocal",
      {.focale = 21,
       .ouverture = 0,
@@ -207,7 +220,16 @@ const Case kCases[] = {
       .focDiff = "1000",
       .cConf = "1",
       .distance = "1000"},
-     {{Box::DistMin, "500,300 m"}, {Box::DistMax, "Infini"}, {Box::Calvora, "Infinie"}},
+     {{Box::DistMin, "500,300 m"}, {Box::DistMax, "1E6 m"}, {Box::Calvora, "9,995E5 m"}},
+     {}},
+    {"BetweenHyperfocalAndHyperfocalPlusFocal",
+     {.focale = 21,
+      .ouverture = 0,
+      .calculCoC = 1,
+      .focDiff = "1000",
+      .cConf = "1",
+      .distance = "1000,5"},
+     {{Box::DistMin, "500,400 m"}, {Box::DistMax, "2,001E6 m"}, {Box::Calvora, "2E6 m"}},
      {}},
     {"JustBeyondHyperfocal",
      {.focale = 21,
@@ -217,6 +239,15 @@ const Case kCases[] = {
       .cConf = "1",
       .distance = "1002"},
      {{Box::DistMin, "500,700 m"}, {Box::DistMax, "Infini"}, {Box::Calvora, "Infinie"}},
+     {}},
+    // Hf is 0,0719 m and f 0,003 m: at 0,072 m the subject is beyond Hf, but the far limit is
+    // still finite.
+    {"SmallestFormatJustBeyondHyperfocal",
+     {.format = 0, .focale = 0, .ouverture = 10, .distance = "0,072"},
+     {{Box::HyperFoc, "0,072 m"},
+      {Box::DistMin, "0,037 m"},
+      {Box::DistMax, "1,774 m"},
+      {Box::Calvora, "1,737 m"}},
      {}},
     {"DistanceExponentWithoutDigits",
      {.distance = "1E"},
@@ -235,14 +266,11 @@ const Case kCases[] = {
       {Box::Gr, "0,1111"}},
      {}},
     // A list without selection names no entry: a failed lookup of the outer region.
-    {"FocaleWithoutSelection", {.focale = -1}, OuterFailureKeepingDefaults(), kOuter},
-    {"FormatWithoutSelection", {.format = -1}, OuterFailureKeepingDefaults(), kOuter},
+    {"FocaleWithoutSelection", {.focale = -1}, OuterFailureKeeping(), kOuter},
+    {"FormatWithoutSelection", {.format = -1}, OuterFailureKeeping(), kOuter},
     {"OuvertureWithoutSelection",
      {.ouverture = -1},
-     {{Box::FocEquival, "50 mm"},
-      {Box::CercleConf, "0,0300 mm"},
-      {Box::HyperFoc, ""},
-      {Box::Gr, "0,005025"}},
+     OuterFailureKeeping({Box::FocEquival, Box::VitesseMin, Box::CercleConf}),
      kOuter},
     // The other focal length comes from FocDiff, never from entry 21 of TabFoc.
     {"OtherFocal50IsThe50mm", {.focale = 21, .focDiff = "50"}, kDefaults, {}},

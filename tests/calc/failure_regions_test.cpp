@@ -1,5 +1,6 @@
-// Which boxes a failing pass keeps, empties or tints, by the step that fails. Each case starts
-// from the results of other inputs, so that a kept text is told apart from a new one.
+// Which boxes a failing pass writes, empties or tints, by the step that fails. Each case starts
+// from the results of other inputs, so that a text left from them would be caught: no box may
+// keep a text computed from other inputs than the current ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 namespace calvora::test {
 namespace {
 
-enum class Expect { Keep, New, Empty };
+enum class Expect { New, Empty };
 
 struct Case {
   friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -31,29 +32,50 @@ const std::map<Box, std::string> kNew = {{Box::FocEquival, "50 mm"},
                                          {Box::CercleConf, "0,0300 mm"},
                                          {Box::HyperFoc, "14,880 m"}};
 
+constexpr Expect kNewBox = Expect::New, kEmpty = Expect::Empty;
+
 const Case kCases[] = {
-    {"Step1OtherFocalUnusable", {.focale = 21, .focDiff = "x"}, Expect::Keep, Expect::Keep, false},
-    {"Step1FocaleWithoutSelection", {.focale = -1}, Expect::Keep, Expect::Keep, false},
+    // Failures in steps 1 to 3: nothing of this pass is shown.
+    {"Step1OtherFocalUnusable", {.focale = 21, .focDiff = "x"}, kEmpty, kEmpty, false},
+    {"Step1OtherFocalNegative", {.focale = 21, .focDiff = "-50"}, kEmpty, kEmpty, false},
+    {"Step1OtherFocalZero", {.focale = 21, .focDiff = "0"}, kEmpty, kEmpty, false},
+    {"Step1OtherFocalMinusZero", {.focale = 21, .focDiff = "-0"}, kEmpty, kEmpty, false},
+    {"Step1FocaleWithoutSelection", {.focale = -1}, kEmpty, kEmpty, false},
     {"Step2OtherFormatUnusable",
      {.format = 12, .frmH = "36", .frmV = "24.0"},
-     Expect::Keep,
-     Expect::Keep,
+     kEmpty,
+     kEmpty,
      false},
-    {"Step3FormatWithoutSelection", {.format = -1}, Expect::Keep, Expect::Keep, false},
-    {"Step3RoundingBeyond64Bits",
-     {.focale = 21, .focDiff = "1E30"},
-     Expect::Keep,
-     Expect::Keep,
+    {"Step2OtherFormatLongSideZero",
+     {.format = 12, .frmH = "0", .frmV = "24"},
+     kEmpty,
+     kEmpty,
      false},
-    {"Step5ImposedCircleUnusable", {.calculCoC = 1, .cConf = ""}, Expect::New, Expect::Keep, false},
-    {"Step7DivisionByZeroCircle", {.calculCoC = 1, .cConf = "0"}, Expect::New, Expect::New, false},
-    {"Step7OuvertureWithoutSelection", {.ouverture = -1}, Expect::New, Expect::New, false},
-    {"InnerDistanceUnusable", {.distance = "-5"}, Expect::New, Expect::New, true},
+    {"Step2OtherFormatShortSideNegative",
+     {.format = 12, .frmH = "36", .frmV = "-24"},
+     kEmpty,
+     kEmpty,
+     false},
+    {"Step2OtherFormatBothNegative",
+     {.format = 12, .frmH = "-36", .frmV = "-24"},
+     kEmpty,
+     kEmpty,
+     false},
+    {"Step3FormatWithoutSelection", {.format = -1}, kEmpty, kEmpty, false},
+    {"Step3RoundingBeyond64Bits", {.focale = 21, .focDiff = "1E30"}, kEmpty, kEmpty, false},
+    // Failures in step 5: the equivalent focal length and the speed are this pass's.
+    {"Step5ImposedCircleUnusable", {.calculCoC = 1, .cConf = ""}, kNewBox, kEmpty, false},
+    {"Step5ImposedCircleZero", {.calculCoC = 1, .cConf = "0"}, kNewBox, kEmpty, false},
+    {"Step5ImposedCircleNegative", {.calculCoC = 1, .cConf = "-0,02"}, kNewBox, kEmpty, false},
+    // Failures in step 7: the circle of confusion is this pass's too.
+    {"Step7OverflowOfATinyCircle", {.calculCoC = 1, .cConf = "1E-4940"}, kNewBox, kNewBox, false},
+    {"Step7OuvertureWithoutSelection", {.ouverture = -1}, kNewBox, kNewBox, false},
+    {"InnerDistanceUnusable", {.distance = "-5"}, kNewBox, kNewBox, true},
 };
 
 class FailureRegions : public testing::TestWithParam<Case> {};
 
-TEST_P(FailureRegions, KeepEmptyAndTintTheRightBoxes) {
+TEST_P(FailureRegions, WriteEmptyAndTintTheRightBoxes) {
   const Case& c = GetParam();
   Window w;
   w.Start();
@@ -69,8 +91,6 @@ TEST_P(FailureRegions, KeepEmptyAndTintTheRightBoxes) {
 
   const auto expected = [&](Box b, Expect e) {
     switch (e) {
-      case Expect::Keep:
-        return earlier[b];
       case Expect::New:
         return b == Box::CercleConf && c.in.calculCoC == 1 ? std::string("0,0000 mm") : kNew.at(b);
       case Expect::Empty:
@@ -86,15 +106,14 @@ TEST_P(FailureRegions, KeepEmptyAndTintTheRightBoxes) {
   for (Box b : {Box::DistMin, Box::DistMax, Box::Calvora}) {
     EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
   }
-  const Expect field = c.inner ? Expect::Empty : Expect::Keep;
   for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV}) {
-    EXPECT_EQ(w.controls.boxText(b), expected(b, field)) << BoxName(b);
+    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
   }
 
   const std::vector<Box> tinted =
       c.inner
           ? std::vector{Box::Gr, Box::ChObjH, Box::ChObjV, Box::DistMin, Box::DistMax, Box::Calvora}
-          : std::vector{Box::HyperFoc, Box::DistMin, Box::DistMax, Box::Calvora};
+          : std::vector(std::begin(kTintableBoxes), std::end(kTintableBoxes));
   std::vector<Box> sorted = tinted;
   std::sort(sorted.begin(), sorted.end());
   std::vector<Box> actual = w.Tinted();
@@ -142,24 +161,14 @@ TEST(FailureRegions, EmptyThenTintInOrder) {
   base.Calcul();
   std::vector<std::string> outer = normal;
   for (const char* op : {"clear ", "tint "}) {
-    for (const char* b : {"HyperFoc", "DistMin", "DistMax", "Calvora"}) {
+    for (const char* b : {"Gr", "ChObjH", "ChObjV", "HyperFoc", "DistMin", "DistMax", "Calvora"}) {
       outer.push_back(std::string(op) + b);
     }
   }
-  EXPECT_EQ(controls.writes, outer);
-}
-
-// After an inner failure, an outer failure gives the emptied field boxes their normal colour
-// again: they keep their (empty) text and are not tinted.
-TEST(FailureRegions, OuterFailureUntintsTheFieldBoxes) {
-  Window w;
-  w.Start();
-  w.Compute({.distance = "-5"});
-  w.Compute({.focale = -1, .distance = "-5"});
-  for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV}) {
-    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
-    EXPECT_EQ(w.controls.boxColour(b), BoxColour::Normal) << BoxName(b);
+  for (const char* b : {"FocEquival", "VitesseMin", "CercleConf"}) {
+    outer.push_back(std::string("clear ") + b);
   }
+  EXPECT_EQ(controls.writes, outer);
 }
 
 // A window may report an index beyond its list; such a lookup fails like -1 and reads nothing.
@@ -180,10 +189,11 @@ TEST_P(IndexOutsideTable, FailsTheOuterRegion) {
   w.Compute(kEarlier);
   w.controls.forcedIndex[static_cast<std::size_t>(r.list)] = r.index;
   w.Compute({});
-  EXPECT_EQ(w.controls.boxText(Box::FocEquival), r.writesEquivalent ? "50 mm" : "100 mm");
-  EXPECT_EQ(w.controls.boxText(Box::HyperFoc), "");
-  EXPECT_EQ(w.controls.boxColour(Box::HyperFoc), BoxColour::Tint);
-  EXPECT_EQ(w.controls.boxColour(Box::Gr), BoxColour::Normal);
+  EXPECT_EQ(w.controls.boxText(Box::FocEquival), r.writesEquivalent ? "50 mm" : "");
+  for (Box b : kTintableBoxes) {
+    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
+    EXPECT_EQ(w.controls.boxColour(b), BoxColour::Tint) << BoxName(b);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calcul, IndexOutsideTable,

@@ -111,7 +111,7 @@ TEST_P(FormatChangeCase, OtherFormatControls) {
 INSTANTIATE_TEST_SUITE_P(
     Handlers, FormatChangeCase,
     testing::Values(FormatCase{"OtherFormatChosen", 12, Sender::Format, true, true},
-                    FormatCase{"ApertureChangedOnOtherFormat", 12, Sender::Ouverture, true, true},
+                    FormatCase{"ApertureChangedOnOtherFormat", 12, Sender::Ouverture, true, false},
                     FormatCase{"DistanceTypedOnOtherFormat", 12, Sender::Distance, true, false},
                     FormatCase{"CircleTypedOnOtherFormat", 12, Sender::CConf, true, false},
                     FormatCase{"CalledByCodeOnOtherFormat", 12, Sender::None, true, false},

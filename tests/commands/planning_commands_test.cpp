@@ -42,23 +42,26 @@ const Case kCases[] = {
     {"PlanFarInfIsToInfinity",
      {"plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "inf"},
      kPlanThreeToInfinity},
+    {"PlanFarNoneIsToInfinity",
+     {"plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "none"},
+     kPlanThreeToInfinity},
     {"PlanSmallSensorWarnsOfDiffraction",
      {"plan", "--format", "4", "--focal", "7", "--near", "0,5"},
-     "Distance=1,000 m\tN=8,9\tOuverture=F/11\tHyperFoc=0,803 m\tDistMin=0,447 m\t"
+     "Distance=1,000 m\tN=8,9\tOuverture=F/11\tHyperFoc=0,8031 m\tDistMin=0,4471 m\t"
      "DistMax=Infini\tProfondeur=Infinie\tNd=4,13\tAvertissement=diffraction\n"},
     {"BracketHundredMillimetres",
      {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "2"},
-     "Vue=1\tDistance=41,670 m\tDistMin=20,860 m\tDistMax=Infini\n"
-     "Vue=2\tDistance=13,930 m\tDistMin=10,460 m\tDistMax=20,860 m\n"
-     "Vue=3\tDistance=8,381 m\tDistMin=6,992 m\tDistMax=10,460 m\n"
-     "Vue=4\tDistance=6,001 m\tDistMin=5,257 m\tDistMax=6,992 m\n"
-     "Vue=5\tDistance=4,679 m\tDistMin=4,216 m\tDistMax=5,257 m\n"
-     "Vue=6\tDistance=3,838 m\tDistMin=3,522 m\tDistMax=4,216 m\n"
-     "Vue=7\tDistance=3,255 m\tDistMin=3,026 m\tDistMax=3,522 m\n"
+     "Vue=1\tDistance=41,770 m\tDistMin=20,880 m\tDistMax=Infini\n"
+     "Vue=2\tDistance=13,940 m\tDistMin=10,470 m\tDistMax=20,880 m\n"
+     "Vue=3\tDistance=8,385 m\tDistMin=6,995 m\tDistMax=10,470 m\n"
+     "Vue=4\tDistance=6,004 m\tDistMin=5,258 m\tDistMax=6,995 m\n"
+     "Vue=5\tDistance=4,680 m\tDistMin=4,217 m\tDistMax=5,258 m\n"
+     "Vue=6\tDistance=3,839 m\tDistMin=3,522 m\tDistMax=4,217 m\n"
+     "Vue=7\tDistance=3,256 m\tDistMin=3,026 m\tDistMax=3,522 m\n"
      "Vue=8\tDistance=2,828 m\tDistMin=2,654 m\tDistMax=3,026 m\n"
      "Vue=9\tDistance=2,501 m\tDistMin=2,365 m\tDistMax=2,654 m\n"
-     "Vue=10\tDistance=2,243 m\tDistMin=2,133 m\tDistMax=2,365 m\n"
-     "Vue=11\tDistance=2,034 m\tDistMin=1,944 m\tDistMax=2,133 m\n"},
+     "Vue=10\tDistance=2,243 m\tDistMin=2,134 m\tDistMax=2,365 m\n"
+     "Vue=11\tDistance=2,035 m\tDistMin=1,944 m\tDistMax=2,134 m\n"},
 
     // The table gives the window's own figures: its defaults (F/5,6 at 10 m), a distance beyond
     // the hyperfocal distance, and 400 mm at F/1 and 0,5 m with its depth under 1 mm.
@@ -71,17 +74,17 @@ const Case kCases[] = {
      "Profondeur=Infinie\n"},
     {"TableDepthUnderOneMillimetre",
      {"table", "--format", "8", "--focal", "400", "--aperture", "1", "--distance", "0,5"},
-     "N=1\tDistance=0,500 m\tHyperFoc=5333,000 m\tDistMin=0,500 m\tDistMax=0,500 m\t"
+     "N=1\tDistance=0,5000 m\tHyperFoc=5333,000 m\tDistMin=0,5000 m\tDistMax=0,5000 m\t"
      "Profondeur=< 1 mm\n"},
     {"TableRowsByApertureThenDistance",
      {"table", "--format", "8", "--focal", "50", "--distance", "2", "--aperture", "8", "--distance",
       "0,05", "--aperture", "16"},
      "N=8\tDistance=2,000 m\tHyperFoc=10,420 m\tDistMin=1,685 m\tDistMax=2,461 m\t"
-     "Profondeur=0,776 m\n"
-     "N=8\tDistance=0,050 m\tHyperFoc=10,420 m\tDistMin=\tDistMax=\tProfondeur=\n"
+     "Profondeur=0,7760 m\n"
+     "N=8\tDistance=0,05000 m\tHyperFoc=10,420 m\tDistMin=\tDistMax=\tProfondeur=\n"
      "N=16\tDistance=2,000 m\tHyperFoc=5,208 m\tDistMin=1,455 m\tDistMax=3,197 m\t"
      "Profondeur=1,742 m\n"
-     "N=16\tDistance=0,050 m\tHyperFoc=5,208 m\tDistMin=\tDistMax=\tProfondeur=\n"},
+     "N=16\tDistance=0,05000 m\tHyperFoc=5,208 m\tDistMin=\tDistMax=\tProfondeur=\n"},
     {"TablePointSeparator",
      {"table", "--separator", ".", "--size", "36", "24", "--focal", "50", "--aperture", "5.6",
       "--distance", "1e1"},
@@ -107,7 +110,7 @@ const Case kCases[] = {
      kPlanThreeToInfinity},
     {"PlanNoApertureIsEnough",
      {"plan", "--format", "8", "--focal", "50", "--near", "0,1"},
-     "Distance=0,200 m\tN=556\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\tProfondeur=\t"
+     "Distance=0,2000 m\tN=556\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\tProfondeur=\t"
      "Nd=22,4\tAvertissement=aucune-ouverture\n"},
     {"PlanWideOpenIsTheFirstEntry",
      {"plan", "--format", "8", "--focal", "50", "--near", "10", "--far", "11"},
@@ -115,7 +118,7 @@ const Case kCases[] = {
      "DistMax=11,970 m\tProfondeur=2,663 m\tNd=22,4\tAvertissement=\n"},
     {"BracketNearWithinTheFirstShot",
      {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "30"},
-     "Vue=1\tDistance=41,670 m\tDistMin=20,860 m\tDistMax=Infini\n"},
+     "Vue=1\tDistance=41,770 m\tDistMin=20,880 m\tDistMax=Infini\n"},
     {"BracketCircleFaultEndsTheStack",
      {"bracket", "--size", "1E3000", "1", "--focal", "50", "--aperture", "8", "--near", "2"},
      "Vue=1\tDistance=\tDistMin=\tDistMax=\n"},
@@ -130,7 +133,7 @@ const Case kCases[] = {
      {"plan", "--separator", ".", "--format", "8", "--focal", "50", "--near", "2", "--far", "2.5",
       "--csv"},
      "Distance,N,Ouverture,HyperFoc,DistMin,DistMax,Profondeur,Nd,Avertissement\n"
-     "2.222 m,4.26,\"F/5,6\",14.880 m,1.939 m,2.602 m,0.663 m,22.4,\n"},
+     "2.222 m,4.26,\"F/5,6\",14.880 m,1.939 m,2.602 m,0.6629 m,22.4,\n"},
     {"CsvQuoteSeparatorDoubled",
      {"table", "--separator", "\"", "--format", "8", "--focal", "50", "--aperture", "8",
       "--distance", "15", "--csv"},
@@ -139,10 +142,10 @@ const Case kCases[] = {
     {"Json",
      {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "15", "--json"},
      "[\n"
-     "  {\"Vue\": \"1\", \"Distance\": \"41,670 m\", \"DistMin\": \"20,860 m\", \"DistMax\": "
+     "  {\"Vue\": \"1\", \"Distance\": \"41,770 m\", \"DistMin\": \"20,880 m\", \"DistMax\": "
      "\"Infini\"},\n"
-     "  {\"Vue\": \"2\", \"Distance\": \"13,930 m\", \"DistMin\": \"10,460 m\", \"DistMax\": "
-     "\"20,860 m\"}\n"
+     "  {\"Vue\": \"2\", \"Distance\": \"13,940 m\", \"DistMin\": \"10,470 m\", \"DistMax\": "
+     "\"20,880 m\"}\n"
      "]\n"},
     {"JsonEscapesQuotes",
      {"table", "--separator", "\"", "--format", "8", "--focal", "50", "--aperture", "8",
@@ -211,6 +214,24 @@ const BadCase kBad[] = {
      "coc"},
     {"SeparatorTwoCharacters",
      {"plan", "--separator", "ab", "--format", "8", "--focal", "50", "--near", "2"},
+     "--separator",
+     "separator"},
+    {"SeparatorDigit",
+     {"plan", "--separator", "0", "--format", "8", "--focal", "50", "--near", "2"},
+     "--separator",
+     "separator"},
+    {"SeparatorSign",
+     {"table", "--separator", "-", "--format", "8", "--focal", "50", "--aperture", "8",
+      "--distance", "2"},
+     "--separator",
+     "separator"},
+    {"SeparatorExponent",
+     {"bracket", "--separator", "e", "--format", "8", "--focal", "50", "--aperture", "8", "--near",
+      "2"},
+     "--separator",
+     "separator"},
+    {"SeparatorBlank",
+     {"plan", "--separator", " ", "--format", "8", "--focal", "50", "--near", "2"},
      "--separator",
      "separator"},
     {"UnknownOption",
@@ -341,6 +362,32 @@ TEST(PlanningHelp, EachExampleRuns) {
     const calvora::PlanningRun r = Plan(args);
     EXPECT_EQ(r.status, 0) << command << ": " << r.err;
     EXPECT_FALSE(r.out.empty()) << command;
+  }
+}
+
+// A macro stack: no two neighbouring shots read alike, in any column, down to the last.
+TEST(PlanningBracket, MacroStackShotsAllDiffer) {
+  for (const char* near : {"0,06", "0,0501"}) {
+    const calvora::PlanningRun run = Plan(Args{"bracket", "--format", "8", "--focal", "50",
+                                               "--aperture", "8", "--near", near, "--csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = run.out.find('\n') + 1;
+    for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      std::vector<std::string> fields;
+      std::size_t from = start;
+      for (std::size_t semi; (semi = run.out.find(';', from)) < end; from = semi + 1) {
+        fields.push_back(run.out.substr(from, semi - from));
+      }
+      fields.push_back(run.out.substr(from, end - from));
+      rows.push_back(fields);
+    }
+    ASSERT_GT(rows.size(), 100u) << near;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      for (std::size_t field = 1; field < 4; ++field) {
+        EXPECT_NE(rows[k][field], rows[k - 1][field]) << near << " shot " << k + 1;
+      }
+    }
   }
 }
 

@@ -56,10 +56,10 @@ const std::string kExample =
 const std::string kDefaults = Line({"50 mm", "1/55 s", "0,0300 mm", "14,880 m", "5,993 m",
                                     "30,180 m", "24,190 m", "0,005025", "7,164 m", "4,776 m"},
                                    "");
-// Any failure of the outer region before FocEquival is written, from the start state.
-const std::string kOuterAtStart =
-    Line({"50 mm", "1/55 s", "0,0300 mm", "", "", "", "", "0,005025", "7,164 m", "4,776 m"},
-         "HyperFoc,DistMin,DistMax,Calvora");
+const std::string kAllTinted = "Gr,ChObjH,ChObjV,HyperFoc,DistMin,DistMax,Calvora";
+// Any failure of the outer region before FocEquival is written: no box keeps a text of the
+// start state's inputs.
+const std::string kOuterAtStart = Line({"", "", "", "", "", "", "", "", "", ""}, kAllTinted);
 
 struct Case {
   friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
@@ -89,12 +89,21 @@ const Case kCases[] = {
      Line({"100 mm", "1/110 s", "0,0300 mm", "166,700 m", "83,190 m", "3,609E4 m", "3,6E4 m",
            "0,0006028", "59,72 m", "39,82 m"},
           "")},
-    {"InnerFailureTintsSixBoxes", "", "Focale=21\tFocDiff=0\n",
-     Line({"0 mm", "1/0 s", "0,0300 mm", "0,000 m", "", "", "", "", "", ""},
-          "Gr,ChObjH,ChObjV,DistMin,DistMax,Calvora")},
-    {"OuterFailureKeepsTheField", "", "CalculCoC=1\tCConf=0\n",
-     Line({"50 mm", "1/55 s", "0,0000 mm", "", "", "", "", "0,005025", "7,164 m", "4,776 m"},
-          "HyperFoc,DistMin,DistMax,Calvora")},
+    {"FocalZeroIsUnusable", "", "Focale=21\tFocDiff=0\n", kOuterAtStart},
+    {"FocalNegativeIsUnusable", "", "Focale=21\tFocDiff=-50\n", kOuterAtStart},
+    {"OtherFormatSideZeroIsUnusable", "", "Format=12\tFrmH=36\tFrmV=0\n", kOuterAtStart},
+    {"CircleZeroIsUnusable", "", "CalculCoC=1\tCConf=0\n",
+     Line({"50 mm", "1/55 s", "", "", "", "", "", "", "", ""}, kAllTinted)},
+    {"CircleNegativeIsUnusable", "", "CalculCoC=1\tCConf=-0,02\n",
+     Line({"50 mm", "1/55 s", "", "", "", "", "", "", "", ""}, kAllTinted)},
+    // The magnification of the 10 m of the start is not shown as that of 2 m.
+    {"OuterFailureLeavesNoEarlierField", "", "Ouverture=-1\nDistance=2\n",
+     Line({"50 mm", "1/55 s", "0,0300 mm", "", "", "", "", "", "", ""}, kAllTinted) +
+         Line({"50 mm", "1/55 s", "0,0300 mm", "", "", "", "", "", "", ""}, kAllTinted)},
+    {"ByteOrderMarkAtTheStart", "",
+     "\xEF\xBB\xBF"
+     "Distance=15\n",
+     kExample},
     {"IndexPastTheEndLeavesNoSelection", "", "Format=99\n", kOuterAtStart},
     {"IndexMinusOne", "", "Format=-1\n", kOuterAtStart},
     {"IndexAtInt32Limits", "", "Format=2147483647\nFormat=-2147483648\n",
@@ -176,6 +185,17 @@ const BadCase kBad[] = {
     {"SeparatorTwoCharacters", "--separator ab", "", "", "--separator"},
     {"SeparatorEmpty", "--separator ''", "", "", "--separator"},
     {"SeparatorInvalidUtf8", "--separator '\xC2'", "", "", "--separator"},
+    // A separator that a number can hold otherwise would make "2,000" read as 20000.
+    {"SeparatorDigit", "--separator 0", "", "", "--separator: \"0\" would make numbers ambiguous"},
+    {"SeparatorMinus", "--separator -", "", "", "--separator"},
+    {"SeparatorPlus", "--separator +", "", "", "--separator"},
+    {"SeparatorSmallE", "--separator e", "", "", "--separator"},
+    {"SeparatorCapitalE", "--separator E", "", "", "--separator"},
+    {"SeparatorBlank", "--separator ' '", "", "", "--separator"},
+    {"ByteOrderMarkOnlyAtTheStart", "",
+     "Distance=15\n\xEF\xBB\xBF"
+     "Distance=15\n",
+     kExample, "line 2"},
     {"PlanningCommandRefusal", "bracket --format 8 --focal 50 --aperture 8", "", "", "--near"},
     {"PlanningCommandOnlyFirst", "--separator , plan", "", "", "plan"},
 };

@@ -18,6 +18,6 @@ endif()
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 file(READ ${WORK}/chart.png header LIMIT 24 HEX)
 string(SUBSTRING "${header}" 32 16 size)
-if(NOT size STREQUAL "0000035c00000230")
-  message(FATAL_ERROR "chart.png is not 860 x 560: ${size}")
+if(NOT size STREQUAL "0000024e000002c0")
+  message(FATAL_ERROR "chart.png is not 590 x 704: ${size}")
 endif()

@@ -52,40 +52,51 @@ struct FocusCase {
   const char* name;
   Pick control;
   Qt::Key key;
-  bool focusMovesToFrmH;
 };
 
 class OtherFormatFocusTest : public WindowTest, public ::testing::WithParamInterface<FocusCase> {};
 
-// With the other format chosen, only a list's own change event moves the focus to FrmH.
-TEST_P(OtherFormatFocusTest, FocusMovesOnlyFromAList) {
+// With the other format chosen, no other control's change moves the focus to FrmH: only
+// choosing the format itself does.
+TEST_P(OtherFormatFocusTest, FocusStaysInTheChangedControl) {
   BaseWindow& w = createShown();
   w.CalculCoC->setItemIndex(1);  // imposed, so that CConf is shown and takes typing
   ChooseOtherFormat(w);
   QWidget* control = GetParam().control(w);
   TabInto(control);
   QTest::keyClick(control, GetParam().key);
-  EXPECT_EQ(QApplication::focusWidget(), GetParam().focusMovesToFrmH ? w.FrmH : control);
+  EXPECT_EQ(QApplication::focusWidget(), control);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, OtherFormatFocusTest,
     ::testing::Values(
         FocusCase{"ApertureByArrowKey", [](BaseWindow& w) -> QWidget* { return w.Ouverture; },
-                  Qt::Key_Down, true},
-        FocusCase{"DistanceTyped", [](BaseWindow& w) -> QWidget* { return w.Distance; }, Qt::Key_5,
-                  false},
+                  Qt::Key_Down},
+        FocusCase{"DistanceTyped", [](BaseWindow& w) -> QWidget* { return w.Distance; }, Qt::Key_5},
         FocusCase{"ImposedCircleTyped", [](BaseWindow& w) -> QWidget* { return w.CConf; },
-                  Qt::Key_5, false}),
+                  Qt::Key_5}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(InputEventsTest, SteppingThroughAperturesStopsAfterOneStepWithTheOtherFormat) {
+TEST_F(InputEventsTest, SteppingThroughAperturesGoesOnWithTheOtherFormat) {
   BaseWindow& w = createShown();
   ChooseOtherFormat(w);
   TabInto(w.Ouverture);
   QTest::keyClick(w.Ouverture, Qt::Key_Down);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_EQ(w.Ouverture->currentText(), "F/8");
+  EXPECT_EQ(w.Ouverture->currentText(), "F/11");
+}
+
+// "F" completes to "F/1" at once: the rest of the typing must stay in the aperture list, not
+// replace the typed width.
+TEST_F(InputEventsTest, TypingAnApertureKeepsTheOtherFormatsWidth) {
+  writeSettings({"12", "11", "5", "", "36", "24", "", "10", "0"});
+  BaseWindow& w = createShown();
+  TabInto(w.Ouverture);
+  for (const char key : std::string("F/2,8")) QTest::keyClick(QApplication::focusWidget(), key);
+  EXPECT_EQ(w.Ouverture->currentText(), "F/2,8");
+  EXPECT_EQ(w.FrmH->text(), "36");
+  EXPECT_EQ(QApplication::focusWidget(), w.Ouverture);
 }
 
 // Each list's other-value entry enables its controls; any other entry, or typed text that

@@ -142,9 +142,12 @@ export function parseResultLine(line) {
   return { boxes, tint };
 }
 
-// The page's result boxes in the same shape.
+// The order in which calvora-calc names the tinted boxes.
+const TINT_ORDER = ["Gr", "ChObjH", "ChObjV", "HyperFoc", "DistMin", "DistMax", "Calvora"];
+
+// The page's result boxes in the same shape, the tinted ones in calvora-calc's order.
 export async function pageResults(page) {
-  return page.$$eval("input.result", (inputs) => {
+  const shown = await page.$$eval("input.result", (inputs) => {
     const boxes = {};
     const tint = [];
     for (const i of inputs) {
@@ -153,6 +156,8 @@ export async function pageResults(page) {
     }
     return { boxes, tint };
   });
+  shown.tint.sort((a, b) => TINT_ORDER.indexOf(a) - TINT_ORDER.indexOf(b));
+  return shown;
 }
 
 // A list's field: its text, the highlighted part and the selected entry (-1: none).

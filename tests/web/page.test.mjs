@@ -18,6 +18,9 @@ describe("help", () => {
       "H2 Désinstallation :", "H2 Utilisation :", "H2 Révisions :",
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.id), "help-text");
+    // The desktop help's notice: free software under the GPL.
+    assert.equal(await page.$eval(".help-notice", (p) => p.textContent),
+      "Calvora  -  © 2026 les auteurs de Calvora  -  logiciel libre, licence GNU GPL 3 ou ultérieure");
     await page.keyboard.press("Escape");
     assert.equal(await page.$eval("#help", (d) => d.open), false);
     await page.close();

@@ -80,10 +80,10 @@ describe("the tools give calvora-calc's texts", () => {
       command: ["bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "2"],
       count: 11,
       rows: {
-        0: { Vue: "1", Distance: "41,670 m", DistMin: "20,860 m", DistMax: "Infini" },
-        1: { Vue: "2", Distance: "13,930 m", DistMin: "10,460 m", DistMax: "20,860 m" },
-        2: { Vue: "3", Distance: "8,381 m", DistMin: "6,992 m", DistMax: "10,460 m" },
-        10: { Vue: "11", Distance: "2,034 m", DistMin: "1,944 m", DistMax: "2,133 m" },
+        0: { Vue: "1", Distance: "41,770 m", DistMin: "20,880 m", DistMax: "Infini" },
+        1: { Vue: "2", Distance: "13,940 m", DistMin: "10,470 m", DistMax: "20,880 m" },
+        2: { Vue: "3", Distance: "8,385 m", DistMin: "6,995 m", DistMax: "10,470 m" },
+        10: { Vue: "11", Distance: "2,035 m", DistMin: "1,944 m", DistMax: "2,134 m" },
       },
     },
     {
@@ -95,7 +95,7 @@ describe("the tools give calvora-calc's texts", () => {
       // Typed sides, an imposed circle, and a distance not beyond the focal length.
       command: ["table", "--size", "36", "24", "--focal", "50", "--coc", "0,02", "--aperture", "11", "--distance", "0,04", "--distance", "3"],
       count: 2,
-      rows: { 0: { Distance: "0,040 m", HyperFoc: "11,360 m", DistMin: "", DistMax: "", Profondeur: "" }, 1: { DistMin: "2,382 m" } },
+      rows: { 0: { Distance: "0,04000 m", HyperFoc: "11,360 m", DistMin: "", DistMax: "", Profondeur: "" }, 1: { DistMin: "2,382 m" } },
     },
     {
       language: "en-US",
@@ -212,6 +212,23 @@ describe("chart", () => {
       await page.close();
     });
   }
+});
+
+describe("chart on a phone", () => {
+  it("keeps its texts at their designed size at 390 pixels, scrolling sideways inside the page", async () => {
+    const page = await freshPage({ width: 390, height: 900 });
+    await enterCommand(page, ["chart", "--format", "8", "--focal", "50", "--aperture", "4", "--aperture", "8", "--from", "0,5", "--to", "50"]);
+    const shown = await page.$eval("#planning-chart-result", (r) => {
+      const svg = r.querySelector("svg");
+      const sizes = [...svg.querySelectorAll("text")].map((t) => Number(getComputedStyle(t).fontSize.replace("px", "")) * (svg.getBoundingClientRect().width / svg.viewBox.baseVal.width));
+      const figure = r.querySelector("figure");
+      return { smallest: Math.min(...sizes), scrolls: figure.scrollWidth > figure.clientWidth, page: document.documentElement.scrollWidth };
+    });
+    assert.ok(shown.smallest >= 11.9, `texts ${shown.smallest} px high`);
+    assert.equal(shown.scrolls, true);
+    assert.ok(shown.page <= 390, `page ${shown.page} px wide`);
+    await page.close();
+  });
 });
 
 describe("camera", () => {

@@ -68,8 +68,7 @@ describe("completion while typing in a list", () => {
       const { list, keys, start, ...expected } = row;
       assert.deepEqual(await listField(page, list), expected, `${list} after "${keys}"`);
     }
-    // A pass that meets a list without selection keeps the boxes it does not reach, so the
-    // desktop gets the same selections in the same order; its last line is the page's state.
+    // The desktop gets the same selections in the same order; its last line is the page's state.
     const history = rows.map((r) => `${r.list}=${r.index}\n`).join("");
     const desktop = parseResultLine(desktopCalc(history).trimEnd().split("\n").at(-1));
     assert.deepEqual(await pageResults(page), desktop);
@@ -90,12 +89,19 @@ describe("other format and other focal length", () => {
     const desktop = parseResultLine(desktopCalc("FrmH=36\tFrmV=24\tFormat=12\n"));
     assert.deepEqual(await pageResults(page), desktop);
 
-    // Another aperture by arrow key, Format still on its last entry: the focus goes to FrmH again.
+    // Another aperture by arrow key, Format still on its last entry: the focus stays in the
+    // aperture list, so a second key steps on, and typing there leaves the width alone.
     await page.focus("#Ouverture");
     await page.keyboard.press("ArrowDown");
     assert.equal((await listField(page, "Ouverture")).text, "F/8");
-    assert.equal(await focused(page), "FrmH");
-    assert.equal(await page.$eval("#FrmH", (e) => e.value.slice(e.selectionStart, e.selectionEnd)), "36");
+    assert.equal(await focused(page), "Ouverture");
+    await page.keyboard.press("ArrowDown");
+    assert.equal((await listField(page, "Ouverture")).text, "F/11");
+    await page.$eval("#Ouverture", (e) => e.select());
+    await page.keyboard.type("F/2,8");
+    assert.equal((await listField(page, "Ouverture")).text, "F/2,8");
+    assert.equal(await focused(page), "Ouverture");
+    assert.equal(await page.$eval("#FrmH", (e) => e.value), "36");
 
     // Typing in Distance leaves the focus there.
     await page.focus("#Distance");

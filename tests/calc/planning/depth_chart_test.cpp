@@ -111,6 +111,33 @@ TEST(DepthChart, UncomputableCircleDrawsAxesWithoutBands) {
   EXPECT_EQ(svg.find("cercle de confusion"), std::string::npos);
 }
 
+// Every text lies inside the picture, and the legend below the plot keeps the picture narrow:
+// at a phone's width its 12-unit texts are not scaled down to a few pixels.
+TEST(DepthChart, LegendBelowThePlotWithinANarrowPicture) {
+  for (const std::vector<Extended>& apertures :
+       {std::vector<Extended>{8}, std::vector<Extended>{1, 2, 4, 8, 16, 32}}) {
+    const std::string svg = DepthChart(kFullFrame50, apertures, 0.5_ext, 50, ",");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(svg, size, std::regex("width=\"(\\d+)\" height=\"(\\d+)\"")));
+    const double width = std::stod(size[1]), height = std::stod(size[2]);
+    EXPECT_LE(width, 600.0);
+    const std::regex text("<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>([^<]*)<");
+    for (std::sregex_iterator t(svg.begin(), svg.end(), text), end; t != end; ++t) {
+      const double x = std::stod((*t)[1]), y = std::stod((*t)[2]);
+      EXPECT_GE(x, 0.0);
+      EXPECT_LE(x, width);
+      EXPECT_LE(y, height - 10) << (*t)[3];
+    }
+    for (const char* legend : {"Zone nette, par ouverture :", "F/8 : hyperfocale 10,420 m",
+                               "limite = distance de mise au point"}) {
+      const std::size_t at = svg.find(std::string(">") + legend + "<");
+      ASSERT_NE(at, std::string::npos) << legend;
+      const std::size_t y = svg.rfind(" y=\"", at);
+      EXPECT_GT(std::stod(svg.substr(y + 4)), 480.0 + 42) << legend << " below the axis title";
+    }
+  }
+}
+
 // The refusal names the last distance and gives the first, for a front end to word.
 TEST(DepthChart, RefusesAnEmptyRange) {
   for (const int to : {5, 2}) {

@@ -20,12 +20,14 @@ export function rowsTable(caption, rows) {
 }
 
 // The engine's SVG as a node of this document: parsed as SVG, never as HTML, and sized by the
-// space it is given.
+// space it is given; its own width is kept for narrow screens, where it is not shrunk further.
 export function chartPicture(svgText) {
   const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
   const svg = parsed.documentElement;
   if (svg.namespaceURI !== SVG_NS || svg.localName !== "svg") throw new Error("Graphique illisible");
   const picture = document.importNode(svg, true);
+  const width = Number(picture.getAttribute("width"));
+  if (width > 0) picture.style.setProperty("--chart-width", `${width}px`);
   picture.removeAttribute("width");
   picture.removeAttribute("height");
   picture.setAttribute("role", "img");

@@ -190,7 +190,8 @@ export function buildPlanning({ table, run, formats, separator, camera }) {
       }
       const caption = `${tool.title} : ${cameraSummary()}`;
       if (!json) {
-        result.replaceChildren(element("figure", { className: "planning-figure" },
+        // Focusable, so that the keyboard can scroll it where it is wider than the screen.
+        result.replaceChildren(element("figure", { className: "planning-figure", tabIndex: 0 },
           chartPicture(output.out), element("figcaption", {}, caption)));
       } else {
         const scroller = element("div", { className: "planning-scroll", tabIndex: 0 }, rowsTable(caption, JSON.parse(output.out)));
