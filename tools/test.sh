@@ -18,10 +18,28 @@ fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 werror=(-DCALVORA_WERROR=ON)
 jobs="$(nproc)"
 
+# CTest counts a skipped test as a success; in CI (CI set, as .ci/run does) a check that did not
+# run fails the run, elsewhere it is listed with the reason its output gave.
+run_ctest() {
+  local log status=0
+  log="$(mktemp)"
+  ctest "$@" 2>&1 | tee "$log" || status=$?
+  if grep -q "The following tests did not run" "$log"; then
+    if [ -n "${CI:-}" ]; then
+      echo "Some tests did not run (listed above): in CI every test must run."
+      status=1
+    else
+      echo "Some tests did not run (listed above); in CI they would fail."
+    fi
+  fi
+  rm -f "$log"
+  return "$status"
+}
+
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan "${werror[@]}" >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+run_ctest --preset asan -j "$jobs"
 
 echo "== Fuzz targets, ${fuzz_seconds} s each"
 cmake --preset fuzz "${werror[@]}" >/dev/null
@@ -31,7 +49,7 @@ bash tools/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 echo "== Engine tests with Extended in software, and the same figures in both modes"
 cmake --preset soft "${werror[@]}" >/dev/null
 cmake --build --preset soft -j "$jobs"
-ctest --preset soft -j "$jobs"
+run_ctest --preset soft -j "$jobs"
 cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs" --target calvora-calc
 bash tools/compare_calc.sh build/dev/tools/calvora-calc build/soft/tools/calvora-calc
@@ -39,7 +57,7 @@ bash tools/compare_calc.sh build/dev/tools/calvora-calc build/soft/tools/calvora
 echo "== Core tests with clang and libc++, the toolchain of the WebAssembly build"
 cmake --preset libcxx >/dev/null
 cmake --build --preset libcxx -j "$jobs"
-ctest --preset libcxx -j "$jobs"
+run_ctest --preset libcxx -j "$jobs"
 
 echo "== The Debian package"
 cmake --preset release >/dev/null
@@ -52,4 +70,4 @@ bash tools/test_web.sh
 echo "== All tests"
 cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs"
-ctest --preset dev -j "$jobs"
+run_ctest --preset dev -j "$jobs"
