@@ -19,20 +19,21 @@ werror=(-DCALVORA_WERROR=ON)
 jobs="$(nproc)"
 
 # CTest counts a skipped test as a success; in CI (CI set, as .ci/run does) a check that did not
-# run fails the run, elsewhere it is listed with the reason its output gave.
+# run fails the run, elsewhere the reasons the skipped checks gave are shown.
 run_ctest() {
-  local log status=0
+  local log status=0 skipped
   log="$(mktemp)"
   ctest "$@" 2>&1 | tee "$log" || status=$?
-  if grep -q "The following tests did not run" "$log"; then
+  skipped="$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (\(Skipped\|Not Run\|Disabled\))$/\1/p' "$log" |
+    paste -sd '|')"
+  rm -f "$log"
+  if [ -n "$skipped" ]; then
+    ctest "$@" -R "^($skipped)\$" -V 2>&1 | grep -E "SKIPPED:|Skipped" || true
     if [ -n "${CI:-}" ]; then
-      echo "Some tests did not run (listed above): in CI every test must run."
+      echo "Tests did not run ($skipped): in CI every test must run."
       status=1
-    else
-      echo "Some tests did not run (listed above); in CI they would fail."
     fi
   fi
-  rm -f "$log"
   return "$status"
 }
 
