@@ -89,6 +89,9 @@ describe("offline", () => {
     await page.reload();
     await waitForResults(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    // The page's offline mode does not hold for its service worker: the server must see no
+    // request at all.
+    const served = openPage.served().length;
     await page.setOfflineMode(true);
     await page.reload();
     await waitForResults(page);
@@ -96,6 +99,7 @@ describe("offline", () => {
     assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
     await page.click("#Aide");
     await page.waitForSelector("#help[open] #help-text h1");
+    assert.deepEqual(openPage.served().slice(served), []);
     assert.deepEqual(page.errors, []);
     await page.setOfflineMode(false);
     await page.close();
@@ -131,7 +135,9 @@ describe("offline", () => {
       });
       assert.deepEqual(await page.evaluate(() => caches.keys()), [next]);
 
-      // Every file of the next build is in its cache: the page works offline, as built.
+      // Every file of the next build is in its cache: the page works offline, as built, and the
+      // server sees no request.
+      const served = server.served.length;
       await page.setOfflineMode(true);
       await page.reload();
       await waitForResults(page);
@@ -140,6 +146,7 @@ describe("offline", () => {
       assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
       await page.click("#Aide");
       await page.waitForSelector("#help[open] #help-text h1");
+      assert.deepEqual(server.served.slice(served), []);
       assert.deepEqual(page.errors, []);
       await page.close();
     } finally {
