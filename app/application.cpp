@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
+#include <utility>
 
 #include "app/first_frame.h"
 #include "ui/pictures.h"
@@ -45,7 +46,7 @@ void SetUpApplication() {
   QApplication::setFont(WindowFont());
 }
 
-Windows::Windows() {
+Windows::Windows(QString helpDocument) : helpDocument_(std::move(helpDocument)) {
   Base.setErrorBox(
       [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
   Base.setHelp([this] { PageAide().ShowModal(); });
@@ -53,7 +54,7 @@ Windows::Windows() {
 
 TPageAide& Windows::PageAide() {
   if (!pageAide_) {
-    pageAide_ = std::make_unique<TPageAide>();
+    pageAide_ = std::make_unique<TPageAide>(nullptr, helpDocument_);
     try {
       pageAide_->ReadDocument();
     } catch (const std::exception& error) {

@@ -33,14 +33,16 @@ void SetUpApplication();
 // needs the help window, so it is made, and its document read, on first use: ShowMainWindow
 // does it once that frame is on screen, or Aide earlier. A missing or unreadable document goes
 // to the error box then, still at start-up. The help window is destroyed first. Neither is shown.
+// The help document is the "Aide" resource unless another is named.
 class Windows {
  public:
-  Windows();
+  explicit Windows(QString helpDocument = QStringLiteral("Aide"));
   BaseWindow Base;
   TPageAide& PageAide();
   bool HasPageAide() const { return pageAide_ != nullptr; }
 
  private:
+  QString helpDocument_;
   std::unique_ptr<TPageAide> pageAide_;
 };
 

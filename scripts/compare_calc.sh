@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs two builds of calvora-calc on the same generated corpus, once with each decimal separator,
 # and the planning commands over a range of inputs, and fails at the first difference in their
-# output (used to compare the long double and the software Extended).
+# output or exit status, or when either build crashes (status above 125: killed by a signal, or
+# not run at all), even if both do (used to compare the long double and the software Extended).
 # usage: compare_calc.sh CALVORA_CALC_A CALVORA_CALC_B [LINES]
 set -euo pipefail
 
@@ -18,16 +19,41 @@ cd "$(dirname "$0")/.."
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# run NAME PROGRAM ARGS...: runs PROGRAM (stdin passed on) with its output and errors in
+# $work/NAME and its exit status in $work/NAME.status.
+run() {
+  local name="$1" status=0
+  shift
+  "$@" >"$work/$name" 2>&1 || status=$?
+  echo "$status" >"$work/$name.status"
+}
+
+# same WHAT: the two runs ended alike, without a crash, and wrote the same output.
+same() {
+  local a b
+  a="$(cat "$work/first.status")"
+  b="$(cat "$work/second.status")"
+  if [ "$a" -gt 125 ] || [ "$b" -gt 125 ]; then
+    echo "calvora-calc $1: crashed (exit status $a and $b)"
+    return 1
+  fi
+  if [ "$a" != "$b" ]; then
+    echo "calvora-calc $1: exit status $a and $b"
+    return 1
+  fi
+  if ! cmp -s "$work/first" "$work/second"; then
+    echo "calvora-calc $1: outputs differ, first differing lines:"
+    diff "$work/first" "$work/second" | head -n 20
+    return 1
+  fi
+}
+
 python3 scripts/calc_corpus.py "$first" "$lines" > "$work/corpus"
 for separator in , .; do
-  "$first" --separator "$separator" < "$work/corpus" > "$work/first"
-  "$second" --separator "$separator" < "$work/corpus" > "$work/second"
-  if ! cmp -s "$work/first" "$work/second"; then
-    echo "calvora-calc outputs differ (separator '$separator'), first differing lines:"
-    diff "$work/first" "$work/second" | head -n 20
-    exit 1
-  fi
-  echo "separator '$separator': $(wc -l < "$work/corpus") lines, identical output"
+  run first "$first" --separator "$separator" < "$work/corpus"
+  run second "$second" --separator "$separator" < "$work/corpus"
+  same "on the corpus (separator '$separator')" || exit 1
+  echo "separator '$separator': $(wc -l < "$work/corpus") lines, identical output and exit status"
 done
 
 # The planning commands over a range of their inputs; the web page computes them in software.
@@ -48,9 +74,9 @@ done
 for command in "${planning[@]}"; do
   # Each command is a list of words.
   # shellcheck disable=SC2086
-  if ! cmp -s <("$first" $command 2>&1) <("$second" $command 2>&1); then
-    echo "calvora-calc $command: outputs differ"
-    exit 1
-  fi
+  run first "$first" $command
+  # shellcheck disable=SC2086
+  run second "$second" $command
+  same "$command" || exit 1
 done
-echo "planning commands: ${#planning[@]} commands, identical output"
+echo "planning commands: ${#planning[@]} commands, identical output and exit status"

@@ -18,10 +18,29 @@ fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 werror=(-DCALVORA_WERROR=ON)
 jobs="$(nproc)"
 
+# CTest counts a skipped test as a success; in CI (CI set, as .ci/run does) a check that did not
+# run fails the run, elsewhere the reasons the skipped checks gave are shown.
+run_ctest() {
+  local log status=0 skipped
+  log="$(mktemp)"
+  ctest "$@" 2>&1 | tee "$log" || status=$?
+  skipped="$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (\(Skipped\|Not Run\|Disabled\))$/\1/p' "$log" |
+    paste -sd '|')"
+  rm -f "$log"
+  if [ -n "$skipped" ]; then
+    ctest "$@" -R "^($skipped)\$" -V 2>&1 | grep -E "SKIPPED:|Skipped" || true
+    if [ -n "${CI:-}" ]; then
+      echo "Tests did not run ($skipped): in CI every test must run."
+      status=1
+    fi
+  fi
+  return "$status"
+}
+
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan "${werror[@]}" >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+run_ctest --preset asan -j "$jobs"
 
 echo "== Fuzz targets, ${fuzz_seconds} s each"
 cmake --preset fuzz "${werror[@]}" >/dev/null
@@ -31,7 +50,7 @@ bash scripts/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 echo "== Engine tests with Extended in software, and the same figures in both modes"
 cmake --preset soft "${werror[@]}" >/dev/null
 cmake --build --preset soft -j "$jobs"
-ctest --preset soft -j "$jobs"
+run_ctest --preset soft -j "$jobs"
 cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs" --target calvora-calc
 bash scripts/compare_calc.sh build/dev/console/calvora-calc build/soft/console/calvora-calc
@@ -39,7 +58,7 @@ bash scripts/compare_calc.sh build/dev/console/calvora-calc build/soft/console/c
 echo "== Core tests with clang and libc++, the toolchain of the WebAssembly build"
 cmake --preset libcxx >/dev/null
 cmake --build --preset libcxx -j "$jobs"
-ctest --preset libcxx -j "$jobs"
+run_ctest --preset libcxx -j "$jobs"
 
 echo "== The Debian package"
 cmake --preset release >/dev/null
@@ -52,4 +71,4 @@ bash scripts/test_web.sh
 echo "== All tests"
 cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs"
-ctest --preset dev -j "$jobs"
+run_ctest --preset dev -j "$jobs"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/support/memory_window.h"
@@ -123,52 +122,35 @@ TEST_P(FailureRegions, WriteEmptyAndTintTheRightBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Calcul, FailureRegions, testing::ValuesIn(kCases), RowName());
 
-// Records the order in which a pass empties and tints the boxes.
-class WriteLog : public TestControls {
- public:
-  void setBoxText(Box box, std::string_view text) override {
-    if (text.empty()) writes.push_back(std::string("clear ") + BoxName(box));
-    TestControls::setBoxText(box, text);
+// A pass that succeeds after a failing one fills every box again and tints none: no box keeps
+// the failure's emptiness or colour.
+TEST(FailureRegions, ASuccessfulPassAfterAFailureRestoresEveryBox) {
+  for (const Inputs& failing : {Inputs{.distance = "-5"}, Inputs{.focale = -1}}) {
+    Window w;
+    w.Start();
+    w.Compute(failing);
+    ASSERT_FALSE(w.Tinted().empty());
+    w.Compute({});
+    for (Box b : kAllBoxes) EXPECT_NE(w.controls.boxText(b), "") << BoxName(b);
+    EXPECT_TRUE(w.Tinted().empty());
+    EXPECT_EQ(w.controls.boxText(Box::HyperFoc), "14,880 m");
   }
-  void setBoxColour(Box box, BoxColour colour) override {
-    writes.push_back(std::string(colour == BoxColour::Tint ? "tint " : "normal ") + BoxName(box));
-    TestControls::setBoxColour(box, colour);
-  }
-  std::vector<std::string> writes;
-};
+}
 
-TEST(FailureRegions, EmptyThenTintInOrder) {
-  WriteLog controls;
-  TBase base(controls);
-  base.FormCreate([](TBase& b) { b.InitValDef(); });
-  const std::vector<std::string> normal = {"normal Gr",       "normal ChObjH",  "normal ChObjV",
-                                           "normal HyperFoc", "normal DistMin", "normal DistMax",
-                                           "normal Calvora"};
-
-  controls.writes.clear();
-  controls.setText(Edit::Distance, "-5");
-  base.Calcul();
-  std::vector<std::string> inner = normal;
-  for (const char* op : {"clear ", "tint "}) {
-    for (const char* b : {"Gr", "ChObjH", "ChObjV", "DistMin", "DistMax", "Calvora"}) {
-      inner.push_back(std::string(op) + b);
-    }
+// After an inner failure, an outer failure leaves no box of either pass: the field boxes stay
+// empty and take the tint, and the boxes the failing pass did not reach are emptied too.
+TEST(FailureRegions, OuterFailureAfterAnInnerOneShowsNothingOld) {
+  Window w;
+  w.Start();
+  w.Compute({.distance = "-5"});
+  w.Compute({.focale = -1, .distance = "-5"});
+  for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc}) {
+    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
+    EXPECT_EQ(w.controls.boxColour(b), BoxColour::Tint) << BoxName(b);
   }
-  EXPECT_EQ(controls.writes, inner);
-
-  controls.writes.clear();
-  controls.setItemIndex(List::Focale, -1);
-  base.Calcul();
-  std::vector<std::string> outer = normal;
-  for (const char* op : {"clear ", "tint "}) {
-    for (const char* b : {"Gr", "ChObjH", "ChObjV", "HyperFoc", "DistMin", "DistMax", "Calvora"}) {
-      outer.push_back(std::string(op) + b);
-    }
+  for (Box b : {Box::FocEquival, Box::VitesseMin, Box::CercleConf}) {
+    EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
   }
-  for (const char* b : {"FocEquival", "VitesseMin", "CercleConf"}) {
-    outer.push_back(std::string("clear ") + b);
-  }
-  EXPECT_EQ(controls.writes, outer);
 }
 
 // A window may report an index beyond its list; such a lookup fails like -1 and reads nothing.

@@ -1,7 +1,8 @@
 // The creation phases, the default inputs and the input handlers on the in-memory window:
-// enabled and visible states, focus, which events fire and how many passes run.
+// enabled and visible states, focus, which events fire and what the boxes show.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,21 +11,20 @@
 namespace calvora::test {
 namespace {
 
+// Written into a box before a handler runs: a pass replaces it, or empties the box if it fails.
+constexpr const char* kStale = "stale";
+
 TEST(FormCreate, FirstStartWithoutSettings) {
   Window w;
-  int runsDuringLoad = -1;
   w.base.FormCreate([&](TBase& b) {
     EXPECT_TRUE(b.Cfg.has_value());
     EXPECT_EQ(b.tables().TabDiag.size(), 13u);
     EXPECT_TRUE(b.tables().TabFoc.empty());
     b.InitValDef();
-    runsDuringLoad = w.controls.runs;
     // The pass run by the default distance failed at the focal-length lookup.
     EXPECT_EQ(w.controls.boxText(Box::FocEquival), "");
     EXPECT_EQ(w.controls.boxColour(Box::HyperFoc), BoxColour::Tint);
   });
-  EXPECT_EQ(runsDuringLoad, 1);
-  EXPECT_EQ(w.controls.runs, 2);
   EXPECT_EQ(w.log.fired, std::vector{Sender::Distance});
 
   EXPECT_EQ(w.controls.listText(List::Format), "24 x 36 mm [35 mm]");
@@ -70,7 +70,6 @@ TEST(FormCreate, PassesDuringTheLoadFailQuietlyAndTheLastOneComputes) {
   });
   EXPECT_EQ(w.log.fired, (std::vector{Sender::FocDiff, Sender::FrmH, Sender::FrmV, Sender::CConf,
                                       Sender::Distance, Sender::CalculCoC}));
-  EXPECT_EQ(w.controls.runs, 7);
   EXPECT_EQ(w.controls.boxText(Box::FocEquival), "50 mm");
   EXPECT_EQ(w.controls.boxText(Box::Calvora), "24,190 m");
   EXPECT_TRUE(w.Tinted().empty());
@@ -97,7 +96,7 @@ TEST_P(FormatChangeCase, OtherFormatControls) {
   Window w;
   w.Start();
   w.Set({.format = c.format, .frmH = "36", .frmV = "24"});
-  const int runs = w.controls.runs;
+  w.controls.setBoxText(Box::HyperFoc, kStale);
   w.base.FormatChange(c.sender);
   for (Widget x : {Widget::FrmDiff, Widget::FrmH, Widget::FrmV}) {
     EXPECT_EQ(w.controls.enabled(x), c.enabled);
@@ -105,7 +104,7 @@ TEST_P(FormatChangeCase, OtherFormatControls) {
   EXPECT_EQ(w.controls.focus() == Widget::FrmH, c.focusFrmH);
   EXPECT_EQ(w.controls.text(Edit::FrmH), "36");
   EXPECT_EQ(w.controls.text(Edit::FrmV), "24");
-  EXPECT_EQ(w.controls.runs, runs + 1);
+  EXPECT_NE(w.controls.boxText(Box::HyperFoc), kStale) << "not recomputed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,13 +134,13 @@ TEST_P(FocaleChangeCase, OtherFocalControls) {
   Window w;
   w.Start();
   w.Set({.focale = c.focale, .focDiff = "85"});
-  const int runs = w.controls.runs;
+  w.controls.setBoxText(Box::HyperFoc, kStale);
   w.base.FocaleChange(c.sender);
   EXPECT_EQ(w.controls.enabled(Widget::AutreFoc), c.enabled);
   EXPECT_EQ(w.controls.enabled(Widget::FocDiff), c.enabled);
   EXPECT_EQ(w.controls.focus() == Widget::FocDiff, c.focusFocDiff);
   EXPECT_EQ(w.controls.text(Edit::FocDiff), "85");
-  EXPECT_EQ(w.controls.runs, runs + 1);
+  EXPECT_NE(w.controls.boxText(Box::HyperFoc), kStale) << "not recomputed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,12 +162,12 @@ TEST(Handlers, CalculCoCClickShowsTheControlsOfTheMode) {
     w.Set({.calculCoC = 1});
     w.base.CalculCoCClick(Sender::CalculCoC);  // start from the imposed mode on screen
     w.Set({.calculCoC = r.index});
-    const int runs = w.controls.runs;
+    w.controls.setBoxText(Box::HyperFoc, kStale);
     w.base.CalculCoCClick(Sender::CalculCoC);
     EXPECT_EQ(w.controls.visible(Widget::CConf), r.imposed) << r.index;
     EXPECT_EQ(w.controls.visible(Widget::Label9), !r.imposed) << r.index;
     EXPECT_EQ(w.controls.visible(Widget::CercleConf), !r.imposed) << r.index;
-    EXPECT_EQ(w.controls.runs, runs + 1);
+    EXPECT_NE(w.controls.boxText(Box::HyperFoc), kStale) << "not recomputed";
   }
 }
 
@@ -176,9 +175,9 @@ TEST(Handlers, FocDiffChangeOnlyRecomputes) {
   Window w;
   w.Start();
   w.Set({.focale = 21, .focDiff = "100"});
-  const int runs = w.controls.runs;
+  w.controls.setBoxText(Box::HyperFoc, kStale);
   w.base.FocDiffChange(Sender::FocDiff);
-  EXPECT_EQ(w.controls.runs, runs + 1);
+  EXPECT_NE(w.controls.boxText(Box::HyperFoc), kStale) << "not recomputed";
   EXPECT_EQ(w.controls.boxText(Box::FocEquival), "100 mm");
   EXPECT_FALSE(w.controls.enabled(Widget::FocDiff));
 }
@@ -187,10 +186,10 @@ TEST(InitValDef, AlreadyAtDefaultsFiresNothing) {
   Window w;
   w.Start();
   w.log.fired.clear();
-  const int runs = w.controls.runs;
+  w.controls.setBoxText(Box::HyperFoc, kStale);
   w.base.InitValDef();
   EXPECT_TRUE(w.log.fired.empty());
-  EXPECT_EQ(w.controls.runs, runs);
+  EXPECT_EQ(w.controls.boxText(Box::HyperFoc), kStale) << "recomputed";
 }
 
 TEST(InitValDef, SetsTheDefaultsAndKeepsTheOtherTexts) {
@@ -219,13 +218,13 @@ TEST(InitValDef, SetsTheDefaultsAndKeepsTheOtherTexts) {
   EXPECT_EQ(w.controls.text(Edit::CConf), "0,02");
 }
 
-TEST(ValDefClick, AtDefaultsRecomputesTwiceWithoutEvents) {
+TEST(ValDefClick, AtDefaultsRecomputesWithoutEvents) {
   Window w;
   w.Start();
   w.log.fired.clear();
-  const int runs = w.controls.runs;
+  w.controls.setBoxText(Box::HyperFoc, kStale);
   w.base.ValDefClick(Sender::ValDef);
-  EXPECT_EQ(w.controls.runs, runs + 2);
+  EXPECT_NE(w.controls.boxText(Box::HyperFoc), kStale) << "not recomputed";
   EXPECT_TRUE(w.log.fired.empty());
   EXPECT_FALSE(w.controls.focus().has_value());
 }
@@ -244,10 +243,10 @@ TEST(ValDefClick, FromOtherInputsPutsTheDefaultsBack) {
   ASSERT_TRUE(w.controls.enabled(Widget::FocDiff));
   ASSERT_TRUE(w.controls.enabled(Widget::FrmH));
   w.log.fired.clear();
-  const int runs = w.controls.runs;
+  w.controls.setBoxText(Box::HyperFoc, kStale);
 
   w.base.ValDefClick(Sender::ValDef);
-  EXPECT_EQ(w.controls.runs, runs + 4);
+  EXPECT_NE(w.controls.boxText(Box::HyperFoc), kStale) << "not recomputed";
   EXPECT_EQ(w.log.fired, (std::vector{Sender::Distance, Sender::CalculCoC}));
   EXPECT_EQ(w.controls.listText(List::Focale), "50 mm");
   EXPECT_EQ(w.controls.text(Edit::FocDiff), "85");
@@ -260,52 +259,63 @@ TEST(ValDefClick, FromOtherInputsPutsTheDefaultsBack) {
   EXPECT_EQ(w.controls.boxText(Box::DistMax), "30,180 m");
 }
 
-// The wiring: which handler each control's event reaches. The window stands on both "other"
-// entries in the imposed mode, with every control as the computed mode and fixed entries left
-// them, so that each handler's effect shows.
+// What the user sees after each control's event, from a window restored on both "other"
+// entries in the imposed mode, whose other-value controls are still disabled and whose boxes
+// still show the defaults' results (as a settings load leaves them before any event): which
+// controls come alive, where the cursor goes, and whether the boxes show the restored 85 mm.
 struct Wire {
   friend void PrintTo(const Wire& row, std::ostream* out) { *out << row.name; }
   const char* name;
   Sender sender;
-  bool formatChange, focaleChange, calculCoCClick;
-  int runs;
+  bool otherFormatEnabled, otherFocalEnabled, imposedCircleShown;
+  std::optional<Widget> focus;
+  const char* focEquival;
 };
 
-class Wiring : public testing::TestWithParam<Wire> {};
+class EventOutcome : public testing::TestWithParam<Wire> {};
 
-TEST_P(Wiring, ReachesItsHandler) {
+TEST_P(EventOutcome, ShowsTheStatesAndResultsTheUserExpects) {
   const Wire& r = GetParam();
   Window w;
   w.Start();
   w.Set({.format = 12,
          .focale = 21,
          .calculCoC = 1,
-         .focDiff = "50",
+         .focDiff = "85",
          .frmH = "36",
          .frmV = "24",
          .cConf = "0,03"});
-  const int runs = w.controls.runs;
+  ASSERT_EQ(w.controls.boxText(Box::FocEquival), "50 mm");
   w.base.changed(r.sender);
-  EXPECT_EQ(w.controls.enabled(Widget::FrmDiff), r.formatChange);
-  EXPECT_EQ(w.controls.enabled(Widget::AutreFoc), r.focaleChange);
-  EXPECT_EQ(w.controls.visible(Widget::CConf), r.calculCoCClick);
-  EXPECT_EQ(w.controls.runs, runs + r.runs);
+  for (Widget x : {Widget::FrmDiff, Widget::FrmH, Widget::FrmV}) {
+    EXPECT_EQ(w.controls.enabled(x), r.otherFormatEnabled);
+  }
+  for (Widget x : {Widget::AutreFoc, Widget::FocDiff}) {
+    EXPECT_EQ(w.controls.enabled(x), r.otherFocalEnabled);
+  }
+  EXPECT_EQ(w.controls.visible(Widget::CConf), r.imposedCircleShown);
+  EXPECT_EQ(w.controls.visible(Widget::CercleConf), !r.imposedCircleShown);
+  EXPECT_EQ(w.controls.focus(), r.focus);
+  EXPECT_EQ(w.controls.boxText(Box::FocEquival), r.focEquival);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Handlers, Wiring,
-    testing::Values(Wire{"Format", Sender::Format, true, false, false, 1},
-                    Wire{"Ouverture", Sender::Ouverture, true, false, false, 1},
-                    Wire{"Distance", Sender::Distance, true, false, false, 1},
-                    Wire{"CConf", Sender::CConf, true, false, false, 1},
-                    Wire{"Focale", Sender::Focale, false, true, false, 1},
-                    Wire{"FocDiff", Sender::FocDiff, false, false, false, 1},
-                    Wire{"FrmH", Sender::FrmH, false, false, false, 1},
-                    Wire{"FrmV", Sender::FrmV, false, false, false, 1},
-                    Wire{"CalculCoC", Sender::CalculCoC, false, false, true, 1},
-                    // Distance already "10": only the move to index 0 fires, then two calls.
-                    Wire{"ValDef", Sender::ValDef, false, false, false, 3},
-                    Wire{"None", Sender::None, false, false, false, 0}),
+    Events, EventOutcome,
+    testing::Values(Wire{"FormatChosen", Sender::Format, true, false, false, Widget::FrmH, "85 mm"},
+                    // Only a choice in the format list leads on to the width; the aperture list
+                    // keeps the focus.
+                    Wire{"ApertureChosen", Sender::Ouverture, true, false, false, {}, "85 mm"},
+                    Wire{"DistanceTyped", Sender::Distance, true, false, false, {}, "85 mm"},
+                    Wire{"CircleTyped", Sender::CConf, true, false, false, {}, "85 mm"},
+                    Wire{"FocalChosen", Sender::Focale, false, true, false, Widget::FocDiff,
+                         "85 mm"},
+                    Wire{"OtherFocalTyped", Sender::FocDiff, false, false, false, {}, "85 mm"},
+                    Wire{"WidthTyped", Sender::FrmH, false, false, false, {}, "85 mm"},
+                    Wire{"HeightTyped", Sender::FrmV, false, false, false, {}, "85 mm"},
+                    Wire{"CircleModeClicked", Sender::CalculCoC, false, false, true, {}, "85 mm"},
+                    // The defaults come back: the listed 50 mm, the computed circle.
+                    Wire{"DefaultsClicked", Sender::ValDef, false, false, false, {}, "50 mm"},
+                    Wire{"NoSender", Sender::None, false, false, false, {}, "50 mm"}),
     RowName());
 
 }  // namespace

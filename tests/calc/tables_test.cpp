@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "tests/support/memory_window.h"
@@ -133,8 +132,8 @@ TEST(Tables, FillingNeverWritesPastShortTables) {
   t.Size(4);
   t.Fill(5, 3);
   EXPECT_EQ(t.TabLarg.size(), 4u);
-  using std::sqrt;
-  EXPECT_EQ(t.TabDiag[3], sqrt(4.2_ext * 4.2_ext + 5.5_ext * 5.5_ext));
+  // sqrt(4.2² + 5.5²), each step rounded to 64 bits, as exact arithmetic gives it.
+  EXPECT_EQ(t.TabDiag[3], 0xdd72c554eb294de3p-61_ext);
   EXPECT_EQ(t.TabFoc, (std::vector<Extended>{3, 5, 7, 10, 12}));
   EXPECT_EQ(t.TabOuv, (std::vector<Extended>{1, 1.4_ext, 2}));
 }

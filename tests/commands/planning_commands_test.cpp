@@ -124,7 +124,8 @@ const Case kCases[] = {
      "Vue=1\tDistance=\tDistMin=\tDistMax=\n"},
 
     // The other output forms: ';' between fields when the decimal separator is ',', else ',';
-    // a field holding the field separator or a quote is quoted; JSON escapes its quotes.
+    // a field holding the field separator, a quote or a line break is quoted; JSON escapes its
+    // quotes.
     {"CsvWithDecimalComma",
      {"plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "5", "--csv"},
      "Distance;N;Ouverture;HyperFoc;DistMin;DistMax;Profondeur;Nd;Avertissement\n"
@@ -139,6 +140,11 @@ const Case kCases[] = {
       "--distance", "15", "--csv"},
      "N,Distance,HyperFoc,DistMin,DistMax,Profondeur\n"
      "8,\"15\"\"000 m\",\"10\"\"420 m\",\"6\"\"160 m\",Infini,Infinie\n"},
+    {"CsvLineBreakQuoted",
+     {"table", "--separator", "\n", "--format", "8", "--focal", "50", "--aperture", "8",
+      "--distance", "15", "--csv"},
+     "N,Distance,HyperFoc,DistMin,DistMax,Profondeur\n"
+     "8,\"15\n000 m\",\"10\n420 m\",\"6\n160 m\",Infini,Infinie\n"},
     {"Json",
      {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "15", "--json"},
      "[\n"

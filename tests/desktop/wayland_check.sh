@@ -2,14 +2,17 @@
 # Runs the program natively on Wayland: a headless weston compositor, the window probe started
 # with QT_QPA_PLATFORM=wayland in an empty folder. Passes when the window comes up at its
 # designed logical size, the close request saves "UserCfg.txt" (nine lines) and the program
-# ends with status 0. Exit 77 (skipped) where weston or Qt's Wayland plugin is not installed.
+# ends with status 0. Skipped where weston or Qt's Wayland plugin is not installed (failed
+# there in CI).
 # Usage: wayland_check.sh PATH/TO/calvora_window_probe
 set -euo pipefail
+# shellcheck source=../support/missing.sh
+source "$(dirname "$0")/../support/missing.sh"
 probe="$(realpath "$1")"
 
-command -v weston >/dev/null || { echo "weston is not installed"; exit 77; }
+command -v weston >/dev/null || missing "weston is not installed"
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
-  { echo "qt6-wayland is not installed"; exit 77; }
+  missing "qt6-wayland is not installed"
 
 runtime="$(mktemp -d)"
 work="$(mktemp -d)"

@@ -2,10 +2,12 @@
 # The menu entry, started as a desktop starts it (GLib's launcher), runs calvora in
 # ${XDG_CONFIG_HOME:-$HOME/.config}/calvora, created when missing; when that folder cannot be made
 # it still starts calvora. A stand-in calvora on PATH reports the folder it was started in.
-# Usage: check_launcher.sh DESKTOP_FILE (skipped, status 77, without gio)
+# Usage: check_launcher.sh DESKTOP_FILE (skipped without gio, failed in CI)
 set -euo pipefail
+# shellcheck source=../support/missing.sh
+source "$(dirname "$0")/../support/missing.sh"
 entry="$(realpath "$1")"
-command -v gio >/dev/null || { echo "gio is not installed"; exit 77; }
+command -v gio >/dev/null || missing "gio is not installed"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

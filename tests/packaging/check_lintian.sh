@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package passes lintian at its most demanding (-I --pedantic) with no error and no
-# warning. Usage: check_lintian.sh PACKAGE.deb (skipped, status 77, where the package was not
-# built or lintian is not installed).
+# warning. Usage: check_lintian.sh PACKAGE.deb (skipped where the package was not built or
+# lintian is not installed, failed there in CI: tests/support/missing.sh).
 set -euo pipefail
+# shellcheck source=../support/missing.sh
+source "$(dirname "$0")/../support/missing.sh"
 deb="$1"
-[ -f "$deb" ] || { echo "no package at $deb: build the release preset and run cpack"; exit 77; }
-command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
+[ -f "$deb" ] || missing "no package at $deb: build the release preset and run cpack"
+command -v lintian >/dev/null || missing "lintian is not installed"
 
 report="$(lintian -I --pedantic --fail-on none "$deb")"
 echo "lintian -I --pedantic $(basename "$deb"):"

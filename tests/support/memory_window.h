@@ -1,6 +1,6 @@
-// The main window held in memory for the engine and settings tests: controls that count the
-// calculation passes and can report a raw list index, events recorded on their way to the
-// window's logic, and inputs set the way calvora-calc sets them.
+// The main window held in memory for the engine and settings tests: controls that can report a
+// raw list index, events recorded on their way to the window's logic, and inputs set the way
+// calvora-calc sets them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,18 +19,12 @@ namespace calvora::test {
 
 class TestControls : public MemoryControls {
  public:
-  // Every pass starts by giving Gr its normal colour, and nothing else does.
-  void setBoxColour(Box box, BoxColour colour) override {
-    if (box == Box::Gr && colour == BoxColour::Normal) ++runs;
-    MemoryControls::setBoxColour(box, colour);
-  }
   // A window whose list reports an index the list does not have.
   int itemIndex(List list) const override {
     const auto& forced = forcedIndex[static_cast<std::size_t>(list)];
     return forced ? *forced : MemoryControls::itemIndex(list);
   }
 
-  int runs = 0;
   std::array<std::optional<int>, kListCount> forcedIndex;
 };
 

@@ -100,6 +100,28 @@ TEST_F(StartUpTest, HelpButtonShowsTheHelpWindowModally) {
   EXPECT_FALSE(windows.Base.isHidden());
 }
 
+// A help document that cannot be found is reported in the error box when the help window is
+// made; the help window then shows an empty viewer.
+TEST_F(StartUpTest, UnreadableHelpDocumentIsReportedInTheErrorBox) {
+  Windows windows(QStringLiteral("Absente"));
+  QString boxText;
+  QString boxTitle;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxText = box->text();
+      boxTitle = box->windowTitle();
+      box->accept();
+    }
+  });
+  poll.start(10);
+  QApplication::setApplicationName("Calvora");
+  TPageAide& page = windows.PageAide();
+  EXPECT_EQ(boxText, QString::fromUtf8("Ressource Absente non trouvée."));
+  EXPECT_EQ(boxTitle, "Calvora");
+  EXPECT_TRUE(page.InfoAide->toPlainText().isEmpty());
+}
+
 // What the first frame does not show waits for it: the help window is created, hidden and with its
 // document, and the application gets its icon, once the main window has been drawn.
 TEST_F(StartUpTest, HelpDocumentAndIconFollowTheFirstFrame) {

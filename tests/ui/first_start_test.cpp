@@ -61,10 +61,10 @@ TEST_F(FirstStartTest, OtherValueControlsStartDisabledAndTheImposedCircleHidden)
 TEST_F(FirstStartTest, OpensCentredWithTheFocusOnTheCloseButton) {
   BaseWindow& w = createShown();
   EXPECT_EQ(QApplication::focusWidget(), w.BitBtn2);
-  const QRect screen = w.screen()->geometry();
-  const QRect frame = w.frameGeometry();
-  EXPECT_EQ(frame.x(), screen.x() + std::max(0, (screen.width() - frame.width()) / 2));
-  EXPECT_EQ(frame.y(), screen.y() + std::max(0, (screen.height() - frame.height()) / 2));
+  // The offscreen screen is 800 x 800 and puts a 2-pixel frame around the window's 681 x 297:
+  // the frame's 685 x 301 is centred at ((800 - 685) / 2, (800 - 301) / 2).
+  ASSERT_EQ(w.screen()->geometry(), QRect(0, 0, 800, 800));
+  EXPECT_EQ(w.frameGeometry(), QRect(57, 249, 685, 301));
 }
 
 TEST_F(FirstStartTest, IsAFixedDialogWithOnlyTheCloseBoxAndSystemMenu) {

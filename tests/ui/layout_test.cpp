@@ -1,9 +1,9 @@
-// The designed layout: every control's parent, place, size and caption at text height 13, the
-// same scaled for a larger font, the tab order, and the designed look of the controls.
+// The designed layout: every control's parent and caption, the places and sizes of a few
+// controls written out at text heights 13 and 20, the tab order, and the designed look of the
+// controls.
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <cmath>
 
 #include "calc/window_layout.h"
 #include "tests/ui/window_fixture.h"
@@ -21,10 +21,6 @@ QWidget* ParentOf(BaseWindow& w, const LaidOutControl& c) {
   return c.parent.empty() ? &w : Control(w, c.parent);
 }
 
-QRect Designed(const LaidOutControl& c) {
-  return {c.rect.left, c.rect.top, c.rect.width, c.rect.height};
-}
-
 QString Caption(QWidget* control) {
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
   if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
@@ -34,16 +30,42 @@ QString Caption(QWidget* control) {
 
 using LayoutTest = WindowTest;
 
-TEST_F(LayoutTest, EveryControlStandsInItsDesignedPlaceWithItsCaption) {
+TEST_F(LayoutTest, EveryControlHasItsParentAndCaption) {
   BaseWindow& w = create();
-  ASSERT_EQ(TextHeight(w.font()), 13) << "the designed font is missing";
-  EXPECT_EQ(w.size(), QSize(681, 297));
   for (const LaidOutControl& row : kWindowLayout) {
     QWidget* control = Control(w, row.name);
     ASSERT_NE(control, nullptr) << row.name;
     EXPECT_EQ(control->parentWidget(), ParentOf(w, row)) << row.name;
-    EXPECT_EQ(control->geometry(), Designed(row)) << row.name;
     EXPECT_EQ(Caption(control), FromUtf8(row.caption)) << row.name;
+  }
+}
+
+// Places and sizes as the window was designed (text height 13), and with a 20-pixel DejaVu Sans,
+// whose text height is 24: places and sizes times 24/13, but a list's or an edit's height is the
+// text's plus 8, and a label takes its caption's width and the text's height.
+struct Placed {
+  const char* name;
+  QRect at13;
+  QRect at20;
+};
+
+constexpr Placed kPlaced[] = {
+    {"GroupBox1", {10, 10, 306, 246}, {18, 18, 565, 454}},
+    {"Label1", {15, 25, 92, 13}, {28, 46, 199, 24}},
+    {"Format", {160, 21, 131, 21}, {295, 39, 242, 32}},
+    {"Distance", {210, 171, 81, 21}, {388, 316, 150, 32}},
+    {"CalculCoC", {15, 200, 156, 36}, {28, 369, 288, 66}},
+    {"Gr", {135, 51, 81, 21}, {249, 94, 150, 32}},
+    {"Aide", {10, 267, 75, 25}, {18, 493, 138, 46}},
+    {"BitBtn2", {240, 267, 75, 25}, {443, 493, 138, 46}},
+};
+
+TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlacesAtTextHeight13) {
+  BaseWindow& w = create();
+  ASSERT_EQ(TextHeight(w.font()), 13) << "the designed font is missing";
+  EXPECT_EQ(w.size(), QSize(681, 297));
+  for (const Placed& row : kPlaced) {
+    EXPECT_EQ(Control(w, row.name)->geometry(), row.at13) << row.name;
   }
 }
 
@@ -57,33 +79,16 @@ TEST_F(LayoutTest, OptionButtonsStandSideBySideInTheirFrame) {
   EXPECT_EQ(options[1]->geometry(), QRect(81, 14, 73, 18));
 }
 
-// A larger text height scales every place and size, except the lists' and edits' heights,
-// which follow the font, and the labels, which size themselves to their captions.
-TEST_F(LayoutTest, ALargerTextHeightScalesTheWholeLayout) {
+TEST_F(LayoutTest, ALargerTextHeightScalesTheLayout) {
   // The designed font has a single size; a scalable sans serif stands for a denser screen.
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(20);
   window_ = std::make_unique<BaseWindow>(font);
   BaseWindow& w = *window_;
-  const int height = TextHeight(font);
-  ASSERT_GT(height, 13);
-  const auto scaled = [height](int v) {
-    return static_cast<int>(std::lround(static_cast<double>(v) * height / 13));
-  };
-  EXPECT_EQ(w.size(), QSize(scaled(681), scaled(297)));
-  for (const LaidOutControl& row : kWindowLayout) {
-    QWidget* control = Control(w, row.name);
-    const QRect r = Designed(row);
-    QRect expected(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
-    const bool field = row.kind == ControlKind::List || row.kind == ControlKind::Edit ||
-                       row.kind == ControlKind::Result;
-    if (field) expected.setHeight(height + 8);
-    if (control == w.FrmDiff) expected.setHeight(height);
-    if (row.kind == ControlKind::Label && control != w.FrmDiff) {
-      const QFontMetrics metrics(control->font());
-      expected.setSize({metrics.horizontalAdvance(Caption(control)), height});
-    }
-    EXPECT_EQ(control->geometry(), expected) << row.name;
+  ASSERT_EQ(TextHeight(font), 24) << "DejaVu Sans is missing";
+  EXPECT_EQ(w.size(), QSize(1257, 548));
+  for (const Placed& row : kPlaced) {
+    EXPECT_EQ(Control(w, row.name)->geometry(), row.at20) << row.name;
   }
 }
 

@@ -1,7 +1,9 @@
 // The windows on a scaled screen: CTest runs this program once per device-pixel ratio
-// (QT_SCALE_FACTOR on the offscreen platform). At each ratio both windows keep their designed
-// logical size, so that the screen shows them at that size times the ratio, and every text fits
-// the control that shows it, with the designed font and with the stand-in used without it.
+// (QT_SCALE_FACTOR on the offscreen platform, the same ratio in CALVORA_TEST_RATIO, which the
+// screen must report: a run at another ratio fails rather than passing at 1). At each ratio both
+// windows keep their designed logical size, so that the screen shows them at that size times the
+// ratio, and every text fits the control that shows it, with the designed font and with the
+// stand-in used without it.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -18,8 +20,15 @@
 namespace calvora {
 namespace {
 
+// The ratio this run was started for.
 double Ratio() {
-  return QGuiApplication::primaryScreen()->devicePixelRatio();
+  static const double ratio = qEnvironmentVariable("CALVORA_TEST_RATIO").toDouble();
+  return ratio;
+}
+
+TEST(ScreenTest, ReportsTheRatioTheRunWasStartedWith) {
+  ASSERT_GT(Ratio(), 0) << "CALVORA_TEST_RATIO is not set";
+  EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), Ratio());
 }
 
 // The size in device pixels that a window of this logical size takes on the screen.

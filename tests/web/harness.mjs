@@ -76,7 +76,8 @@ export async function launchBrowser(language = "fr-FR") {
 
 // A page on the site, once it has drawn its window and first results.
 // Serves the site and starts a browser for one test file, both closed after it; the function
-// returned opens a fresh window on the site.
+// returned opens a fresh window on the site, and its `served()` lists the requests the server
+// has answered.
 export function siteInBrowser() {
   let site, browser;
   before(async () => {
@@ -87,7 +88,9 @@ export function siteInBrowser() {
     await browser?.close();
     await site?.close();
   });
-  return (options) => openWindow(browser, site.url, options);
+  const open = (options) => openWindow(browser, site.url, options);
+  open.served = () => site.served;
+  return open;
 }
 
 export async function openWindow(browser, url, { width = 1100, height = 800, language = "fr-FR" } = {}) {

@@ -1,8 +1,15 @@
 // The page as a whole: the help document, accessibility at both widths, the narrow
-// arrangement, working offline after a first visit, and the separator of the browser's language.
+// arrangement, working offline after a first visit and after a new build replaced the cache, and
+// the separator of the browser's language.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { axeViolations, desktopCalc, pageResults, parseResultLine, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import {
+  SITE, axeViolations, desktopCalc, launchBrowser, openWindow, pageResults, parseResultLine, replaceText, serveSite, siteInBrowser,
+  waitForResults,
+} from "./harness.mjs";
 
 const openPage = siteInBrowser();
 
@@ -85,13 +92,71 @@ describe("offline", () => {
     await page.reload();
     await waitForResults(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    // The page's offline mode does not hold for its service worker: the server must see no
+    // request at all.
+    const served = openPage.served().length;
     await page.setOfflineMode(true);
     await page.reload();
     await waitForResults(page);
+    await replaceText(page, "Distance", "7,5");
+    assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
     await page.click("#Aide");
     await page.waitForSelector("#help[open] #help-text h1");
+    assert.deepEqual(openPage.served().slice(served), []);
+    assert.deepEqual(page.errors, []);
     await page.setOfflineMode(false);
     await page.close();
+  });
+
+  it("a new build's service worker replaces the old cache with a complete new one", async () => {
+    // A copy of the site that becomes the next build: another cache name, another page.
+    const copy = mkdtempSync(join(tmpdir(), "calvora-site-"));
+    cpSync(SITE, copy, { recursive: true });
+    const server = await serveSite(copy);
+    const browser = await launchBrowser();
+    try {
+      const page = await openWindow(browser, server.url);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+      });
+      const worker = readFileSync(join(copy, "sw.js"), "utf8");
+      const old = /const CACHE = "([^"]+)"/.exec(worker)[1];
+      assert.deepEqual(await page.evaluate(() => caches.keys()), [old]);
+
+      const next = `${old}-next`;
+      writeFileSync(join(copy, "sw.js"), worker.replace(`"${old}"`, `"${next}"`));
+      const index = readFileSync(join(copy, "index.html"), "utf8");
+      writeFileSync(join(copy, "index.html"), index.replace("</head>", '<meta name="build" content="next"></head>'));
+      // The next worker takes over the page as it starts activating; its activation ends later.
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const changed = new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+        await registration.update();
+        await changed;
+        const worker = navigator.serviceWorker.controller;
+        while (worker.state !== "activated") await new Promise((done) => worker.addEventListener("statechange", done, { once: true }));
+      });
+      assert.deepEqual(await page.evaluate(() => caches.keys()), [next]);
+
+      // Every file of the next build is in its cache: the page works offline, as built, and the
+      // server sees no request.
+      const served = server.served.length;
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForResults(page);
+      assert.equal(await page.$eval("meta[name=build]", (m) => m.content), "next");
+      await replaceText(page, "Distance", "7,5");
+      assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
+      await page.click("#Aide");
+      await page.waitForSelector("#help[open] #help-text h1");
+      assert.deepEqual(server.served.slice(served), []);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      await browser.close();
+      await server.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   it("the manifest names the app and its icon", async () => {

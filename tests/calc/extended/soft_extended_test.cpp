@@ -301,10 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"TwentyDigitsBeyondUint64", "92233720368547758080", SoftExtended{INT64_MIN} * -10},
         TextCase{"LeadingZerosAfterPoint", "0.0000050000025",
-                 SoftExtended::FromDecimal(50000025, -13)},
+                 Bits(kOneExp - 18, 0xa7c5b1c67b3fe27cu)},
         TextCase{"SignedExponent", "1.5E+3", 1500},
         TextCase{"NegativeExponent", "25e-1", SoftExtended{5} / 2},
-        TextCase{"FarBelowOne", "1e-4000", SoftExtended::FromDecimal(1, -4000)},
+        TextCase{"FarBelowOne", "1e-4000", Bits(kOneExp - 13288, 0x9c3d73864f3805c0u)},
         TextCase{"ExactTieGoesToEven", HALF_ULP_ABOVE_ONE, 1},
         TextCase{"DigitBeyondTieRoundsUp", HALF_ULP_ABOVE_ONE "1", Bits(kOneExp, kIntBit | 1)},
         TextCase{"TrailingPoint", "5.", 5},
