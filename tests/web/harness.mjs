@@ -74,20 +74,25 @@ export async function launchBrowser(language = "fr-FR") {
   return browser;
 }
 
-// A page on the site, once it has drawn its window and first results.
-// Serves the site and starts a browser for one test file, both closed after it; the function
-// returned opens a fresh window on the site.
-export function siteInBrowser() {
-  let site, browser;
+// Serves the site and starts a browser for one test file, both closed after it: the object
+// returned holds them as `site` and `browser` while the file's tests run.
+export function servedSite() {
+  const held = {};
   before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
+    held.site = await serveSite();
+    held.browser = await launchBrowser();
   });
   after(async () => {
-    await browser?.close();
-    await site?.close();
+    await held.browser?.close();
+    await held.site?.close();
   });
-  return (options) => openWindow(browser, site.url, options);
+  return held;
+}
+
+// The same, as a function that opens a fresh window on the site.
+export function siteInBrowser() {
+  const held = servedSite();
+  return (options) => openWindow(held.browser, held.site.url, options);
 }
 
 export async function openWindow(browser, url, { width = 1100, height = 800, language = "fr-FR" } = {}) {
@@ -203,9 +208,10 @@ export function readAxeSource() {
   return readFileSync(join(import.meta.dirname, "node_modules/axe-core/axe.min.js"), "utf8");
 }
 
-// What axe-core finds wrong with the page as it stands, one line per rule broken.
+// What axe-core finds wrong with the page as it stands, one line per rule broken. It is run by
+// the browser's debugger, as the page's policy refuses scripts that are not the site's.
 export async function axeViolations(page) {
-  await page.addScriptTag({ content: readAxeSource() });
+  await page.evaluate(readAxeSource());
   return page.evaluate(async () => {
     const result = await axe.run(document);
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);

@@ -2,7 +2,10 @@
 // arrangement, working offline after a first visit, and the separator of the browser's language.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { axeViolations, desktopCalc, pageResults, parseResultLine, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { axeViolations, desktopCalc, launchBrowser, openWindow, pageResults, parseResultLine, replaceText, serveSite, siteInBrowser, SITE, waitForResults } from "./harness.mjs";
 
 const openPage = siteInBrowser();
 
@@ -89,6 +92,43 @@ describe("offline", () => {
     await page.waitForSelector("#help[open] #help-text h1");
     await page.setOfflineMode(false);
     await page.close();
+  });
+
+  it("a visit after a new build gets the new build, which then works offline", async () => {
+    const copy = mkdtempSync(join(tmpdir(), "calvora-site-"));
+    cpSync(SITE, copy, { recursive: true });
+    const site = await serveSite(copy);
+    const browser = await launchBrowser();
+    try {
+      const caption = (page) => page.$eval("#caption", (h) => h.textContent);
+      const page = await openWindow(browser, site.url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const built = await caption(page);
+
+      // Another build: another page and another service worker version.
+      const edit = (file, from, to) => writeFileSync(join(copy, file), readFileSync(join(copy, file), "utf8").replace(from, to));
+      edit("index.html", `<h1 id="caption">${built}`, `<h1 id="caption">${built} (nouvelle)`);
+      edit("sw.js", /const CACHE = "calvora-(\w+)"/, 'const CACHE = "calvora-$1-next"');
+      await page.reload();
+      await waitForResults(page);
+      assert.equal(await caption(page), `${built} (nouvelle)`);
+      // The new worker keeps the new build alone.
+      await page.waitForFunction(async () => {
+        const kept = await caches.keys();
+        return kept.length === 1 && kept[0].endsWith("-next");
+      });
+
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForResults(page);
+      assert.equal(await caption(page), `${built} (nouvelle)`);
+      await replaceText(page, "Distance", "7");
+      assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7\n")));
+    } finally {
+      await browser.close();
+      await site.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   it("the manifest names the app and its icon", async () => {

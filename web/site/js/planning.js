@@ -70,14 +70,12 @@ function repeated(option, text) {
   return text.split(/\s+/).filter(Boolean).flatMap((value) => [option, value]);
 }
 
-// Builds the part and returns it with `follow()`, which the page calls after each change of the
-// calculator. `run(args)` runs a planning command and gives {status, out, err}; `formats` are
-// the format list's entries, the last one taking typed sides; `separator()` is the page's
+// Fills the part's section, which the page holds with its heading (so that its place is kept
+// while the engine loads), and returns `follow()`, which the page calls after each change of
+// the calculator. `run(args)` runs a planning command and gives {status, out, err}; `formats`
+// are the format list's entries, the last one taking typed sides; `separator()` is the page's
 // decimal separator; `camera()` gives the calculator's {format, larg, haut, focal, coc} as texts.
-export function buildPlanning({ run, formats, separator, camera }) {
-  const section = element("section", { id: "planning", className: "planning" });
-  section.setAttribute("aria-labelledby", "planning-title");
-  section.append(element("h2", { id: "planning-title" }, "Planification"));
+export function buildPlanning(section, { run, formats, separator, camera }) {
 
   // The camera, shared by the four tools.
   const otherFormat = formats.length - 1;
@@ -220,5 +218,5 @@ export function buildPlanning({ run, formats, separator, camera }) {
   }
 
   follow();
-  return { element: section, follow };
+  return { follow };
 }
