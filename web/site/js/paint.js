@@ -26,7 +26,10 @@ window.paintWindow = (state) => {
     const element = control(name);
     if (element instanceof HTMLInputElement || element instanceof HTMLButtonElement) element.disabled = !enabled;
     else element.classList.toggle("disabled", !enabled);
-    for (const part of document.querySelectorAll(`[data-for="${name}"]`)) part.classList.toggle("disabled", !enabled);
+  }
+  // The parts of a label that stand beside its edits follow the label.
+  for (const part of document.querySelectorAll("#window [data-for]")) {
+    if (part.dataset.for in state.enabled) part.classList.toggle("disabled", !state.enabled[part.dataset.for]);
   }
   for (const [name, visible] of Object.entries(state.visible)) control(name).hidden = !visible;
 };
