@@ -1,6 +1,6 @@
 // The page at every width from a small phone to a wide desktop, every 40 pixels: no sideways
-// scrolling, every control, label and heading of the window and of the planning part inside
-// the browser's window, and each control inside its group.
+// scrolling, every control, label and heading of the window and of the planning part (with its
+// tools' results) inside the browser's window, and each control inside its group.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { siteInBrowser } from "./harness.mjs";
@@ -20,7 +20,8 @@ function faults() {
   const slack = 0.5;
   const parts = document.querySelectorAll("h1, #window, #window *, #planning, #planning *");
   for (const e of parts) {
-    if (!shown(e) || e.closest("svg:not(.planning-chart)") || e.closest("[role=listbox]")) continue;
+    // A list's entries drop over the page; a table scrolls sideways in its own frame.
+    if (!shown(e) || e.closest("svg:not(.planning-chart)") || e.closest("[role=listbox]") || e.parentElement?.closest(".planning-scroll")) continue;
     const r = e.getBoundingClientRect();
     if (r.left < -slack || r.right > width + slack) found.push(`${name(e)} at ${r.left.toFixed(1)}..${r.right.toFixed(1)}`);
     const group = e.parentElement?.closest(".group, .radio, .planning-camera, .planning-tool");
@@ -39,7 +40,11 @@ function faults() {
 describe("every width", () => {
   it("from 320 to 1920 pixels, nothing lies outside the browser's window or its group", async () => {
     const page = await openPage({ width: 1920, height: 900 });
-    await page.waitForSelector("#planning");
+    // The planning part with the results of its four tools.
+    for (const tool of ["table", "plan", "bracket", "chart"]) {
+      await page.click(`#planning-${tool}-run`);
+      await page.waitForSelector(`#planning-${tool}-result > *`);
+    }
     const all = [];
     for (const width of WIDTHS) {
       await page.setViewport({ width, height: 900 });

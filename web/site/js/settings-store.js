@@ -13,16 +13,27 @@ export function loadSaved() {
   }
 }
 
-let written = { settings: null, drawn: null };
-
-// `state` is the engine's state of the controls; a focus move is not part of what is drawn.
-export function save(settings, { focus, ...state }) {
-  const drawn = JSON.stringify(state);
+function store(key, content) {
   try {
-    if (settings !== written.settings) localStorage.setItem(KEY, settings);
-    if (drawn !== written.drawn) localStorage.setItem(DRAWN, drawn);
-    written = { settings, drawn };
+    localStorage.setItem(key, content);
   } catch {
     // Nothing to do: the inputs stay on screen.
   }
+}
+
+let savedSettings = null;
+let drawnLater = null;
+
+// `state` is the engine's state of the controls; a focus move is not part of what is drawn. The
+// inputs are written at once; the state drawn, only a picture for the next visit's first
+// drawing, once the keys typed in a row are handled.
+export function save(settings, { focus, ...state }) {
+  if (settings !== savedSettings) store(KEY, (savedSettings = settings));
+  if (drawnLater === null) {
+    setTimeout(() => {
+      store(DRAWN, JSON.stringify(drawnLater));
+      drawnLater = null;
+    });
+  }
+  drawnLater = state;
 }
