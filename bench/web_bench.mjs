@@ -41,8 +41,19 @@ async function firstResults(page) {
   return Math.max(fcp, results);
 }
 
+// A fresh context (no cache, no service worker, no storage). Chromium now and then refuses the
+// request while it is still closing the previous one: asked again a moment later.
+async function freshContext() {
+  try {
+    return await browser.createBrowserContext();
+  } catch {
+    await new Promise((done) => setTimeout(done, 500));
+    return browser.createBrowserContext();
+  }
+}
+
 async function coldVisit() {
-  const context = await browser.createBrowserContext();
+  const context = await freshContext();
   const ms = await firstResults(await context.newPage());
   await context.close();
   return ms;
@@ -50,7 +61,7 @@ async function coldVisit() {
 
 // A second visit in a context whose first visit left its service worker and stored inputs.
 async function returningVisit() {
-  const context = await browser.createBrowserContext();
+  const context = await freshContext();
   const first = await context.newPage();
   await first.goto(site.url);
   await first.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
@@ -69,7 +80,7 @@ async function returningVisit() {
 
 // The page's HTML and CSS alone: no script runs, first contentful paint.
 async function scriptFree() {
-  const context = await browser.createBrowserContext();
+  const context = await freshContext();
   const page = await context.newPage();
   await page.setJavaScriptEnabled(false);
   await page.goto(site.url);
