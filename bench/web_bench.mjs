@@ -25,9 +25,16 @@ function markResults() {
   document.addEventListener("DOMContentLoaded", check);
 }
 
-const paintTime = (page) =>
-  page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, { polling: 5 })
-    .then((h) => h.jsonValue());
+// The first contentful paint, asked from outside the page (whose own timers do not run with
+// its scripts disabled).
+async function paintTime(page) {
+  for (let tries = 0; tries < 500; ++tries) {
+    const ms = await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime);
+    if (ms !== undefined) return ms;
+    await new Promise((done) => setTimeout(done, 10));
+  }
+  throw new Error("no first contentful paint");
+}
 
 // Milliseconds from the start of navigation to the first results on screen: the first
 // contentful paint, or the first frame with results if they come later.

@@ -17,7 +17,7 @@ const engine = await CalvoraEngine({ wasmBinary: readFileSync(join(site, "calvor
 // The state a first visit starts from, with the separator given.
 function firstState(separator) {
   const page = new engine.Page(separator, null);
-  const { focus, ...state } = page.state();
+  const { focus, ...state } = JSON.parse(page.state());
   page.delete();
   return state;
 }

@@ -24,7 +24,8 @@ async function start() {
   let separator = decimalSeparator();
   const page = new engine.Page(separator, loadSaved());
   let planning = null;
-  const refresh = (state = page.state()) => {
+  const stateOf = () => JSON.parse(page.state());
+  const refresh = (state = stateOf()) => {
     render(view, state);
     save(page.settings(), state);
     planning?.follow();
@@ -44,7 +45,7 @@ async function start() {
     press: (name) => (name === "Aide" ? openHelp() : act(() => page.pressDefaults())()),
   };
   const view = adoptWindow(root, actions);
-  const first = page.state();
+  const first = stateOf();
   const redo = typedBefore(root, first);
   if (redo.length) for (const [action, ...args] of redo) actions[action](...args);
   else refresh(first);
