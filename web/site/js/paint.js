@@ -3,7 +3,8 @@
 // their tints, what is enabled and shown. A plain script, run while the page is read: before
 // the page is first drawn it puts up the results the visitor last saw (kept in the browser's
 // storage) or, in a language writing decimals with a point, the first results so written; the
-// engine, once arrived, draws through it too.
+// engine, once arrived, draws through it too, at every key: what is already drawn is left
+// alone.
 "use strict";
 
 window.paintWindow = (state) => {
@@ -12,10 +13,15 @@ window.paintWindow = (state) => {
   for (const [name, field] of Object.entries(state.lists)) {
     const text = field.before + field.highlighted + field.after;
     if (byId(name).value !== text) byId(name).value = text;
-    for (const option of byId(`${name}-list`).children) setAttribute(option, "aria-selected", String(option.id === `${name}-option-${field.index}`));
+    const chosen = byId(`${name}-option-${field.index}`);
+    const was = byId(`${name}-list`).querySelector("[aria-selected=true]");
+    if (was !== chosen) {
+      was?.setAttribute("aria-selected", "false");
+      chosen?.setAttribute("aria-selected", "true");
+    }
   }
   for (const [name, text] of Object.entries(state.edits)) if (byId(name).value !== text) byId(name).value = text;
-  document.querySelectorAll("#window [type=radio]").forEach((input, i) => (input.checked = state.radio === i));
+  document.querySelectorAll("#window [type=radio]").forEach((input, i) => input.checked !== (state.radio === i) && (input.checked = state.radio === i));
   for (const [name, box] of Object.entries(state.boxes)) {
     if (byId(name).value !== box.text) byId(name).value = box.text;
     setAttribute(byId(name), "aria-invalid", String(box.tint));
@@ -24,14 +30,17 @@ window.paintWindow = (state) => {
   const control = (name) => byId(`${name}-combo`) ?? byId(name);
   for (const [name, enabled] of Object.entries(state.enabled)) {
     const element = control(name);
-    if (element instanceof HTMLInputElement || element instanceof HTMLButtonElement) element.disabled = !enabled;
-    else element.classList.toggle("disabled", !enabled);
+    if (!(element instanceof HTMLInputElement || element instanceof HTMLButtonElement)) element.classList.toggle("disabled", !enabled);
+    else if (element.disabled === enabled) element.disabled = !enabled;
   }
   // The parts of a label that stand beside its edits follow the label.
   for (const part of document.querySelectorAll("#window [data-for]")) {
     if (part.dataset.for in state.enabled) part.classList.toggle("disabled", !state.enabled[part.dataset.for]);
   }
-  for (const [name, visible] of Object.entries(state.visible)) control(name).hidden = !visible;
+  for (const [name, visible] of Object.entries(state.visible)) {
+    const element = control(name);
+    if (element.hidden === visible) element.hidden = !visible;
+  }
 };
 
 try {
