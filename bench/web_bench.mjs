@@ -1,32 +1,97 @@
-// Benchmark of the web edition (not a test): the page to its first results against the same
-// page without the engine module, alternating in one run; the bytes the site transfers; and a
-// key in Distance to the new results. Needs the built site and tests/web's node modules.
+// Benchmark of the web edition (not a test): the page to its first results drawn, for a first
+// visit (cold: fresh context, no cache, no service worker) and a returning one, against the same
+// page's HTML and CSS with scripts disabled, alternating in one run; the bytes a cold load
+// transfers, raw and gzip-compressed; and a key in Distance to the new results. Needs the built
+// site (CALVORA_SITE to measure another) and tests/web's node modules.
 // usage: node bench/web_bench.mjs [RUNS]
-import { readdirSync, statSync } from "node:fs";
+import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
+import { gzipSync } from "node:zlib";
 import { SITE, launchBrowser, serveSite } from "../tests/web/harness.mjs";
 
 const runs = Number(process.argv[2] ?? 15);
 const site = await serveSite();
 const browser = await launchBrowser();
 
-// Milliseconds from the start of navigation to the moment the window is drawn (the page drops
-// aria-busy once its first results are in place, or at once without the engine).
-async function timeToReady(query) {
-  const context = await browser.createBrowserContext();  // cold: no cache, no service worker
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
-    new MutationObserver((_, observer) => {
-      const w = document.getElementById("window");
-      if (w && !w.hasAttribute("aria-busy")) {
-        window.__ready = performance.now();
-        observer.disconnect();
-      }
-    }).observe(document, { subtree: true, attributes: true, childList: true });
+// Marks the first frame at which the result boxes hold texts: a frame drawn after they are
+// in place, whoever wrote them (the HTML, the stored results, the engine).
+function markResults() {
+  const check = () => {
+    if (window.__present || !document.getElementById("HyperFoc")?.value) return;
+    window.__present = performance.now();
+    requestAnimationFrame(() => (window.__results = performance.now()));
+  };
+  new MutationObserver(check).observe(document, { subtree: true, attributes: true, childList: true });
+  document.addEventListener("DOMContentLoaded", check);
+}
+
+// The first contentful paint, asked from outside the page (whose own timers do not run with
+// its scripts disabled).
+async function paintTime(page) {
+  for (let tries = 0; tries < 500; ++tries) {
+    const ms = await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime);
+    if (ms !== undefined) return ms;
+    await new Promise((done) => setTimeout(done, 10));
+  }
+  throw new Error("no first contentful paint");
+}
+
+// Milliseconds from the start of navigation to the first results on screen: the first
+// contentful paint, or the first frame with results if they come later.
+async function firstResults(page) {
+  await page.evaluateOnNewDocument(markResults);
+  await page.goto(site.url);
+  const fcp = await paintTime(page);
+  await page.waitForFunction(() => window.__results !== undefined);
+  const results = await page.evaluate(() => window.__results);
+  await page.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
+  return Math.max(fcp, results);
+}
+
+// A fresh context (no cache, no service worker, no storage). Chromium now and then refuses the
+// request while it is still closing the previous one: asked again a moment later.
+async function freshContext() {
+  try {
+    return await browser.createBrowserContext();
+  } catch {
+    await new Promise((done) => setTimeout(done, 500));
+    return browser.createBrowserContext();
+  }
+}
+
+async function coldVisit() {
+  const context = await freshContext();
+  const ms = await firstResults(await context.newPage());
+  await context.close();
+  return ms;
+}
+
+// A second visit in a context whose first visit left its service worker and stored inputs.
+async function returningVisit() {
+  const context = await freshContext();
+  const first = await context.newPage();
+  await first.goto(site.url);
+  await first.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
+  await first.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    // Another distance, so that the stored results are not the defaults.
+    const d = document.getElementById("Distance");
+    d.value = "3";
+    d.dispatchEvent(new Event("input", { bubbles: true }));
   });
-  await page.goto(site.url + query);
-  await page.waitForFunction(() => window.__ready !== undefined);
-  const ms = await page.evaluate(() => window.__ready);
+  await first.close();
+  const ms = await firstResults(await context.newPage());
+  await context.close();
+  return ms;
+}
+
+// The page's HTML and CSS alone: no script runs, first contentful paint.
+async function scriptFree() {
+  const context = await freshContext();
+  const page = await context.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(site.url);
+  const ms = await paintTime(page);
   await context.close();
   return ms;
 }
@@ -34,28 +99,33 @@ async function timeToReady(query) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
 
-const full = [], bare = [];
-await timeToReady("");  // warm the server and the browser's own start-up
+const cold = [], back = [], bare = [];
+await coldVisit();  // warm the server and the browser's own start-up
 for (let k = 0; k < runs; ++k) {
-  bare.push(await timeToReady("?noengine"));
-  full.push(await timeToReady(""));
+  bare.push(await scriptFree());
+  cold.push(await coldVisit());
+  back.push(await returningVisit());
 }
 
-// Bytes of one cold load of the full page up to its first results; the service worker then
-// copies the whole site for offline use (its size is reported apart).
+// Bytes of one cold load up to the engine's taking over; the service worker then copies the
+// whole site for offline use (its size is reported apart).
 site.served.length = 0;
-await timeToReady("");
+await coldVisit();
 const end = site.served.findIndex((s) => s.path === "/sw.js");
 const firstLoad = end < 0 ? site.served : site.served.slice(0, end);
-const siteBytes = readdirSync(SITE, { recursive: true })
-  .map((f) => statSync(join(SITE, f)))
-  .filter((s) => s.isFile())
-  .reduce((a, s) => a + s.size, 0);
+const files = readdirSync(SITE, { recursive: true }).filter((f) => statSync(join(SITE, f)).isFile());
+const sizes = (file) => {
+  const body = readFileSync(join(SITE, file));
+  return [body.length, gzipSync(body, { level: 9 }).length];
+};
 const bytes = {};
-for (const { path, bytes: n } of firstLoad) {
+for (const { path } of firstLoad) {
+  const [raw, gz] = sizes(path.endsWith("/") ? join(path, "index.html") : path);
   const kind = path.endsWith("/") ? ".html" : path.slice(path.lastIndexOf("."));
-  bytes[kind] = (bytes[kind] ?? 0) + n;
+  const [r, g] = bytes[kind] ?? [0, 0];
+  bytes[kind] = [r + raw, g + gz];
 }
+const siteBytes = files.map(sizes).reduce(([a, b], [r, g]) => [a + r, b + g], [0, 0]);
 
 // A key in Distance to the results written back: from the key's keydown to the end of the
 // page's own input handler (a listener added after it runs once the new results are in).
@@ -76,14 +146,18 @@ await browser.close();
 await site.close();
 
 const f = (x) => x.toFixed(1);
-console.log(`Page to first results (${runs} cold loads each, alternating, median / p95 ms):`);
-console.log(`  with the engine:    ${f(median(full))} / ${f(p95(full))}`);
-console.log(`  without the engine: ${f(median(bare))} / ${f(p95(bare))}`);
-console.log(`  ratio of medians:   ${(median(full) / median(bare)).toFixed(2)}x`);
-const total = Object.values(bytes).reduce((a, b) => a + b, 0);
-console.log(`Bytes of one cold load, to the first results: ${total}`);
-for (const [kind, n] of Object.entries(bytes).sort((a, b) => b[1] - a[1])) {
-  console.log(`  ${kind.padEnd(6)} ${String(n).padStart(7)}  ${((100 * n) / total).toFixed(0)}%`);
+console.log(`Page to first results drawn (${runs} loads each, alternating, median / p95 ms):`);
+console.log(`  scripts disabled (HTML and CSS):    ${f(median(bare))} / ${f(p95(bare))}`);
+console.log(`  first visit (cold):                 ${f(median(cold))} / ${f(p95(cold))}  ratio ${(median(cold) / median(bare)).toFixed(2)}x`);
+console.log(`  returning visit (stored inputs, SW): ${f(median(back))} / ${f(p95(back))}  ratio ${(median(back) / median(bare)).toFixed(2)}x`);
+const total = Object.values(bytes).reduce(([a, b], [r, g]) => [a + r, b + g], [0, 0]);
+console.log(`Bytes of one cold load, until the engine takes over: ${total[0]} raw, ${total[1]} gzip`);
+for (const [kind, [r, g]] of Object.entries(bytes).sort((a, b) => b[1][0] - a[1][0])) {
+  console.log(`  ${kind.padEnd(6)} ${String(r).padStart(7)} raw ${String(g).padStart(7)} gzip`);
 }
-console.log(`The whole site, which the service worker keeps for offline use: ${siteBytes} bytes`);
+for (const file of ["calvora-engine.wasm", "calvora-engine.mjs"]) {
+  const [r, g] = sizes(file);
+  console.log(`  ${file}: ${r} raw, ${g} gzip`);
+}
+console.log(`The whole site, which the service worker keeps for offline use: ${siteBytes[0]} raw, ${siteBytes[1]} gzip`);
 console.log(`Key in Distance to new results (${keys.length} keys): median ${keys.length ? median(keys).toFixed(3) : "-"} ms, p95 ${keys.length ? p95(keys).toFixed(3) : "-"} ms`);

@@ -44,6 +44,20 @@ std::string Csv(const Report& report, std::string_view separator) {
   return out;
 }
 
+std::string Json(const Report& report) {
+  std::string out = "[";
+  for (std::size_t r = 0; r < report.rows.size(); ++r) {
+    out += r ? ",\n  {" : "\n  {";
+    for (std::size_t k = 0; k < report.fields.size(); ++k) {
+      out += (k ? ", " : "") + JsonString(report.fields[k]) + ": " + JsonString(report.rows[r][k]);
+    }
+    out += "}";
+  }
+  return out + (report.rows.empty() ? "]\n" : "\n]\n");
+}
+
+}  // namespace
+
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (char ch : text) {
@@ -61,20 +75,6 @@ std::string JsonString(std::string_view text) {
   }
   return out + "\"";
 }
-
-std::string Json(const Report& report) {
-  std::string out = "[";
-  for (std::size_t r = 0; r < report.rows.size(); ++r) {
-    out += r ? ",\n  {" : "\n  {";
-    for (std::size_t k = 0; k < report.fields.size(); ++k) {
-      out += (k ? ", " : "") + JsonString(report.fields[k]) + ": " + JsonString(report.rows[r][k]);
-    }
-    out += "}";
-  }
-  return out + (report.rows.empty() ? "]\n" : "\n]\n");
-}
-
-}  // namespace
 
 std::string WriteReport(const Report& report, OutputMode mode, std::string_view separator) {
   switch (mode) {

@@ -12,4 +12,7 @@ namespace calvora {
 
 std::string WriteReport(const Report& report, OutputMode mode, std::string_view separator);
 
+// `text` as a JSON string: quoted, with quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
+
 }  // namespace calvora

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Calvora in the browser: installs what it needs (Debian's emscripten, Chromium for the browser
-# tests, rsvg-convert for the icons; the test tools from npm, pinned by tests/web's lock file),
+# Calvora in the browser: installs what it needs (Debian's emscripten, binaryen's wasm-opt for
+# the engine's size, Chromium for the browser tests, rsvg-convert for the icons; the test tools
+# from npm, pinned by tests/web's lock file),
 # builds the site into build/web/site/ and serves it on http://127.0.0.1:8080/ (this machine
 # only). `scripts/web.sh build` only builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh emscripten chromium cmake ninja-build librsvg2-bin python3
+bash scripts/deps.sh emscripten binaryen chromium cmake ninja-build librsvg2-bin python3
 command -v npm >/dev/null || bash scripts/deps.sh nodejs npm
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 # Debian's emscripten finds its JavaScript parser among Debian's node modules.

@@ -14,6 +14,7 @@
 #include "calc/planning/camera.h"
 #include "calc/window_layout.h"
 #include "commands/calc_input.h"
+#include "commands/planning_output.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
 #include "web/web_window.h"
@@ -123,13 +124,29 @@ ListField FieldOf(const std::string& before, const std::string& highlighted,
   return f;
 }
 
-val FieldState(const ListField& f) {
-  val o = val::object();
-  o.set("index", f.index);
-  o.set("before", f.text.substr(0, f.selectionStart));
-  o.set("highlighted", f.text.substr(f.selectionStart, f.selectionEnd - f.selectionStart));
-  o.set("after", f.text.substr(f.selectionEnd));
-  return o;
+// Members of a JSON object, written one after the other.
+class JsonMembers {
+ public:
+  explicit JsonMembers(std::string& out) : out_(out) { out_ += '{'; }
+  JsonMembers(const JsonMembers&) = delete;
+  JsonMembers& operator=(const JsonMembers&) = delete;
+  ~JsonMembers() { out_ += '}'; }
+
+  // The member's name; its value is written next.
+  std::string& operator[](std::string_view name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += JsonString(name) + ':';
+    return out_;
+  }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+const char* JsonBool(bool b) {
+  return b ? "true" : "false";
 }
 
 // The page's window, addressed by control names.
@@ -140,36 +157,51 @@ class Page {
                                           ? std::optional<std::string>(saved.as<std::string>())
                                           : std::nullopt) {}
 
-  // Everything the page draws: list fields, edit texts, the option chosen, result texts and
-  // tints, enabled and visible states, and a focus move asked for (null when none).
-  val state() {
+  // Everything the page draws, as one JSON text (a single crossing to the page, read at every
+  // key): list fields, edit texts, the option chosen, result texts and tints, enabled and
+  // visible states, and a focus move asked for (null when none).
+  std::string state() {
     const WebControls& c = window_.controls();
-    val lists = val::object();
-    for (const auto& l : kLists) lists.set(std::string(l.name), FieldState(c.field(l.id)));
-    val edits = val::object();
-    for (const auto& e : kEdits) edits.set(std::string(e.name), c.text(e.id));
-    val boxes = val::object();
-    for (const auto& b : kBoxes) {
-      val box = val::object();
-      box.set("text", c.boxText(b.id));
-      box.set("tint", c.boxColour(b.id) == BoxColour::Tint);
-      boxes.set(std::string(b.name), box);
+    std::string out;
+    {
+      JsonMembers s(out);
+      {
+        JsonMembers lists(s["lists"]);
+        for (const auto& l : kLists) {
+          const ListField& f = c.field(l.id);
+          JsonMembers field(lists[l.name]);
+          field["index"] += std::to_string(f.index);
+          field["before"] += JsonString(std::string_view(f.text).substr(0, f.selectionStart));
+          field["highlighted"] += JsonString(
+              std::string_view(f.text).substr(f.selectionStart, f.selectionEnd - f.selectionStart));
+          field["after"] += JsonString(std::string_view(f.text).substr(f.selectionEnd));
+        }
+      }
+      {
+        JsonMembers edits(s["edits"]);
+        for (const auto& e : kEdits) edits[e.name] += JsonString(c.text(e.id));
+      }
+      s["radio"] += std::to_string(c.radioIndex());
+      {
+        JsonMembers boxes(s["boxes"]);
+        for (const auto& b : kBoxes) {
+          JsonMembers box(boxes[b.name]);
+          box["text"] += JsonString(c.boxText(b.id));
+          box["tint"] += JsonBool(c.boxColour(b.id) == BoxColour::Tint);
+        }
+      }
+      {
+        JsonMembers enabled(s["enabled"]);
+        for (const auto& w : kWidgets) enabled[w.name] += JsonBool(c.enabled(w.id));
+      }
+      {
+        JsonMembers visible(s["visible"]);
+        for (const auto& w : kWidgets) visible[w.name] += JsonBool(c.visible(w.id));
+      }
+      const std::optional<Widget> focus = window_.takeFocusRequest();
+      s["focus"] += focus ? JsonString(Name(*focus)) : std::string("null");
     }
-    val enabled = val::object(), visible = val::object();
-    for (const auto& w : kWidgets) {
-      enabled.set(std::string(w.name), c.enabled(w.id));
-      visible.set(std::string(w.name), c.visible(w.id));
-    }
-    val s = val::object();
-    s.set("lists", lists);
-    s.set("edits", edits);
-    s.set("radio", c.radioIndex());
-    s.set("boxes", boxes);
-    s.set("enabled", enabled);
-    s.set("visible", visible);
-    const std::optional<Widget> focus = window_.takeFocusRequest();
-    s.set("focus", focus ? Text(Name(*focus)) : val::null());
-    return s;
+    return out;
   }
 
   std::string settings() const { return window_.settings(); }

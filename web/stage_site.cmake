@@ -1,6 +1,7 @@
 # Puts the static site together: the page's files, the engine module, the help document and
-# the icons, then the service worker with the list of those files and a version that changes
-# whenever one of them does.
+# the icons; the window written into the page by the engine (prerender.mjs, under node); then
+# the service worker with the list of those files and a version that changes whenever one of
+# them does.
 # cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DOUT=<site> -P stage_site.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
@@ -12,6 +13,9 @@ foreach(size 192 512)
   execute_process(COMMAND "${RSVG}" -w ${size} -h ${size} -o "${OUT}/calvora-${size}.png"
                           "${RESOURCES}/linux/calvora.svg" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+find_program(NODE node REQUIRED)
+execute_process(COMMAND "${NODE}" "${SOURCE}/../prerender.mjs" "${OUT}" COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE "${OUT}" "${OUT}/*")
 list(SORT files)

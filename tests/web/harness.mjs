@@ -24,11 +24,15 @@ const TYPES = {
   ".rtf": "application/rtf",
 };
 
-// Serves the site on 127.0.0.1 and counts the bytes of each response.
+// Serves the site on 127.0.0.1 and counts the bytes of each response. While `offline` is set,
+// every connection is cut as a missing network would: a page's offline mode does not hold for
+// its service worker, which must then do without the server.
 export async function serveSite(site = SITE) {
   if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site}: run scripts/web.sh build`);
   const served = [];
+  const state = { offline: false };
   const server = createServer((request, response) => {
+    if (state.offline) return request.socket.destroy();
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(site, path.endsWith("/") ? join(path, "index.html") : path);
     if (!file.startsWith(site)) return response.writeHead(403).end();
@@ -45,6 +49,9 @@ export async function serveSite(site = SITE) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     served,
+    set offline(cut) {
+      state.offline = cut;
+    },
     close: () => new Promise((done) => server.close(done)),
   };
 }
@@ -74,22 +81,28 @@ export async function launchBrowser(language = "fr-FR") {
   return browser;
 }
 
-// A page on the site, once it has drawn its window and first results.
-// Serves the site and starts a browser for one test file, both closed after it; the function
-// returned opens a fresh window on the site, and its `served()` lists the requests the server
-// has answered.
-export function siteInBrowser() {
-  let site, browser;
+// Serves the site and starts a browser for one test file, both closed after it: the object
+// returned holds them as `site` and `browser` while the file's tests run.
+export function servedSite() {
+  const held = {};
   before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
+    held.site = await serveSite();
+    held.browser = await launchBrowser();
   });
   after(async () => {
-    await browser?.close();
-    await site?.close();
+    await held.browser?.close();
+    await held.site?.close();
   });
-  const open = (options) => openWindow(browser, site.url, options);
-  open.served = () => site.served;
+  return held;
+}
+
+// The same, as a function that opens a fresh window on the site; its `served()` lists the
+// requests the server has answered.
+export function siteInBrowser() {
+  const held = servedSite();
+  const open = (options) => openWindow(held.browser, held.site.url, options);
+  open.served = () => held.site.served;
+  open.site = () => held.site;
   return open;
 }
 
@@ -211,9 +224,10 @@ export function readAxeSource() {
   return readFileSync(join(import.meta.dirname, "node_modules/axe-core/axe.min.js"), "utf8");
 }
 
-// What axe-core finds wrong with the page as it stands, one line per rule broken.
+// What axe-core finds wrong with the page as it stands, one line per rule broken. It is run by
+// the browser's debugger, as the page's policy refuses scripts that are not the site's.
 export async function axeViolations(page) {
-  await page.addScriptTag({ content: readAxeSource() });
+  await page.evaluate(readAxeSource());
   return page.evaluate(async () => {
     const result = await axe.run(document);
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);

@@ -92,20 +92,22 @@ describe("offline", () => {
     await page.reload();
     await waitForResults(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
-    // The page's offline mode does not hold for its service worker: the server must see no
-    // request at all.
-    const served = openPage.served().length;
-    await page.setOfflineMode(true);
-    await page.reload();
-    await waitForResults(page);
-    await replaceText(page, "Distance", "7,5");
-    assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
-    await page.click("#Aide");
-    await page.waitForSelector("#help[open] #help-text h1");
-    assert.deepEqual(openPage.served().slice(served), []);
-    assert.deepEqual(page.errors, []);
-    await page.setOfflineMode(false);
-    await page.close();
+    const site = openPage.site();
+    try {
+      site.offline = true;
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForResults(page);
+      await replaceText(page, "Distance", "7,5");
+      assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
+      await page.click("#Aide");
+      await page.waitForSelector("#help[open] #help-text h1");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      site.offline = false;
+      await page.setOfflineMode(false);
+      await page.close();
+    }
   });
 
   it("a new build's service worker replaces the old cache with a complete new one", async () => {
@@ -138,9 +140,8 @@ describe("offline", () => {
       });
       assert.deepEqual(await page.evaluate(() => caches.keys()), [next]);
 
-      // Every file of the next build is in its cache: the page works offline, as built, and the
-      // server sees no request.
-      const served = server.served.length;
+      // Every file of the next build is in its cache: the page works offline, as built.
+      server.offline = true;
       await page.setOfflineMode(true);
       await page.reload();
       await waitForResults(page);
@@ -149,12 +150,48 @@ describe("offline", () => {
       assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7,5\n")));
       await page.click("#Aide");
       await page.waitForSelector("#help[open] #help-text h1");
-      assert.deepEqual(server.served.slice(served), []);
       assert.deepEqual(page.errors, []);
       await page.close();
     } finally {
       await browser.close();
       await server.close();
+    }
+  });
+
+  it("a visit after a new build gets the new build, which then works offline", async () => {
+    const copy = mkdtempSync(join(tmpdir(), "calvora-site-"));
+    cpSync(SITE, copy, { recursive: true });
+    const site = await serveSite(copy);
+    const browser = await launchBrowser();
+    try {
+      const caption = (page) => page.$eval("#caption", (h) => h.textContent);
+      const page = await openWindow(browser, site.url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const built = await caption(page);
+
+      // Another build: another page and another service worker version.
+      const edit = (file, from, to) => writeFileSync(join(copy, file), readFileSync(join(copy, file), "utf8").replace(from, to));
+      edit("index.html", `<h1 id="caption">${built}`, `<h1 id="caption">${built} (nouvelle)`);
+      edit("sw.js", /const CACHE = "calvora-(\w+)"/, 'const CACHE = "calvora-$1-next"');
+      await page.reload();
+      await waitForResults(page);
+      assert.equal(await caption(page), `${built} (nouvelle)`);
+      // The new worker keeps the new build alone.
+      await page.waitForFunction(async () => {
+        const kept = await caches.keys();
+        return kept.length === 1 && kept[0].endsWith("-next");
+      });
+
+      site.offline = true;
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForResults(page);
+      assert.equal(await caption(page), `${built} (nouvelle)`);
+      await replaceText(page, "Distance", "7");
+      assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("Distance=7\n")));
+    } finally {
+      await browser.close();
+      await site.close();
       rmSync(copy, { recursive: true, force: true });
     }
   });

@@ -2,56 +2,24 @@
 // typed character, Backspace, other edit and choice goes to the engine's list rules, and the
 // field is drawn back from the engine's state (text, highlight, selection).
 export class ComboBox {
-  // control: the layout row; actions: { type, erase, edit, choose } each returning nothing.
-  constructor(control, actions) {
-    this.name = control.name;
+  // frame: the list's frame as the page holds it (its field, drop button and list of entries);
+  // actions: { type, erase, edit, choose } each returning nothing.
+  constructor(frame, actions) {
+    const input = (this.input = frame.querySelector("input"));
+    const drop = (this.drop = frame.querySelector(".drop"));
+    const list = (this.list = frame.querySelector("[role=listbox]"));
+    this.name = input.id;
     this.actions = actions;
-    this.items = control.items;
-    this.index = -1;
-    this.maxShown = Math.max(1, control.dropDownCount || 8);
-
-    this.element = document.createElement("div");
-    this.element.className = "combo";
-    const input = (this.input = document.createElement("input"));
-    input.id = control.name;
-    input.type = "text";
-    input.setAttribute("role", "combobox");
-    input.setAttribute("aria-autocomplete", "inline");
-    input.setAttribute("aria-expanded", "false");
-    input.setAttribute("aria-controls", `${control.name}-list`);
-    input.setAttribute("aria-label", control.accessibleName);
-    input.autocomplete = "off";
-    input.spellcheck = false;
-
-    const drop = (this.drop = document.createElement("button"));
-    drop.type = "button";
-    drop.className = "drop";
-    drop.tabIndex = -1;
-    drop.setAttribute("aria-label", `${control.accessibleName} : afficher la liste`);
-    drop.setAttribute("aria-controls", `${control.name}-list`);
-    drop.setAttribute("aria-expanded", "false");
-    drop.textContent = "▼";
-
-    const list = (this.list = document.createElement("ul"));
-    list.id = `${control.name}-list`;
-    list.setAttribute("role", "listbox");
-    list.setAttribute("aria-label", control.accessibleName);
-    list.hidden = true;
-    this.options = control.items.map((text, i) => {
-      const li = document.createElement("li");
-      li.id = `${control.name}-option-${i}`;
-      li.setAttribute("role", "option");
-      li.setAttribute("aria-selected", "false");
-      li.textContent = text;
+    this.options = [...list.children];
+    this.index = this.options.findIndex((li) => li.getAttribute("aria-selected") === "true");
+    this.maxShown = Number(list.dataset.shown);
+    this.options.forEach((li, i) => {
       li.addEventListener("mousedown", (e) => e.preventDefault());
       li.addEventListener("click", () => {
         this.actions.choose(this.name, i);
         this.close();
       });
-      return li;
     });
-    list.append(...this.options);
-    this.element.append(input, drop, list);
 
     drop.addEventListener("mousedown", (e) => e.preventDefault());
     drop.addEventListener("click", () => {
@@ -101,7 +69,7 @@ export class ComboBox {
       this.list.hidden ? this.open() : this.close();
     } else if (step && !e.altKey && !e.ctrlKey && !e.metaKey) {
       e.preventDefault();
-      const last = this.items.length - 1;
+      const last = this.options.length - 1;
       const next = this.index < 0 ? 0 : Math.min(last, Math.max(0, this.index + step));
       // On the first or last entry the arrow changes nothing.
       if (next !== this.index) this.actions.choose(this.name, next);
@@ -127,19 +95,14 @@ export class ComboBox {
     this.markActive();
   }
 
-  // state: { index, before, highlighted, after } from the engine.
-  render(state) {
-    const text = state.before + state.highlighted + state.after;
-    if (this.input.value !== text) this.input.value = text;
-    const start = state.before.length;
-    const end = start + state.highlighted.length;
-    if (document.activeElement === this.input) this.input.setSelectionRange(start, end);
-    if (state.index !== this.index) {
-      this.options[this.index]?.setAttribute("aria-selected", "false");
-      this.index = state.index;
+  // The field and its entries drawn with the engine's state { index, before, highlighted,
+  // after }: the highlight where the user types, the entry announced while the list is open.
+  drawn(field) {
+    if (document.activeElement === this.input) {
+      const start = field.before.length;
+      this.input.setSelectionRange(start, start + field.highlighted.length);
     }
-    const selected = this.options[this.index];
-    selected?.setAttribute("aria-selected", "true");
+    this.index = field.index;
     this.markActive();
   }
 

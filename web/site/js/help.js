@@ -28,8 +28,14 @@ async function load(engine) {
     if (!response.ok) throw new Error(response.statusText);
     const html = engine.helpHtml(new Uint8Array(await response.arrayBuffer()));
     if (!html) throw new Error("Erreur au chargement du flux");
-    // The engine escapes every text of the document: its HTML holds only its own markup.
-    text.innerHTML = html;
+    // The engine escapes every text of the document: its HTML holds only its own markup. The
+    // page's policy refuses style attributes in markup, so the runs' styles are set through
+    // the elements' style objects, which it allows.
+    text.innerHTML = html.replaceAll(' style="', ' data-style="');
+    for (const element of text.querySelectorAll("[data-style]")) {
+      element.style.cssText = element.dataset.style;
+      delete element.dataset.style;
+    }
     keepReadable(text);
     loaded = true;
   } catch {

@@ -1,40 +1,33 @@
-// Starts the page: loads the engine, creates the window from the saved inputs (or the
-// defaults), builds the controls from the designed layout, and forwards every user action to
-// the engine, drawing its state back and keeping the inputs after each change; then adds the
-// planning part, whose camera follows the window's.
+// Starts the page's engine: creates the window from the saved inputs (or the defaults), takes
+// over the window the page already shows, redoes what the visitor typed before the engine
+// arrived, and forwards every user action to the engine, drawing its state back and keeping
+// the inputs and the state drawn after each change; then fills the planning part, whose
+// camera follows the window's.
 import { loadEngine } from "./engine.js";
 import { decimalSeparator } from "./separator.js";
 import { loadSaved, save } from "./settings-store.js";
-import { buildWindow } from "./window-view.js";
+import { adoptWindow, typedBefore } from "./window-view.js";
 import { render } from "./render.js";
 import { setUpHelp } from "./help.js";
 import { buildPlanning } from "./planning.js";
 
 const root = document.getElementById("window");
 
-// Registered once the window is drawn, so that its copying of the site does not compete with
-// the first load.
+// Registered once the engine has taken over, so that its copying of the site does not compete
+// with the first load.
 function registerWorker() {
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
 async function start() {
-  // The page without its engine, for measuring what the engine adds.
-  if (new URLSearchParams(location.search).has("noengine")) {
-    root.removeAttribute("aria-busy");
-    registerWorker();
-    return;
-  }
   const engine = await loadEngine();
   let separator = decimalSeparator();
   const page = new engine.Page(separator, loadSaved());
-  let saved = null;
-  let view = null;
   let planning = null;
-  const refresh = () => {
-    render(view, page.state());
-    const settings = page.settings();
-    if (settings !== saved) save((saved = settings));
+  const stateOf = () => JSON.parse(page.state());
+  const refresh = (state = stateOf()) => {
+    render(view, state);
+    save(page.settings(), state);
     planning?.follow();
   };
   const openHelp = setUpHelp(engine);
@@ -51,23 +44,27 @@ async function start() {
     chooseRadio: act((index) => page.chooseRadio(index)),
     press: (name) => (name === "Aide" ? openHelp() : act(() => page.pressDefaults())()),
   };
-  const layout = engine.layout();
-  view = buildWindow(layout, root, actions);
+  const view = adoptWindow(root, actions);
+  const first = stateOf();
+  const redo = typedBefore(root, first);
+  if (redo.length) for (const [action, ...args] of redo) actions[action](...args);
+  else refresh(first);
   addEventListener("languagechange", act(() => page.setSeparator((separator = decimalSeparator()))));
-  refresh();
   root.removeAttribute("aria-busy");
-  planning = buildPlanning({
+  planning = buildPlanning(document.getElementById("planning"), {
     table: engine.planningTable(),
     run: (args) => engine.planning(args),
-    formats: layout.controls.find((c) => c.name === "Format").items,
+    formats: view.lists.find((l) => l.name === "Format").options.map((o) => o.textContent),
     separator: () => separator,
     camera: () => page.camera(),
   });
-  root.closest("main").append(planning.element);
   registerWorker();
 }
 
 start().catch((error) => {
+  // The window written into the page would look alive without the engine: it goes.
+  root.replaceChildren();
+  root.removeAttribute("aria-busy");
   const failure = document.getElementById("failure");
   failure.textContent = `Calvora n'a pas pu démarrer : ${error?.message ?? error}`;
   failure.hidden = false;

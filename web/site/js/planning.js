@@ -33,18 +33,16 @@ function repeated(option, text) {
 // separator (the page's) and the flags.
 const CAMERA_KINDS = ["index", "sides", "number"];
 
-// Builds the part and returns it with `follow()`, which the page calls after each change of the
-// calculator. `table` is the engine's planning table: each command with its French title and
-// question and its options (key, console name, kind, whether every command shares it, French
-// label, second label, hint, starting value); `run(args)` runs a planning command and gives
-// {status, out, err, option, message}, a refusal naming the key of the option at fault and
+// Fills the part's section, which the page holds with its heading (so that its place is kept
+// while the engine loads), and returns `follow()`, which the page calls after each change of
+// the calculator. `table` is the engine's planning table: each command with its French title
+// and question and its options (key, console name, kind, whether every command shares it,
+// French label, second label, hint, starting value); `run(args)` runs a planning command and
+// gives {status, out, err, option, message}, a refusal naming the key of the option at fault and
 // saying what is wrong in French; `formats` are the format list's entries, the last one taking
 // typed sides; `separator()` is the page's decimal separator; `camera()` gives the calculator's
 // {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys.
-export function buildPlanning({ table, run, formats, separator, camera }) {
-  const section = element("section", { id: "planning", className: "planning" });
-  section.setAttribute("aria-labelledby", "planning-title");
-  section.append(element("h2", { id: "planning-title" }, "Planification"));
+export function buildPlanning(section, { table, run, formats, separator, camera }) {
 
   // The camera, shared by the four tools; `cameraInputs` by option key.
   const shared = table[0].options.filter((o) => o.shared);
@@ -204,5 +202,5 @@ export function buildPlanning({ table, run, formats, separator, camera }) {
   }
 
   follow();
-  return { element: section, follow };
+  return { follow };
 }

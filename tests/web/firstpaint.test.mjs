@@ -1,0 +1,119 @@
+// Results at first paint: the page as built holds the engine's first results, byte for byte;
+// without scripts it shows them, and the engine takes the window over without a visible
+// change; a returning visitor's last results, or a point-writing language's, are drawn before
+// the engine arrives, and what is typed meanwhile is not lost.
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { desktopCalc, emulateLanguage, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
+
+const served = servedSite();
+
+const unescape = (text) => text.replace(/&(amp|lt|gt|quot);/g, (_, e) => ({ amp: "&", lt: "<", gt: ">", quot: '"' })[e]);
+
+// The result boxes of the page's HTML as written, in calvora-calc's shape.
+function resultsInHtml(html) {
+  const boxes = {};
+  const tint = [];
+  for (const [input] of html.matchAll(/<input [^>]*class="result[^>]*>/g)) {
+    const attribute = (name) => unescape(new RegExp(` ${name}="([^"]*)"`).exec(input)?.[1] ?? "");
+    boxes[attribute("id")] = attribute("value");
+    if (attribute("aria-invalid") === "true") tint.push(attribute("id"));
+  }
+  return { boxes, tint };
+}
+
+// A page in a context of its own (fresh storage, no service worker), with the engine module's
+// requests held until `release()` when `hold` is set.
+async function visit(context, { language = "fr-FR", hold = false, javascript = true } = {}) {
+  const page = await context.newPage();
+  await page.setViewport({ width: 1100, height: 800 });
+  await emulateLanguage(page, language);
+  await page.setJavaScriptEnabled(javascript);
+  const held = [];
+  if (hold) {
+    await page.setBypassServiceWorker(true);
+    await page.setRequestInterception(true);
+    page.on("request", (r) => (r.url().endsWith("calvora-engine.mjs") ? held.push(r) : r.continue()));
+  }
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  // The page is read and drawn, its modules (the engine's among them) may still be on their way.
+  const loaded = page.goto(served.site.url);
+  await page.waitForFunction(() => document.readyState !== "loading");
+  page.release = async () => {
+    await Promise.all(held.map((r) => r.continue()));
+    await loaded;
+  };
+  if (!hold) await loaded;
+  page.busy = () => page.$eval("#window", (w) => w.hasAttribute("aria-busy"));
+  return page;
+}
+
+// Everything drawn of the window's controls, for comparing two pages.
+const drawn = (page) =>
+  page.$$eval("#window *", (all) =>
+    all.map((e) => [e.id, e.className, e.hidden, e.disabled, e.value, e.checked, e.getAttribute("aria-selected"), e.getAttribute("aria-invalid")].join("|")),
+  );
+
+describe("first visit", () => {
+  it("the page as built holds the engine's first results, byte for byte, in both writings of decimals", async () => {
+    const html = await (await fetch(served.site.url)).text();
+    assert.deepEqual(resultsInHtml(html), parseResultLine(desktopCalc("\n", ",")));
+    const point = JSON.parse(/<script type="application\/json" id="point-state">(.*?)<\/script>/s.exec(html)[1]);
+    const boxes = Object.fromEntries(Object.entries(point.boxes).map(([name, b]) => [name, b.text]));
+    const tint = Object.entries(point.boxes).filter(([, b]) => b.tint).map(([name]) => name);
+    assert.deepEqual({ boxes, tint }, parseResultLine(desktopCalc("\n", ".")));
+  });
+
+  it("shows them without scripts, and the engine takes the window over without a visible change", async () => {
+    const context = await served.browser.createBrowserContext();
+    const bare = await visit(context, { javascript: false });
+    assert.deepEqual(await pageResults(bare), parseResultLine(desktopCalc("\n")));
+    const picture = Buffer.from(await (await bare.$("#window")).screenshot());
+    const controls = await drawn(bare);
+    const live = await visit(context);
+    await waitForResults(live);
+    assert.deepEqual(await drawn(live), controls);
+    assert.ok(picture.equals(Buffer.from(await (await live.$("#window")).screenshot())), "the window's picture changed");
+    assert.deepEqual(live.errors, []);
+    await context.close();
+  });
+
+  it("in a language writing decimals with a point, the first results are so written before the engine arrives", async () => {
+    const context = await served.browser.createBrowserContext();
+    const page = await visit(context, { language: "en-US", hold: true });
+    const expected = parseResultLine(desktopCalc("\n", "."));
+    assert.deepEqual(await pageResults(page), expected);
+    assert.equal(await page.busy(), true);
+    await page.release();
+    await waitForResults(page);
+    assert.deepEqual(await pageResults(page), expected);
+    await context.close();
+  });
+});
+
+describe("returning visit", () => {
+  it("draws the last results before the engine arrives, and keeps what is typed meanwhile", async () => {
+    const context = await served.browser.createBrowserContext();
+    const first = await visit(context);
+    await waitForResults(first);
+    await replaceText(first, "Distance", "3");
+    await first.click("#CalculCoC-1");
+    await replaceText(first, "CConf", "0,05");
+    await first.close();
+
+    const page = await visit(context, { hold: true });
+    assert.equal(await page.busy(), true);
+    const lastLine = (input) => parseResultLine(desktopCalc(input).trimEnd().split("\n").at(-1));
+    assert.deepEqual(await pageResults(page), lastLine("Distance=3\nCalculCoC=1\tCConf=0,05\n"));
+    assert.equal(await page.$eval("#CalculCoC-1", (e) => e.checked), true);
+    // Typed while the engine is on its way.
+    await replaceText(page, "Distance", "5");
+    await page.release();
+    await waitForResults(page);
+    assert.equal(await page.$eval("#Distance", (e) => e.value), "5");
+    assert.deepEqual(await pageResults(page), lastLine("Distance=3\nCalculCoC=1\tCConf=0,05\nDistance=5\n"));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
