@@ -1,21 +1,17 @@
-// The depth-of-field chart as SVG. The limits are computed in Extended as the window computes
-// them; only the picture's coordinates, their logarithms, are doubles.
+// The depth-of-field chart as SVG, drawn from the sampled limits.
 #include "calc/planning/depth_chart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
-#include <optional>
+#include <string>
 #include <utility>
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
-#include "calc/optics.h"
-#include "calc/planning/input_error.h"
+#include "calc/planning/depth_samples.h"
 #include "calc/planning/limit_texts.h"
 #include "calc/planning/log_scale.h"
-#include "calc/sharpness_text.h"
 #include "text/markup_escape.h"
 
 namespace calvora {
@@ -34,26 +30,13 @@ int Height(std::size_t bands) {
   return static_cast<int>(kLegendTop + kBandRow * static_cast<double>(bands) + kMarksGap +
                           kMarkRow + 20);
 }
-constexpr int kSamples = 200;  // focus distances per band
 constexpr std::string_view kColours[] = {"#1c7ed6", "#e8590c", "#2f9e44",
                                          "#ae3ec9", "#c92a2a", "#0c8599"};
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 // A logarithmic axis: decimal logarithms lo..hi drawn from pixel `from` to pixel `to`.
 struct Axis {
   double lo, hi, from, to;
   double At(double log) const { return from + (log - lo) / (hi - lo) * (to - from); }
-};
-
-// One point of a band, as logarithms: the focus distance and its two limits.
-struct Sample {
-  double s, near, far;  // far is kUnbounded where the far limit is infinite
-};
-
-struct Band {
-  std::string label;  // "F/8"
-  std::optional<Extended> Hf;
-  std::vector<Sample> samples;
 };
 
 // A coordinate with one decimal, written without the C library so no locale can change it.
@@ -66,32 +49,6 @@ std::string Coord(double v) {
 
 std::string Point(double x, double y) {
   return Coord(x) + "," + Coord(y);
-}
-
-Band BandFor(const Camera& camera, Extended N, double lo, double hi, Extended from, Extended to,
-             std::string_view separator) {
-  Band band{"F/" + FormatGeneral(N, 3, separator), std::nullopt, {}};
-  const Extended f = Metres(camera.F);
-  try {
-    band.Hf = Hyperfocal(camera.F, N, CircleOf(camera));
-  } catch (const CalcFault&) {
-    return band;
-  }
-  for (int k = 0; k <= kSamples; ++k) {
-    try {
-      const Extended s = k == 0          ? from
-                         : k == kSamples ? to
-                                         : PowerOfTen(lo + (hi - lo) * k / kSamples);
-      if (!(s > f)) continue;
-      const Sharpness limits = SharpnessAt(*band.Hf, s, f);
-      if (!(limits.near > 0)) continue;
-      band.samples.push_back(
-          {Log10(s), Log10(limits.near), limits.bounded ? Log10(limits.far) : kUnbounded});
-    } catch (const CalcFault&) {
-      // A focus distance whose limits cannot be computed leaves a gap in the band.
-    }
-  }
-  return band;
 }
 
 // Round values 1, 2 and 5 times a power of ten within lo..hi (logarithms), fewer when the
@@ -138,10 +95,11 @@ std::string Line(double x1, double y1, double x2, double y2, std::string_view st
          Coord(y2) + "\" " + std::string(style) + "/>\n";
 }
 
-std::string BandPolygon(const Band& band, const Axis& x, const Axis& y, std::string_view colour) {
+std::string BandPolygon(const DepthBand& band, const Axis& x, const Axis& y,
+                        std::string_view colour) {
   if (band.samples.size() < 2) return {};
   std::string points;
-  for (const Sample& p : band.samples) points += Point(x.At(p.s), y.At(p.near)) + " ";
+  for (const DepthSample& p : band.samples) points += Point(x.At(p.s), y.At(p.near)) + " ";
   for (auto p = band.samples.rbegin(); p != band.samples.rend(); ++p) {
     points += Point(x.At(p->s), y.At(std::min(p->far, y.hi))) + " ";
   }
@@ -151,33 +109,13 @@ std::string BandPolygon(const Band& band, const Axis& x, const Axis& y, std::str
          "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
 }
 
-}  // namespace
-
-std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
-                       Extended to, std::string_view separator) {
-  if (!(to > from)) {
-    throw InputError(OptionId::To, MessageId::NotBeyondFrom,
-                     {PlanningDistanceText(from, separator)});
-  }
-  // Distances too close for a double to tell apart still get an axis to draw on.
-  const double lo = Log10(from), hi = std::max(Log10(to), lo + 1e-6);
-
-  std::vector<Band> bands;
-  double nearest = lo;
-  for (const Extended N : apertures) {
-    bands.push_back(BandFor(camera, N, lo, hi, from, to, separator));
-    for (const Sample& p : bands.back().samples) nearest = std::min(nearest, p.near);
-  }
-  // The limits axis reaches as far below the first focus distance as its nearest limit, and as
-  // far above the last one, so the line limit = focus distance crosses the plot corner to corner.
-  const Axis x{lo, hi, kLeft, kRight};
-  const Axis y{nearest, hi + (lo - nearest), kBottom, kTop};
-
+// The picture's opening, its title and the camera it was drawn for.
+std::string Heading(const Camera& camera, std::size_t bandCount, std::string_view separator) {
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      std::to_string(kWidth) + "\" height=\"" + std::to_string(Height(bands.size())) +
-      "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(Height(bands.size())) +
+      std::to_string(kWidth) + "\" height=\"" + std::to_string(Height(bandCount)) +
+      "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(Height(bandCount)) +
       "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n"
       "<title>Limites de netteté selon la distance de mise au point</title>\n"
       "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
@@ -188,7 +126,15 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
     subtitle += ", cercle de confusion " + FormatFixed(*camera.c, 2, 4, separator) + " mm";
   }
   svg += Text(kWidth / 2.0, 50, "middle", subtitle);
+  return svg;
+}
 
+// The axes with their ticks and grid, the bands, the line limit = focus distance and each
+// band's hyperfocal distance.
+std::string Plot(const std::vector<DepthBand>& bands, const Axis& x, const Axis& y,
+                 std::string_view separator) {
+  const double lo = x.lo, hi = x.hi;
+  std::string svg;
   const std::string grid = "stroke=\"#dee2e6\" stroke-width=\"1\"";
   for (const auto& [log, label] : Ticks(x.lo, x.hi, separator)) {
     svg += Line(x.At(log), kTop, x.At(log), kBottom, grid);
@@ -217,7 +163,12 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
   svg += Text((kLeft + kRight) / 2, kBottom + 42, "middle", "Distance de mise au point (m)");
   svg += Text(24, (kTop + kBottom) / 2, "middle", "Limites de netteté (m)",
               " transform=\"rotate(-90 24 " + Coord((kTop + kBottom) / 2) + ")\"");
+  return svg;
+}
 
+// Below the plot: a row per band with its hyperfocal distance, then the two lines' meanings.
+std::string Legend(const std::vector<DepthBand>& bands, std::string_view separator) {
+  std::string svg;
   double row = kLegendTop;
   svg += Text(kLegend, row, "start", "Zone nette, par ouverture :", " font-weight=\"bold\"");
   for (std::size_t k = 0; k < bands.size(); ++k) {
@@ -237,7 +188,22 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
   row += kMarkRow;
   svg += Line(kLegend, row - 4, kLegend + 18, row - 4, "stroke=\"#212529\" stroke-width=\"1.5\"");
   svg += Text(kLegend + 26, row, "start", "limite = distance de mise au point");
-  return svg + "</svg>\n";
+  return svg;
+}
+
+}  // namespace
+
+std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
+                       Extended to, std::string_view separator) {
+  const DepthSamples samples = SampleDepth(camera, apertures, from, to, separator);
+  const double lo = samples.lo, hi = samples.hi;
+  // The limits axis reaches as far below the first focus distance as its nearest limit, and as
+  // far above the last one, so the line limit = focus distance crosses the plot corner to corner.
+  const Axis x{lo, hi, kLeft, kRight};
+  const Axis y{samples.nearest, hi + (lo - samples.nearest), kBottom, kTop};
+  const std::vector<DepthBand>& bands = samples.bands;
+  return Heading(camera, bands.size(), separator) + Plot(bands, x, y, separator) +
+         Legend(bands, separator) + "</svg>\n";
 }
 
 }  // namespace calvora
