@@ -4,7 +4,7 @@
 # designed logical size, the close request saves "UserCfg.txt" (nine lines) and the program
 # ends with status 0. Skipped where weston or Qt's Wayland plugin is not installed (failed
 # there in CI).
-# Usage: wayland_check.sh PATH/TO/calvora_window_probe
+# Usage: wayland_check.sh PATH/TO/desktop_window_probe
 set -euo pipefail
 # shellcheck source=../support/missing.sh
 source "$(dirname "$0")/../support/missing.sh"
