@@ -1,22 +1,14 @@
-// The WebAssembly module's face to the page (embind): the designed window as data, the page's
-// window with the user's actions forwarded to it and its controls read back, the help document
-// as HTML, and calvora-calc's evaluation of input lines for the corpus check (the planning
-// commands are in planning_binding.cpp).
+// The page's window for the page: the user's actions forwarded to the window logic by control
+// names, and its controls read back as one JSON text.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calc/planning/camera.h"
-#include "calc/window_layout.h"
-#include "commands/calc_input.h"
 #include "commands/planning_output.h"
-#include "help/rtf/html.h"
-#include "help/rtf/load.h"
 #include "web/web_window.h"
 
 namespace calvora {
@@ -24,93 +16,12 @@ namespace {
 
 using emscripten::val;
 
-val Text(std::string_view s) {
-  return val(std::string(s));
-}
-
 template <typename Id, typename Row, std::size_t N>
 std::optional<Id> Find(const Row (&rows)[N], const std::string& name) {
   for (const Row& row : rows) {
     if (row.name == name) return row.id;
   }
   return std::nullopt;
-}
-
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Button:
-      return "button";
-    case ControlKind::Group:
-      return "group";
-    case ControlKind::Label:
-      return "label";
-    case ControlKind::List:
-      return "list";
-    case ControlKind::Edit:
-      return "edit";
-    case ControlKind::Result:
-      return "result";
-    case ControlKind::RadioGroup:
-      return "radio";
-  }
-  return "label";
-}
-
-const char* GlyphName(ButtonGlyph glyph) {
-  switch (glyph) {
-    case ButtonGlyph::None:
-      return "";
-    case ButtonGlyph::Close:
-      return "close";
-    case ButtonGlyph::Help:
-      return "help";
-    case ButtonGlyph::Defaults:
-      return "defaults";
-  }
-  return "";
-}
-
-// The designed window, control by control in creation order.
-val Layout() {
-  val controls = val::array();
-  for (const LaidOutControl& c : kWindowLayout) {
-    val o = val::object();
-    o.set("name", Text(c.name));
-    o.set("kind", KindName(c.kind));
-    o.set("parent", Text(c.parent));
-    o.set("left", c.rect.left);
-    o.set("top", c.rect.top);
-    o.set("width", c.rect.width);
-    o.set("height", c.rect.height);
-    o.set("caption", Text(c.caption));
-    o.set("tabIndex", c.tabIndex);
-    o.set("enabled", c.enabled);
-    o.set("visible", c.visible);
-    o.set("columns", c.columns);
-    o.set("dropDownCount", c.dropDownCount);
-    o.set("glyph", GlyphName(c.glyph));
-    o.set("hotLight", c.tone == TextTone::HotLight);
-    o.set("accessibleName", Text(c.accessibleName));
-    val items = val::array();
-    for (const std::string& item : StartingItems(c)) items.call<void>("push", item);
-    o.set("items", items);
-    val anchors = val::array();
-    for (const CaptionAnchor& a : c.anchors) {
-      if (a.part.empty()) continue;
-      val anchor = val::object();
-      anchor.set("part", Text(a.part));
-      anchor.set("right", a.right);
-      anchors.call<void>("push", anchor);
-    }
-    o.set("anchors", anchors);
-    controls.call<void>("push", o);
-  }
-  val layout = val::object();
-  layout.set("caption", Text(kWindowCaption));
-  layout.set("width", kWindowWidth);
-  layout.set("height", kWindowHeight);
-  layout.set("controls", controls);
-  return layout;
 }
 
 // A field as the page holds it: the text before the highlight, the highlight, the text after
@@ -247,36 +158,11 @@ class Page {
   WebWindow window_;
 };
 
-// The help document (its bytes) as HTML; empty when they are neither rich nor plain text.
-std::string HelpHtml(const val& bytes) {
-  std::string data(bytes["length"].as<std::size_t>(), '\0');
-  val view(
-      emscripten::typed_memory_view(data.size(), reinterpret_cast<unsigned char*>(data.data())));
-  view.call<void>("set", bytes);
-  const std::optional<rtf::Document> document = rtf::LoadDocument(data);
-  return document ? rtf::ToHtml(*document) : std::string();
-}
-
-// calvora-calc's output for the lines of `input`, from a fresh start; at a refused line, what
-// came before and the message calvora-calc writes to its error stream.
-val EvaluateCalcLines(const std::string& input, const std::string& separator) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  const std::string error = RunCalcLines(in, out, separator);
-  val result = val::object();
-  if (!error.empty()) result.set("error", error);
-  result.set("output", out.str());
-  return result;
-}
-
 }  // namespace
 }  // namespace calvora
 
-EMSCRIPTEN_BINDINGS(calvora) {
+EMSCRIPTEN_BINDINGS(calvora_page) {
   using namespace calvora;
-  emscripten::function("layout", &Layout);
-  emscripten::function("helpHtml", &HelpHtml);
-  emscripten::function("evaluateCalcLines", &EvaluateCalcLines);
   emscripten::class_<Page>("Page")
       .constructor<std::string, emscripten::val>()
       .function("state", &Page::state)

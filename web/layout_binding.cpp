@@ -1,0 +1,103 @@
+// The designed window as data for the page: its controls in creation order, with their places,
+// captions, states and names, and the window's caption.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+#include "calc/window_layout.h"
+
+namespace calvora {
+namespace {
+
+using emscripten::val;
+
+val Text(std::string_view s) {
+  return val(std::string(s));
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::Group:
+      return "group";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::List:
+      return "list";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::Result:
+      return "result";
+    case ControlKind::RadioGroup:
+      return "radio";
+  }
+  return "label";
+}
+
+const char* GlyphName(ButtonGlyph glyph) {
+  switch (glyph) {
+    case ButtonGlyph::None:
+      return "";
+    case ButtonGlyph::Close:
+      return "close";
+    case ButtonGlyph::Help:
+      return "help";
+    case ButtonGlyph::Defaults:
+      return "defaults";
+  }
+  return "";
+}
+
+// The designed window, control by control in creation order.
+val Layout() {
+  val controls = val::array();
+  for (const LaidOutControl& c : kWindowLayout) {
+    val o = val::object();
+    o.set("name", Text(c.name));
+    o.set("kind", KindName(c.kind));
+    o.set("parent", Text(c.parent));
+    o.set("left", c.rect.left);
+    o.set("top", c.rect.top);
+    o.set("width", c.rect.width);
+    o.set("height", c.rect.height);
+    o.set("caption", Text(c.caption));
+    o.set("tabIndex", c.tabIndex);
+    o.set("enabled", c.enabled);
+    o.set("visible", c.visible);
+    o.set("columns", c.columns);
+    o.set("dropDownCount", c.dropDownCount);
+    o.set("glyph", GlyphName(c.glyph));
+    o.set("hotLight", c.tone == TextTone::HotLight);
+    o.set("accessibleName", Text(c.accessibleName));
+    val items = val::array();
+    for (const std::string& item : StartingItems(c)) items.call<void>("push", item);
+    o.set("items", items);
+    val anchors = val::array();
+    for (const CaptionAnchor& a : c.anchors) {
+      if (a.part.empty()) continue;
+      val anchor = val::object();
+      anchor.set("part", Text(a.part));
+      anchor.set("right", a.right);
+      anchors.call<void>("push", anchor);
+    }
+    o.set("anchors", anchors);
+    controls.call<void>("push", o);
+  }
+  val layout = val::object();
+  layout.set("caption", Text(kWindowCaption));
+  layout.set("width", kWindowWidth);
+  layout.set("height", kWindowHeight);
+  layout.set("controls", controls);
+  return layout;
+}
+
+}  // namespace
+}  // namespace calvora
+
+EMSCRIPTEN_BINDINGS(calvora_layout) {
+  using namespace calvora;
+  emscripten::function("layout", &Layout);
+}
