@@ -467,7 +467,9 @@ TEST(SoftExtendedDifferentialLimits, MatchLongDouble) {
   EXPECT_EQ(Soft::max_exponent10, Hard::max_exponent10);
 }
 
-// libc++ 14 writes a long double through double, so its to_chars is no reference there.
+// libc++ 14 writes a long double through double, so its to_chars is no reference there: the
+// libstdc++ builds make this comparison.
+#ifndef _LIBCPP_VERSION
 bool LibraryWritesLongDoubleExactly() {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, std::numeric_limits<long double>::max(),
@@ -478,9 +480,7 @@ bool LibraryWritesLongDoubleExactly() {
 
 TEST(SoftExtendedDecimalDifferentialTest, ToCharsMatchesTheStandardLibrary) {
   if (!kLongDoubleIsX87) GTEST_SKIP() << "long double is not the x87 format here";
-  if (!LibraryWritesLongDoubleExactly()) {
-    GTEST_SKIP() << "the standard library does not write long double exactly";
-  }
+  ASSERT_TRUE(LibraryWritesLongDoubleExactly());
   OperandSource source(7);
   int failures = 0;
   for (int i = 0; i < 100'000 && failures < 10; ++i) {
@@ -505,6 +505,7 @@ TEST(SoftExtendedDecimalDifferentialTest, ToCharsMatchesTheStandardLibrary) {
     }
   }
 }
+#endif
 
 TEST(SoftExtendedDecimalDifferentialTest, FromDecimalMatchesStrtold) {
   if (!kLongDoubleIsX87) GTEST_SKIP() << "long double is not the x87 format here";
