@@ -1,17 +1,29 @@
 // calvora-calc's line mode over a whole input, for the console and the page alike.
 #pragma once
 
-#include <iosfwd>
 #include <string>
+
+#include "commands/calc_session.h"
 
 namespace calvora {
 
-// Reads `in` line by line into a session that starts as a first start of the window does, and
-// writes each line's results to `out` as soon as the line is read. A line ended by "\n" loses
-// one CR before it; a byte order mark at the very start of the input is skipped, since editors
-// on some systems write one that the user cannot see. Returns the message for the first refused
-// line ("calvora-calc: line N: ..."), after which nothing more is read; empty when every line
-// was taken.
-std::string RunCalcLines(std::istream& in, std::ostream& out, const std::string& separator);
+// A session that starts as a first start of the window does, fed the input's lines in order.
+// A line ended by "\n" loses one CR before it; a byte order mark at the very start of the input
+// is skipped, since editors on some systems write one that the user cannot see.
+class CalcLines {
+ public:
+  explicit CalcLines(const std::string& separator) : session_(separator) {}
+
+  struct Outcome {
+    std::string output;  // the line's results, ending "\n"
+    std::string error;   // "calvora-calc: line N: ..." for a refused line; read no further then
+  };
+  // `line` without its "\n"; `ended`: a "\n" followed it.
+  Outcome take(std::string line, bool ended);
+
+ private:
+  CalcSession session_;
+  long number_ = 0;
+};
 
 }  // namespace calvora

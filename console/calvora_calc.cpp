@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/memory_controls.h"
@@ -63,9 +64,16 @@ int main(int argc, char** argv) {
     }
   }
 
-  const std::string error = calvora::RunCalcLines(std::cin, std::cout, separator);
-  if (error.empty()) return 0;
-  std::cout.flush();
-  std::cerr << error << "\n";
-  return 2;
+  calvora::CalcLines lines(separator);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const calvora::CalcLines::Outcome outcome = lines.take(std::move(line), !std::cin.eof());
+    if (!outcome.error.empty()) {
+      std::cout.flush();
+      std::cerr << outcome.error << "\n";
+      return 2;
+    }
+    std::cout << outcome.output;
+  }
+  return 0;
 }
