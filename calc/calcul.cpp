@@ -57,6 +57,30 @@ void Fail(Controls& c, std::initializer_list<Box> boxes) {
   for (Box b : boxes) c.setBoxColour(b, BoxColour::Tint);
 }
 
+// A whole number of millimetres or of fractions of a second, from 1 to the largest 32-bit
+// value; anything else (0 for a tiny focal length, or a count too large to be a figure) is no
+// figure at all.
+std::optional<std::int64_t> Count(Extended value) {
+  if (!(value > 0.0_ext && value < 2147483647.5_ext)) return std::nullopt;
+  const std::int64_t n = Round(value);
+  if (n < 1) return std::nullopt;
+  return n;
+}
+
+// The equivalent focal length and the slowest hand-held speed drawn from it; when either is no
+// figure both boxes are emptied and tinted, and the pass goes on.
+void WriteSpeeds(Controls& c, Extended equivalent) {
+  const std::optional<std::int64_t> n = Count(equivalent);
+  const std::optional<std::int64_t> m =
+      n ? Count(Mul(static_cast<Extended>(*n), kShutterFactor)) : std::nullopt;
+  if (!m) {
+    Fail(c, {Box::FocEquival, Box::VitesseMin});
+    return;
+  }
+  c.setBoxText(Box::FocEquival, IntegerText(*n) + " mm");
+  c.setBoxText(Box::VitesseMin, "1/" + IntegerText(*m) + " s");
+}
+
 }  // namespace
 
 void TBase::Calcul() {
@@ -94,13 +118,7 @@ bool TBase::OuterRegion(OuterWritten& written) {
     At(t.TabDiag, t.IdxAutreFrm) = Diagonal(*a, *b);
   }
 
-  // The rounded value keeps only its low 32 bits, as the 32-bit field it is stored in would.
-  const auto n =
-      static_cast<std::int32_t>(Round(Div(Mul(*F, At(t.TabDiag, t.Idx2436)), At(t.TabDiag, i()))));
-  c.setBoxText(Box::FocEquival, IntegerText(n) + " mm");
-
-  const std::int64_t m = Round(Mul(static_cast<Extended>(n), kShutterFactor));
-  c.setBoxText(Box::VitesseMin, "1/" + IntegerText(m) + " s");
+  WriteSpeeds(c, Div(Mul(*F, At(t.TabDiag, t.Idx2436)), At(t.TabDiag, i())));
   written.speeds = true;
 
   const std::optional<Extended> coc =

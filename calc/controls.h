@@ -82,10 +82,15 @@ inline constexpr NamedControl<Widget> kWidgets[] = {
 inline constexpr std::string_view kRadioName = "CalculCoC";
 inline constexpr std::string_view kRadioOptions[] = {"Calculé", "Imposé"};
 
-// The boxes that take the tint when their result cannot be computed, in the order calvora-calc
-// prints them.
-inline constexpr Box kTintableBoxes[] = {Box::Gr,      Box::ChObjH,  Box::ChObjV, Box::HyperFoc,
+// The boxes that carry the validity of their result: a failed pass empties and tints them.
+inline constexpr Box kValidityBoxes[] = {Box::Gr,      Box::ChObjH,  Box::ChObjV, Box::HyperFoc,
                                          Box::DistMin, Box::DistMax, Box::Calvora};
+// Every box that can be tinted, in the order calvora-calc prints them: the validity boxes, then
+// the equivalent focal length and the speed, tinted when they are no figure (a pass that stops
+// before them leaves them empty and untinted).
+inline constexpr Box kTintableBoxes[] = {Box::Gr,       Box::ChObjH,     Box::ChObjV,
+                                         Box::HyperFoc, Box::DistMin,    Box::DistMax,
+                                         Box::Calvora,  Box::FocEquival, Box::VitesseMin};
 
 inline constexpr std::size_t kListCount = std::size(kLists);
 inline constexpr std::size_t kEditCount = std::size(kEdits);

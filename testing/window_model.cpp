@@ -183,11 +183,15 @@ void WindowModel::CheckBoxes() const {
     Expect(controls_.boxColour(b.id) == colours_[At(b.id)],
            BoxName(b.id) + " has the wrong colour");
   }
+  // A tinted box is empty; an empty box is tinted, except the equivalent focal length and the
+  // speed when the pass stopped before them.
   for (const Box b : kTintableBoxes) {
     const bool tinted = controls_.boxColour(b) == BoxColour::Tint;
-    Expect(tinted == controls_.boxText(b).empty(), BoxName(b) + " tinted " +
-                                                       std::to_string(tinted) + " with \"" +
-                                                       controls_.boxText(b) + "\"");
+    const bool untintedWhenEmpty = b == Box::FocEquival || b == Box::VitesseMin;
+    Expect(
+        tinted ? controls_.boxText(b).empty() : !controls_.boxText(b).empty() || untintedWhenEmpty,
+        BoxName(b) + " tinted " + std::to_string(tinted) + " with \"" + controls_.boxText(b) +
+            "\"");
   }
 }
 

@@ -1,9 +1,10 @@
 // The main window's logic on in-memory controls, driven by user events and checked after each
 // one against what it must show: every result box holds what a fresh window computes from the
-// same inputs, so that no box keeps a text of earlier inputs; a tintable box is tinted exactly
-// when it is empty; the enabled, visible and focus states follow the handlers that ran; a save,
-// a load and a save give the same bytes. The controls hold every code setter to the event rules.
-// A difference throws ModelMismatch naming the event after which it was seen.
+// same inputs, so that no box keeps a text of earlier inputs; a tinted box is empty and an
+// empty one tinted (but the equivalent focal length and speed of a pass that stopped before
+// them); the enabled, visible and focus states follow the handlers that ran; a save, a load and
+// a save give the same bytes. The controls hold every code setter to the event rules. A
+// difference throws ModelMismatch naming the event after which it was seen.
 #pragma once
 
 #include <array>

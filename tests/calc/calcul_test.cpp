@@ -23,7 +23,14 @@ const Shows kDefaults = {
 };
 const std::vector<Box> kInner = {Box::Gr,      Box::ChObjH,  Box::ChObjV,
                                  Box::DistMin, Box::DistMax, Box::Calvora};
-const std::vector<Box> kOuter(std::begin(kTintableBoxes), std::end(kTintableBoxes));
+const std::vector<Box> kOuter(std::begin(kValidityBoxes), std::end(kValidityBoxes));
+// No whole number of millimetres within 32 bits for the equivalent focal length, or none for
+// the speed: both boxes are emptied and tinted, the pass goes on.
+const std::vector<Box> kSpeeds = {Box::FocEquival, Box::VitesseMin};
+std::vector<Box> With(std::vector<Box> boxes, const std::vector<Box>& more) {
+  boxes.insert(boxes.end(), more.begin(), more.end());
+  return boxes;
+}
 
 struct Case {
   friend void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -177,18 +184,35 @@ const Case kCases[] = {
     // A focal length of zero or less is unusable: no "0 mm", no "1/0 s".
     {"OtherFocalZero", {.focale = 21, .focDiff = "0"}, OuterFailureKeeping(), kOuter},
     {"OtherFocalNegative", {.focale = 21, .focDiff = "-50"}, OuterFailureKeeping(), kOuter},
-    // 10^12 mod 2^32, read as a signed 32-bit number, is -727379968.
     {"OtherFocalBeyond32Bits",
      {.focale = 21, .focDiff = "1E12"},
-     {{Box::FocEquival, "-727379968 mm"},
-      {Box::VitesseMin, "1/-800117965 s"},
+     {{Box::FocEquival, ""},
+      {Box::VitesseMin, ""},
+      {Box::CercleConf, "0,0300 mm"},
       {Box::HyperFoc, "5,952E21 m"},
       {Box::DistMin, ""}},
-     kInner},
-    {"OtherFocalBeyond64BitsFailsAtRounding",
+     With(kInner, kSpeeds)},
+    {"OtherFocalBeyond64Bits",
      {.focale = 21, .focDiff = "1E30"},
-     OuterFailureKeeping(),
-     kOuter},
+     {{Box::FocEquival, ""},
+      {Box::VitesseMin, ""},
+      {Box::HyperFoc, "5,952E57 m"},
+      {Box::DistMin, ""}},
+     With(kInner, kSpeeds)},
+    {"OtherFocalBelowHalfAMillimetre",
+     {.focale = 21, .focDiff = "0,001"},
+     {{Box::FocEquival, ""}, {Box::VitesseMin, ""}, {Box::HyperFoc, "0,000 m"}},
+     kSpeeds},
+    // 1952257861 x 1,1 rounds to 2147483647, the largest 32-bit value; one more millimetre and
+    // the speed is no figure.
+    {"LargestSpeed",
+     {.focale = 21, .focDiff = "1952257861"},
+     {{Box::FocEquival, "1952257861 mm"}, {Box::VitesseMin, "1/2147483647 s"}},
+     kInner},
+    {"SpeedBeyond32Bits",
+     {.focale = 21, .focDiff = "1952257862"},
+     {{Box::FocEquival, ""}, {Box::VitesseMin, ""}},
+     With(kInner, kSpeeds)},
     // Hf is 1000 m and f 1 m: the far limit is infinite exactly when (Hf - s) + f <= 0, that is
     // from 1001 m on; a zero denominator is no failure.
     {"FarLimitDenominatorZero",
@@ -288,8 +312,7 @@ TEST_P(CalculExamples, ShowsExactTexts) {
   }
   EXPECT_EQ(w.Tinted(), [&] {
     std::vector<Box> expected;
-    for (Box b : {Box::Gr, Box::ChObjH, Box::ChObjV, Box::HyperFoc, Box::DistMin, Box::DistMax,
-                  Box::Calvora}) {
+    for (Box b : kTintableBoxes) {
       for (Box t : c.tinted) {
         if (t == b) expected.push_back(b);
       }

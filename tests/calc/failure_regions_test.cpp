@@ -61,7 +61,6 @@ const Case kCases[] = {
      kEmpty,
      false},
     {"Step3FormatWithoutSelection", {.format = -1}, kEmpty, kEmpty, false},
-    {"Step3RoundingBeyond64Bits", {.focale = 21, .focDiff = "1E30"}, kEmpty, kEmpty, false},
     // Failures in step 5: the equivalent focal length and the speed are this pass's.
     {"Step5ImposedCircleUnusable", {.calculCoC = 1, .cConf = ""}, kNewBox, kEmpty, false},
     {"Step5ImposedCircleZero", {.calculCoC = 1, .cConf = "0"}, kNewBox, kEmpty, false},
@@ -112,7 +111,7 @@ TEST_P(FailureRegions, WriteEmptyAndTintTheRightBoxes) {
   const std::vector<Box> tinted =
       c.inner
           ? std::vector{Box::Gr, Box::ChObjH, Box::ChObjV, Box::DistMin, Box::DistMax, Box::Calvora}
-          : std::vector(std::begin(kTintableBoxes), std::end(kTintableBoxes));
+          : std::vector(std::begin(kValidityBoxes), std::end(kValidityBoxes));
   std::vector<Box> sorted = tinted;
   std::sort(sorted.begin(), sorted.end());
   std::vector<Box> actual = w.Tinted();
@@ -172,7 +171,7 @@ TEST_P(IndexOutsideTable, FailsTheOuterRegion) {
   w.controls.forcedIndex[static_cast<std::size_t>(r.list)] = r.index;
   w.Compute({});
   EXPECT_EQ(w.controls.boxText(Box::FocEquival), r.writesEquivalent ? "50 mm" : "");
-  for (Box b : kTintableBoxes) {
+  for (Box b : kValidityBoxes) {
     EXPECT_EQ(w.controls.boxText(b), "") << BoxName(b);
     EXPECT_EQ(w.controls.boxColour(b), BoxColour::Tint) << BoxName(b);
   }

@@ -60,10 +60,10 @@ TEST(FormCreate, PassesDuringTheLoadFailQuietlyAndTheLastOneComputes) {
     w.controls.setText(Edit::CConf, "0,03");
     w.controls.setText(Edit::Distance, "10");
     w.controls.setRadioIndex(1);
-    // 50 x (zero reference diagonal) / 43.27 is 0; the imposed circle is written; then the
-    // f-number table is still empty.
-    EXPECT_EQ(w.controls.boxText(Box::FocEquival), "0 mm");
-    EXPECT_EQ(w.controls.boxText(Box::VitesseMin), "1/0 s");
+    // 50 x (zero reference diagonal) / 43.27 is 0, no focal length: both boxes stay empty and
+    // tinted; the imposed circle is written; then the f-number table is still empty.
+    EXPECT_EQ(w.controls.boxText(Box::FocEquival), "");
+    EXPECT_EQ(w.controls.boxColour(Box::VitesseMin), BoxColour::Tint);
     EXPECT_EQ(w.controls.boxText(Box::CercleConf), "0,0300 mm");
     EXPECT_EQ(w.controls.boxText(Box::HyperFoc), "");
     EXPECT_EQ(w.controls.boxColour(Box::DistMin), BoxColour::Tint);

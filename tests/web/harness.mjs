@@ -159,7 +159,7 @@ export function parseResultLine(line) {
 }
 
 // The order in which calvora-calc names the tinted boxes.
-const TINT_ORDER = ["Gr", "ChObjH", "ChObjV", "HyperFoc", "DistMin", "DistMax", "Calvora"];
+const TINT_ORDER = ["Gr", "ChObjH", "ChObjV", "HyperFoc", "DistMin", "DistMax", "Calvora", "FocEquival", "VitesseMin"];
 
 // The page's result boxes in the same shape, the tinted ones in calvora-calc's order.
 export async function pageResults(page) {

@@ -181,14 +181,19 @@ describe("tints", () => {
     { name: "a distance that is no number", edits: { Distance: "abc" }, line: "Distance=abc" },
     { name: "a distance shorter than the focal length", edits: { Distance: "0,01" }, line: "Distance=0,01" },
     { name: "an imposed circle of zero", radio: 1, edits: { CConf: "0" }, line: "CalculCoC=1\tCConf=0" },
+    // No whole number of millimetres within 32 bits, then none below one.
+    { name: "a focal length of 1E15 mm", other: true, edits: { FocDiff: "1E15" }, line: "Focale=21\tFocDiff=1E15" },
+    { name: "a focal length of 0,001 mm", other: true, edits: { FocDiff: "0,001" }, line: "Focale=21\tFocDiff=0,001" },
   ];
   for (const c of cases) {
     it(`${c.name}: the same boxes emptied and tinted as the desktop, aria-invalid on each`, async () => {
       const page = await freshWindow();
       if (c.radio) await page.click(`#CalculCoC-${c.radio}`);
+      if (c.other) await chooseEntry(page, "Focale", "Autre focale");
       for (const [edit, text] of Object.entries(c.edits)) await replaceText(page, edit, text);
       const desktop = parseResultLine(desktopCalc(`${c.line}\n`));
       assert.ok(desktop.tint.length > 0);
+      if (c.other) assert.deepEqual([desktop.boxes.FocEquival, desktop.boxes.VitesseMin, desktop.tint.slice(-2)], ["", "", ["FocEquival", "VitesseMin"]]);
       assert.deepEqual(await pageResults(page), desktop);
       await page.close();
     });
