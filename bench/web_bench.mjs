@@ -17,6 +17,8 @@ const browser = await launchBrowser();
 // in place, whoever wrote them (the HTML, the stored results, the engine).
 function markResults() {
   const check = () => {
+    const root = document.getElementById("window");
+    if (window.__engine === undefined && root && !root.hasAttribute("aria-busy")) window.__engine = performance.now();
     if (window.__present || !document.getElementById("HyperFoc")?.value) return;
     window.__present = performance.now();
     requestAnimationFrame(() => (window.__results = performance.now()));
@@ -36,16 +38,17 @@ async function paintTime(page) {
   throw new Error("no first contentful paint");
 }
 
-// Milliseconds from the start of navigation to the first results on screen: the first
-// contentful paint, or the first frame with results if they come later.
+// Milliseconds from the start of navigation to the first results on screen (the first
+// contentful paint, or the first frame with results if they come later) and to the engine's
+// taking the window over.
 async function firstResults(page) {
   await page.evaluateOnNewDocument(markResults);
   await page.goto(site.url);
   const fcp = await paintTime(page);
   await page.waitForFunction(() => window.__results !== undefined);
   const results = await page.evaluate(() => window.__results);
-  await page.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
-  return Math.max(fcp, results);
+  await page.waitForFunction(() => window.__engine !== undefined);
+  return { drawn: Math.max(fcp, results), engine: await page.evaluate(() => window.__engine) };
 }
 
 // A fresh context (no cache, no service worker, no storage). Chromium now and then refuses the
@@ -85,26 +88,32 @@ async function returningVisit() {
   return ms;
 }
 
-// The page's HTML and CSS alone: no script runs, first contentful paint.
+// The page's HTML and CSS alone: no script runs, first contentful paint and the end of its
+// load.
 async function scriptFree() {
   const context = await freshContext();
   const page = await context.newPage();
   await page.setJavaScriptEnabled(false);
-  await page.goto(site.url);
+  await page.goto(site.url, { waitUntil: "load" });
   const ms = await paintTime(page);
+  const loaded = await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd);
   await context.close();
-  return ms;
+  return { drawn: ms, loaded };
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
 
-const cold = [], back = [], bare = [];
+const cold = [], back = [], bare = [], bareLoaded = [], engine = [];
 await coldVisit();  // warm the server and the browser's own start-up
 for (let k = 0; k < runs; ++k) {
-  bare.push(await scriptFree());
-  cold.push(await coldVisit());
-  back.push(await returningVisit());
+  const free = await scriptFree();
+  bare.push(free.drawn);
+  bareLoaded.push(free.loaded);
+  const first = await coldVisit();
+  cold.push(first.drawn);
+  engine.push(first.engine);
+  back.push((await returningVisit()).drawn);
 }
 
 // Bytes of one cold load up to the engine's taking over; the service worker then copies the
@@ -150,6 +159,9 @@ console.log(`Page to first results drawn (${runs} loads each, alternating, media
 console.log(`  scripts disabled (HTML and CSS):    ${f(median(bare))} / ${f(p95(bare))}`);
 console.log(`  first visit (cold):                 ${f(median(cold))} / ${f(p95(cold))}  ratio ${(median(cold) / median(bare)).toFixed(2)}x`);
 console.log(`  returning visit (stored inputs, SW): ${f(median(back))} / ${f(p95(back))}  ratio ${(median(back) / median(bare)).toFixed(2)}x`);
+console.log(`Page to the engine's taking over, first visit (cold), against the end of the script-free page's load:`);
+console.log(`  script-free page loaded:            ${f(median(bareLoaded))} / ${f(p95(bareLoaded))}`);
+console.log(`  engine taking over:                 ${f(median(engine))} / ${f(p95(engine))}  ratio ${(median(engine) / median(bareLoaded)).toFixed(2)}x`);
 const total = Object.values(bytes).reduce(([a, b], [r, g]) => [a + r, b + g], [0, 0]);
 console.log(`Bytes of one cold load, until the engine takes over: ${total[0]} raw, ${total[1]} gzip`);
 for (const [kind, [r, g]] of Object.entries(bytes).sort((a, b) => b[1][0] - a[1][0])) {

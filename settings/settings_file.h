@@ -13,11 +13,14 @@
 
 namespace calvora {
 
+// The file's name, in the current folder (and the page's storage key under "calvora/").
+inline constexpr std::string_view kSettingsFileName = "UserCfg.txt";
+
 // Phase 2 of creation: reads fileName into base.Cfg and applies the nine lines through
 // base.controls(), in order; the setters fire the handlers by the event rules. At the first
 // failure (no readable file, a missing line, an index line that is no integer) stops and calls
 // base.InitValDef(); what was applied before stays. Never throws, never reports.
-void LoadSettings(TBase& base, const std::string& fileName = "UserCfg.txt");
+void LoadSettings(TBase& base, const std::string& fileName = std::string(kSettingsFileName));
 
 // The same from the file's bytes, once read.
 void LoadSettingsContent(TBase& base, std::string_view content);
@@ -31,7 +34,7 @@ std::string SettingsContent(const Controls& controls);
 // them (see ReplaceFile), then releases Cfg. On failure throws SettingsError and leaves Cfg
 // present, so the next close tries again. Once Cfg has been released, a further close writes
 // nothing: the inputs are already saved and the window is ending.
-void FormClose(TBase& base, const std::string& fileName = "UserCfg.txt",
+void FormClose(TBase& base, const std::string& fileName = std::string(kSettingsFileName),
                const FileWriter& write = WriteAllBytes);
 
 }  // namespace calvora

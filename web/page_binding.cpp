@@ -9,6 +9,7 @@
 
 #include "calc/planning/camera.h"
 #include "commands/planning_output.h"
+#include "settings/settings_file.h"
 #include "web/web_window.h"
 
 namespace calvora {
@@ -158,11 +159,21 @@ class Page {
   WebWindow window_;
 };
 
+// Where the browser's storage keeps the settings file's lines and the picture of the controls
+// last drawn.
+val StorageKeys() {
+  val keys = val::object();
+  keys.set("settings", "calvora/" + std::string(kSettingsFileName));
+  keys.set("drawn", std::string("calvora/drawn"));
+  return keys;
+}
+
 }  // namespace
 }  // namespace calvora
 
 EMSCRIPTEN_BINDINGS(calvora_page) {
   using namespace calvora;
+  emscripten::function("storageKeys", &StorageKeys);
   emscripten::class_<Page>("Page")
       .constructor<std::string, emscripten::val>()
       .function("state", &Page::state)

@@ -1,5 +1,6 @@
 # Puts the static site together: the page's files, the engine module, the help document and
-# the icons; the window written into the page by the engine (prerender.mjs, under node); then
+# the icons; the page's first script and the list of its modules; the window written into the
+# page by the engine (prerender.mjs, under node), with the build's digest; then
 # the service worker with the list of those files and a version that changes whenever one of
 # them does.
 # cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DOUT=<site> -P stage_site.cmake
@@ -14,8 +15,40 @@ foreach(size 192 512)
                           "${RESOURCES}/linux/calvora.svg" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
+# The first script: the painter of the controls' state and what it draws first, in one classic
+# script that leaves no name behind it.
+file(READ "${OUT}/js/paint-state.js" painter)
+string(REPLACE "export function paintState" "function paintState" painter "${painter}")
+file(READ "${SOURCE}/../first_paint.js" first)
+file(WRITE "${OUT}/js/first-paint.js" "\"use strict\";\n(() => {\n${painter}\n${first}})();\n")
+
+# Every module the page may load, asked for in the page's head so that they come side by side.
+file(GLOB modules RELATIVE "${OUT}" "${OUT}/js/*.js")
+list(REMOVE_ITEM modules js/main.js js/first-paint.js)
+list(SORT modules)
+set(preloads "")
+foreach(m IN LISTS modules ITEMS calvora-engine.mjs)
+  string(APPEND preloads "  <link rel=\"modulepreload\" href=\"${m}\">\n")
+endforeach()
+file(READ "${OUT}/index.html" page)
+string(REPLACE "@MODULE_PRELOADS@\n" "${preloads}" page "${page}")
+file(WRITE "${OUT}/index.html" "${page}")
+
+# The build: a digest of everything the page is made from, so that a picture of the controls
+# kept by another build is never drawn by this one.
+file(GLOB_RECURSE made RELATIVE "${OUT}" "${OUT}/*")
+list(SORT made)
+set(made_digests "")
+foreach(f IN LISTS made)
+  file(SHA256 "${OUT}/${f}" digest)
+  string(APPEND made_digests "${f} ${digest}\n")
+endforeach()
+string(SHA256 build "${made_digests}")
+string(SUBSTRING "${build}" 0 16 build)
+
 find_program(NODE node REQUIRED)
-execute_process(COMMAND "${NODE}" "${SOURCE}/../prerender.mjs" "${OUT}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${NODE}" "${SOURCE}/../prerender.mjs" "${OUT}" "${build}"
+                COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE "${OUT}" "${OUT}/*")
 list(SORT files)

@@ -4,7 +4,7 @@
 // the engine arrives, and what is typed meanwhile is not lost.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { desktopCalc, emulateLanguage, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
+import { desktopCalc, emulateLanguage, listField, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
 
 const served = servedSite();
 
@@ -113,6 +113,122 @@ describe("returning visit", () => {
     await waitForResults(page);
     assert.equal(await page.$eval("#Distance", (e) => e.value), "5");
     assert.deepEqual(await pageResults(page), lastLine("Distance=3\nCalculCoC=1\tCConf=0,05\nDistance=5\n"));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+});
+
+describe("the stored inputs are the visitor's data", () => {
+  // 24 x 36, 85 mm, F/5,6 at 3 m, as the page writes them; and the same for calvora-calc.
+  const LINES = "8\r\n13\r\n5\r\n\r\n\r\n\r\n\r\n3\r\n0\r\n";
+  const LINES_INPUT = "Format=8\tFocale=13\tOuverture=5\tDistance=3\n";
+  const lastLine = (input) => parseResultLine(desktopCalc(input).trimEnd().split("\n").at(-1));
+
+  // Writes the store as a visitor's browser might hold it, on the site's origin, before the
+  // page is opened.
+  async function stored(context, entries) {
+    const page = await context.newPage();
+    await page.goto(`${served.site.url}calvora.svg`);
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, entries);
+    await page.close();
+  }
+  const facts = async () => {
+    const html = await (await fetch(served.site.url)).text();
+    return JSON.parse(/<script type="application\/json" id="page-facts">(.*?)<\/script>/s.exec(html)[1]);
+  };
+  const storeOf = (page, key) => page.evaluate((key) => localStorage.getItem(key), key);
+
+  // A picture this build took of other inputs: 50 mm at 7 m.
+  async function pictureOfOtherInputs(context) {
+    const page = await visit(context);
+    await waitForResults(page);
+    await replaceText(page, "Distance", "7");
+    const { keys } = await facts();
+    await page.waitForFunction((key) => JSON.parse(localStorage.getItem(key) ?? "null")?.state.edits.Distance === "7", {}, keys.drawn);
+    const picture = JSON.parse(await storeOf(page, keys.drawn));
+    await page.close();
+    return picture;
+  }
+
+  const pictures = [
+    { name: "no picture", picture: () => null },
+    { name: "a picture of other inputs", picture: (other) => JSON.stringify(other) },
+    { name: "a picture of another build", picture: (other, { build }) => JSON.stringify({ ...other, build: `x${build}`, lines: LINES }) },
+    { name: "a damaged picture", picture: (other) => JSON.stringify(other).slice(0, 40) },
+    { name: "a foreign picture", picture: () => '{"theme":"dark"}' },
+    {
+      name: "a picture of an unknown format entry",
+      picture: (other) => {
+        const state = structuredClone(other.state);
+        state.lists.Format = { index: 99 };
+        return JSON.stringify({ ...other, lines: LINES, state });
+      },
+    },
+  ];
+  for (const p of pictures) {
+    it(`with ${p.name}, the engine reads the stored lines and leaves them as they were`, async () => {
+      const context = await served.browser.createBrowserContext();
+      const other = await pictureOfOtherInputs(context);
+      const { keys, build } = await facts();
+      const picture = p.picture(other, { build });
+      await stored(context, picture === null ? { [keys.settings]: LINES } : { [keys.settings]: LINES, [keys.drawn]: picture });
+
+      const page = await visit(context, { hold: true });
+      // Before the engine: the page's own first results, never another's picture, never NaN.
+      assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("\n")));
+      assert.equal((await listField(page, "Format")).text, "24 x 36 mm [35 mm]");
+      assert.equal(await storeOf(page, keys.settings), LINES);
+      await page.release();
+      await waitForResults(page);
+      assert.equal((await listField(page, "Focale")).text, "85 mm");
+      assert.equal(await page.$eval("#Distance", (e) => e.value), "3");
+      assert.deepEqual(await pageResults(page), lastLine(LINES_INPUT));
+      assert.equal(await storeOf(page, keys.settings), LINES);
+      assert.deepEqual(page.errors, []);
+      // The next visit draws the engine's picture of those very lines at once.
+      await page.close();
+      const again = await visit(context, { hold: true });
+      assert.deepEqual(await pageResults(again), lastLine(LINES_INPUT));
+      await again.release();
+      await context.close();
+    });
+  }
+
+  it("damaged lines give the defaults with every result shown, and stay stored until an input changes", async () => {
+    const context = await served.browser.createBrowserContext();
+    const { keys } = await facts();
+    await stored(context, { [keys.settings]: "8\r\nx\r\n" });
+    const page = await visit(context);
+    await waitForResults(page);
+    assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("\n")));
+    assert.equal(await storeOf(page, keys.settings), "8\r\nx\r\n");
+    await replaceText(page, "Distance", "4");
+    assert.equal(await storeOf(page, keys.settings), "8\r\n11\r\n5\r\n\r\n\r\n\r\n\r\n4\r\n0\r\n");
+    await context.close();
+  });
+
+  it("keys and clicks made before the engine arrives are redone by its rules: completion, arrows, option", async () => {
+    const context = await served.browser.createBrowserContext();
+    const { keys } = await facts();
+    await stored(context, { [keys.settings]: LINES });
+    const page = await visit(context, { hold: true });
+    // "8" then "5" over the whole field: the list completes to its entry, as with the engine.
+    await replaceText(page, "Focale", "13");
+    await page.focus("#Ouverture");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await page.click("#CalculCoC-1");
+    await replaceText(page, "Distance", "4");
+    await page.release();
+    await waitForResults(page);
+    assert.equal((await listField(page, "Focale")).text, "135 mm");
+    assert.equal((await listField(page, "Ouverture")).text, "F/11");
+    assert.equal(await page.$eval("#CalculCoC-1", (e) => e.checked), true);
+    assert.deepEqual(await pageResults(page), lastLine(`${LINES_INPUT}Focale=15\tOuverture=7\tCalculCoC=1\tDistance=4\n`));
+    assert.equal(await storeOf(page, keys.settings), "8\r\n15\r\n7\r\n\r\n\r\n\r\n\r\n4\r\n1\r\n");
     assert.deepEqual(page.errors, []);
     await context.close();
   });

@@ -1,6 +1,7 @@
 // The page at every width from a small phone to a wide desktop, every 40 pixels: no sideways
 // scrolling, every control, label and heading of the window and of the planning part (with its
-// tools' results) inside the browser's window, and each control inside its group.
+// tools' results) inside the browser's window, each control inside its group, and each button's
+// caption on one line inside it.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { siteInBrowser } from "./harness.mjs";
@@ -34,6 +35,14 @@ function faults() {
   // A label or heading whose text runs past its own box is cut or overlaps its neighbour.
   for (const e of document.querySelectorAll("#window .label, .group-caption, legend, h1, #planning h2, #planning h3")) {
     if (shown(e) && e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).display !== "inline") found.push(`${name(e)} text cut`);
+  }
+  // A button's caption stands on one line, inside the button.
+  for (const caption of document.querySelectorAll("#window .button > span")) {
+    if (!shown(caption)) continue;
+    const lines = new Set([...caption.getClientRects()].map((r) => Math.round(r.top)));
+    const r = caption.getBoundingClientRect(), b = caption.parentElement.getBoundingClientRect();
+    if (lines.size > 1) found.push(`${name(caption.parentElement)} caption on ${lines.size} lines`);
+    if (r.left < b.left - slack || r.right > b.right + slack) found.push(`${name(caption.parentElement)} caption outside its button`);
   }
   return found;
 }

@@ -1,9 +1,10 @@
 // An editable drop-down list drawn as an ARIA combobox. It keeps no rule of its own: every
 // typed character, Backspace, other edit and choice goes to the engine's list rules, and the
-// field is drawn back from the engine's state (text, highlight, selection).
+// field is drawn back from the engine's state (text, highlight, selection). Before the engine
+// has arrived, the field shows what the browser makes of the keys, and a chosen entry its text.
 export class ComboBox {
   // frame: the list's frame as the page holds it (its field, drop button and list of entries);
-  // actions: { type, erase, edit, choose } each returning nothing.
+  // actions: { type, erase, edit, choose }, each returning whether the engine took it.
   constructor(frame, actions) {
     const input = (this.input = frame.querySelector("input"));
     const drop = (this.drop = frame.querySelector(".drop"));
@@ -13,10 +14,11 @@ export class ComboBox {
     this.options = [...list.children];
     this.index = this.options.findIndex((li) => li.getAttribute("aria-selected") === "true");
     this.maxShown = Number(list.dataset.shown);
+    this.echoing = false;
     this.options.forEach((li, i) => {
       li.addEventListener("mousedown", (e) => e.preventDefault());
       li.addEventListener("click", () => {
-        this.actions.choose(this.name, i);
+        this.choose(i);
         this.close();
       });
     });
@@ -41,19 +43,33 @@ export class ComboBox {
 
   beforeInput(e) {
     if (e.isComposing) return;
+    let taken = null;
     if (e.inputType === "insertText" && e.data) {
-      e.preventDefault();
       // One character at a time, each from the field the previous one left.
-      for (const ch of e.data) this.actions.type(this.name, ...this.parts(), ch);
+      taken = true;
+      for (const ch of e.data) taken = this.actions.type(this.name, ...this.parts(), ch) && taken;
     } else if (e.inputType === "deleteContentBackward") {
-      e.preventDefault();
-      this.actions.erase(this.name, ...this.parts());
+      taken = this.actions.erase(this.name, ...this.parts());
     }
+    if (taken) e.preventDefault();
+    // Kept for the engine: the browser edits the field, and that edit is no other one.
+    this.echoing = taken === false;
   }
 
   // Every other edit (Delete, cut, paste, undo) has changed the field itself.
   edited(e) {
-    if (!e.isComposing) this.editedWhole();
+    if (this.echoing) this.echoing = false;
+    else if (!e.isComposing) this.editedWhole();
+  }
+
+  // An entry chosen in the open list or reached with the arrow keys.
+  choose(index) {
+    if (this.actions.choose(this.name, index)) return;
+    this.input.value = this.options[index].textContent;
+    this.options[this.index]?.setAttribute("aria-selected", "false");
+    this.options[index].setAttribute("aria-selected", "true");
+    this.index = index;
+    this.markActive();
   }
 
   editedWhole() {
@@ -72,7 +88,7 @@ export class ComboBox {
       const last = this.options.length - 1;
       const next = this.index < 0 ? 0 : Math.min(last, Math.max(0, this.index + step));
       // On the first or last entry the arrow changes nothing.
-      if (next !== this.index) this.actions.choose(this.name, next);
+      if (next !== this.index) this.choose(next);
     } else if ((e.key === "Escape" || e.key === "Enter") && !this.list.hidden) {
       e.preventDefault();
       this.close();

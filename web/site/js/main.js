@@ -1,17 +1,19 @@
-// Starts the page's engine: creates the window from the saved inputs (or the defaults), takes
-// over the window the page already shows, redoes what the visitor typed before the engine
-// arrived, and forwards every user action to the engine, drawing its state back and keeping
-// the inputs and the state drawn after each change; then fills the planning part, whose
-// camera follows the window's.
-import { loadEngine } from "./engine.js";
+// Starts the page: takes over the window the page already shows at once, keeping what the
+// visitor does until the engine arrives (fetched meanwhile, beside these modules); then creates
+// the engine's window from the stored inputs (or the defaults), redoes what the visitor did, and
+// forwards every user action to the engine, drawing its state back and keeping the inputs and
+// the state drawn after each change; then fills the planning part, whose camera follows the
+// window's.
 import { decimalSeparator } from "./separator.js";
-import { loadSaved, save } from "./settings-store.js";
-import { adoptWindow, typedBefore } from "./window-view.js";
+import { readSettings, settingsKeeper } from "./settings-store.js";
+import { adoptWindow } from "./window-view.js";
+import { earlyActions } from "./early-actions.js";
 import { render } from "./render.js";
-import { setUpHelp } from "./help.js";
-import { buildPlanning } from "./planning.js";
 
 const root = document.getElementById("window");
+const engineLoading = import("./engine.js").then(({ loadEngine }) => loadEngine());
+const { actions, goLive } = earlyActions();
+const view = adoptWindow(root, actions);
 
 // Registered once the engine has taken over, so that its copying of the site does not compete
 // with the first load.
@@ -20,14 +22,17 @@ function registerWorker() {
 }
 
 async function start() {
-  const engine = await loadEngine();
+  const engine = await engineLoading;
+  const [{ setUpHelp }, { buildPlanning }] = await Promise.all([import("./help.js"), import("./planning.js")]);
   let separator = decimalSeparator();
-  const page = new engine.Page(separator, loadSaved());
+  const read = readSettings();
+  const page = new engine.Page(separator, read);
+  const keep = settingsKeeper(read, page.settings());
   let planning = null;
   const stateOf = () => JSON.parse(page.state());
   const refresh = (state = stateOf()) => {
     render(view, state);
-    save(page.settings(), state);
+    keep(page.settings(), state);
     planning?.follow();
   };
   const openHelp = setUpHelp(engine);
@@ -35,20 +40,19 @@ async function start() {
     f(...args);
     refresh();
   };
-  const actions = {
-    type: act((list, before, highlighted, after, ch) => page.typeInList(list, before, highlighted, after, ch)),
-    erase: act((list, before, highlighted, after) => page.eraseInList(list, before, highlighted, after)),
-    edit: act((list, before, after) => page.editList(list, before, after)),
-    choose: act((list, index) => page.chooseEntry(list, index)),
-    editText: act((edit, text) => page.editText(edit, text)),
-    chooseRadio: act((index) => page.chooseRadio(index)),
-    press: (name) => (name === "Aide" ? openHelp() : act(() => page.pressDefaults())()),
-  };
-  const view = adoptWindow(root, actions);
-  const first = stateOf();
-  const redo = typedBefore(root, first);
-  if (redo.length) for (const [action, ...args] of redo) actions[action](...args);
-  else refresh(first);
+  refresh();
+  goLive(
+    {
+      type: act((list, before, highlighted, after, ch) => page.typeInList(list, before, highlighted, after, ch)),
+      erase: act((list, before, highlighted, after) => page.eraseInList(list, before, highlighted, after)),
+      edit: act((list, before, after) => page.editList(list, before, after)),
+      choose: act((list, index) => page.chooseEntry(list, index)),
+      editText: act((edit, text) => page.editText(edit, text)),
+      chooseRadio: act((index) => page.chooseRadio(index)),
+      press: (name) => (name === "Aide" ? openHelp() : act(() => page.pressDefaults())()),
+    },
+    (list) => stateOf().lists[list],
+  );
   addEventListener("languagechange", act(() => page.setSeparator((separator = decimalSeparator()))));
   root.removeAttribute("aria-busy");
   planning = buildPlanning(document.getElementById("planning"), {

@@ -1,13 +1,9 @@
 // Draws a state of the window's controls, as the engine gives it, onto the controls found by
 // their ids: the lists' texts and chosen entries, the edits, the option chosen, the results and
-// their tints, what is enabled and shown. A plain script, run while the page is read: before
-// the page is first drawn it puts up the results the visitor last saw (kept in the browser's
-// storage) or, in a language writing decimals with a point, the first results so written; the
-// engine, once arrived, draws through it too, at every key: what is already drawn is left
-// alone.
-"use strict";
-
-window.paintWindow = (state) => {
+// their tints, what is enabled and shown. What is already drawn is left alone, since the engine
+// draws through it at every key. The page's first script is built from this file too
+// (first_paint.js), so that a stored state is drawn the same way before the engine arrives.
+export function paintState(state) {
   const byId = (id) => document.getElementById(id);
   const setAttribute = (element, name, value) => element.getAttribute(name) !== value && element.setAttribute(name, value);
   for (const [name, field] of Object.entries(state.lists)) {
@@ -41,14 +37,4 @@ window.paintWindow = (state) => {
     const element = control(name);
     if (element.hidden === visible) element.hidden = !visible;
   }
-};
-
-try {
-  const stored = localStorage.getItem("calvora/drawn");
-  const point = (1.5).toLocaleString(navigator.language) === "1.5";
-  if (stored) window.paintWindow(JSON.parse(stored));
-  else if (point) window.paintWindow(JSON.parse(document.getElementById("point-state").textContent));
-} catch {
-  // Storage refused or its content unusable: the page's own first results stay until the
-  // engine arrives.
 }
