@@ -30,8 +30,22 @@ const pointState = JSON.stringify(firstState(".")).replaceAll("</", "<\\/");
 // inputs and the picture of the controls.
 const facts = JSON.stringify({ build, keys: engine.storageKeys() }).replaceAll("</", "<\\/");
 
+// The modules the page needs before the engine takes the window over: the engine's, then those
+// the page's main module imports, and theirs; each asked for in the page's head, so that they
+// all come side by side rather than each found in the one before it.
+function imported(module, found = new Set()) {
+  for (const [, name] of readFileSync(join(site, module), "utf8").matchAll(/^import [^;]*?from "\.\/([\w-]+\.js)";$/gm)) {
+    const path = `js/${name}`;
+    if (!found.has(path)) imported(path, found.add(path));
+  }
+  return found;
+}
+const preloads = ["calvora-engine.mjs", "js/engine.js", ...[...imported("js/main.js")].sort()]
+  .map((module) => `  <link rel="modulepreload" href="${module}">\n`)
+  .join("");
+
 const index = join(site, "index.html");
-const marks = { "@WINDOW@": html, "@POINT_STATE@": pointState, "@PAGE_FACTS@": facts };
+const marks = { "@WINDOW@": html, "@POINT_STATE@": pointState, "@PAGE_FACTS@": facts, "@MODULE_PRELOADS@\n": preloads };
 let page = readFileSync(index, "utf8");
 for (const [mark, text] of Object.entries(marks)) {
   if (page.split(mark).length !== 2) throw new Error(`${index}: ${mark} should stand once`);

@@ -1,6 +1,6 @@
 # Puts the static site together: the page's files, the engine module, the help document and
-# the icons; the page's first script and the list of its modules; the window written into the
-# page by the engine (prerender.mjs, under node), with the build's digest; then
+# the icons; the page's first script; the window written into the page by the engine
+# (prerender.mjs, under node), with the build's digest; then
 # the service worker with the list of those files and a version that changes whenever one of
 # them does.
 # cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DOUT=<site> -P stage_site.cmake
@@ -21,18 +21,6 @@ file(READ "${OUT}/js/paint-state.js" painter)
 string(REPLACE "export function paintState" "function paintState" painter "${painter}")
 file(READ "${SOURCE}/../first_paint.js" first)
 file(WRITE "${OUT}/js/first-paint.js" "\"use strict\";\n(() => {\n${painter}\n${first}})();\n")
-
-# Every module the page may load, asked for in the page's head so that they come side by side.
-file(GLOB modules RELATIVE "${OUT}" "${OUT}/js/*.js")
-list(REMOVE_ITEM modules js/main.js js/first-paint.js)
-list(SORT modules)
-set(preloads "")
-foreach(m IN LISTS modules ITEMS calvora-engine.mjs)
-  string(APPEND preloads "  <link rel=\"modulepreload\" href=\"${m}\">\n")
-endforeach()
-file(READ "${OUT}/index.html" page)
-string(REPLACE "@MODULE_PRELOADS@\n" "${preloads}" page "${page}")
-file(WRITE "${OUT}/index.html" "${page}")
 
 # The build: a digest of everything the page is made from, so that a picture of the controls
 # kept by another build is never drawn by this one.

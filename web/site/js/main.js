@@ -14,6 +14,7 @@ const root = document.getElementById("window");
 const engineLoading = import("./engine.js").then(({ loadEngine }) => loadEngine());
 const { actions, goLive } = earlyActions();
 const view = adoptWindow(root, actions);
+let taken = false;  // whether the engine has taken the window over
 
 // Registered once the engine has taken over, so that its copying of the site does not compete
 // with the first load.
@@ -23,7 +24,6 @@ function registerWorker() {
 
 async function start() {
   const engine = await engineLoading;
-  const [{ setUpHelp }, { buildPlanning }] = await Promise.all([import("./help.js"), import("./planning.js")]);
   let separator = decimalSeparator();
   const read = readSettings();
   const page = new engine.Page(separator, read);
@@ -35,7 +35,12 @@ async function start() {
     keep(page.settings(), state);
     planning?.follow();
   };
-  const openHelp = setUpHelp(engine);
+  // The help and the planning part are loaded once the window is live.
+  let help = null;
+  const openHelp = () => {
+    help ??= import("./help.js").then(({ setUpHelp }) => setUpHelp(engine));
+    help.then((open) => open());
+  };
   const act = (f) => (...args) => {
     f(...args);
     refresh();
@@ -55,6 +60,8 @@ async function start() {
   );
   addEventListener("languagechange", act(() => page.setSeparator((separator = decimalSeparator()))));
   root.removeAttribute("aria-busy");
+  taken = true;
+  const { buildPlanning } = await import("./planning.js");
   planning = buildPlanning(document.getElementById("planning"), {
     table: engine.planningTable(),
     run: (args) => engine.planning(args),
@@ -67,7 +74,7 @@ async function start() {
 
 start().catch((error) => {
   // The window written into the page would look alive without the engine: it goes.
-  root.replaceChildren();
+  if (!taken) root.replaceChildren();
   root.removeAttribute("aria-busy");
   const failure = document.getElementById("failure");
   failure.textContent = `Calvora n'a pas pu démarrer : ${error?.message ?? error}`;
