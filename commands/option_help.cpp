@@ -30,6 +30,8 @@ std::string OwnUsage(const OptionUse& use) {
       return WithValue(use.id) + "...";
     case Kind::NumberOrInf:
       return "[" + WithValue(use.id) + " | " + Name(use.id) + " inf]";
+    case Kind::NumbersOrInf:
+      return "(" + WithValue(use.id) + " | " + Name(use.id) + " inf)...";
     default:
       return WithValue(use.id);
   }
@@ -49,14 +51,25 @@ std::string FormatEntries() {
 }  // namespace
 
 std::string Synopsis(Command command, std::size_t indent) {
-  std::string synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) +
-                         ") " + WithValue(OptionId::Focal) + " [" + WithValue(OptionId::Coc) + "]";
+  std::string own;
   bool rows = false;
+  const OptionUse* previous = nullptr;
   for (const OptionUse* use : UsesOf(command)) {
-    if (!IsShared(*use)) synopsis += " " + OwnUsage(*use);
     rows = rows || use->id == OptionId::Csv;
+    if (IsShared(*use) || !use->inUsage) continue;
+    if (use->kind == Kind::Sides && previous && previous->kind == Kind::Index) {
+      // A format by its entry or by its sides, as the camera's.
+      own.replace(own.size() - OwnUsage(*previous).size(), std::string::npos,
+                  "(" + OwnUsage(*previous) + " | " + WithValue(use->id) + ")");
+    } else {
+      own += " " + OwnUsage(*use);
+    }
+    previous = use;
   }
-  synopsis += "\n" + std::string(indent, ' ') + "[" + WithValue(OptionId::Separator) + "]";
+  std::string synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) +
+                         ") " + WithValue(OptionId::Focal) + " [" + WithValue(OptionId::Coc) + "]" +
+                         own + "\n" + std::string(indent, ' ') + "[" +
+                         WithValue(OptionId::Separator) + "]";
   if (rows) synopsis += " [" + Name(OptionId::Csv) + " | " + Name(OptionId::Json) + "]";
   return synopsis;
 }
@@ -71,7 +84,7 @@ std::string OptionsHelp(Command command) {
       if (ch == '\n') line += std::string(kHelpColumn, ' ');
     }
     help += line + "\n";
-    if (use->kind == Kind::Index) help += FormatEntries();
+    if (use->id == OptionId::Format) help += FormatEntries();
   }
   return help;
 }
