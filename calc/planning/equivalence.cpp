@@ -97,7 +97,7 @@ std::string Differences(const std::vector<std::string>& lists,
 
 }  // namespace
 
-Setup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b) {
+LensSetup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b) {
   const Extended from = DiagonalOf(a.format), to = DiagonalOf(b);
   return {Div(Mul(a.F, to), from), Div(Mul(N, to), from)};
 }
@@ -130,7 +130,7 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
     throw InputError(OptionId::Distance, MessageId::NotBeyondFocalLength,
                      {PlanningDistanceText(fA, separator)});
   }
-  std::optional<Setup> exact;
+  std::optional<LensSetup> exact;
   try {
     exact = EquivalentSetup(a, N, b);
   } catch (const CalcFault&) {

@@ -14,12 +14,12 @@
 
 namespace calvora {
 
-struct Setup {
+struct LensSetup {
   Extended F, N;  // mm, f-number
 };
 
 // ((F × diag B) / diag A, (N × diag B) / diag A). Throws CalcFault.
-Setup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b);
+LensSetup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b);
 
 // The camera on format B with focal length F: its circle follows A's rule, an imposed circle
 // scaled by the ratio of the diagonals as the others scale with the format.

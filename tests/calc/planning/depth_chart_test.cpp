@@ -15,7 +15,7 @@ namespace {
 
 using namespace calvora;  // the _ext literals
 
-const Camera kFullFrame50 = MakeCamera(8, 50, std::nullopt);  // 24 x 36, 50 mm, c 0,03 mm
+const Camera kFullFrame50 = MakeCamera(8, 50, FromFormat{});  // 24 x 36, 50 mm, c 0,03 mm
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -103,7 +103,7 @@ TEST(DepthChart, DistancesWithinTheFocalLengthLeaveThemOut) {
 }
 
 TEST(DepthChart, UncomputableCircleDrawsAxesWithoutBands) {
-  const Camera huge = MakeCamera(FormatSides{1E3000_ext, 1}, 50, std::nullopt);
+  const Camera huge = MakeCamera(FormatSides{1E3000_ext, 1}, 50, FromFormat{});
   ASSERT_FALSE(huge.c);
   const std::string svg = DepthChart(huge, {8}, 1, 10, ",");
   EXPECT_EQ(Count(svg, "<polygon "), 0);
