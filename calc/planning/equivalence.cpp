@@ -31,17 +31,13 @@ enum Field {
   kRemarque,
 };
 
-std::string FocalText(Extended F, std::string_view separator) {
-  return FormatGeneral(F, 4, separator) + " mm";
-}
-
 // One setup's row: its camera at f-number N focused at s, with the blur of a point at d.
 std::vector<std::string> SetupRow(std::string name, const Camera& camera, Extended N, Extended s,
                                   FarDistance d, std::string_view separator) {
   std::vector<std::string> row(kRemarque + 1);
   row[kAppareil] = std::move(name);
   row[kFormat] = FormatText(camera.format, separator);
-  row[kFocale] = FocalText(camera.F, separator);
+  row[kFocale] = FormatGeneral(camera.F, 4, separator) + " mm";
   row[kN] = FormatGeneral(N, 3, separator);
   row[kDistance] = PlanningDistanceText(s, separator);
   const Extended f = Metres(camera.F);
