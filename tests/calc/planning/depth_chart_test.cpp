@@ -138,6 +138,24 @@ TEST(DepthChart, LegendBelowThePlotWithinANarrowPicture) {
   }
 }
 
+// A circle from a print or from pixels is named with its rule; the format's and an imposed one as
+// they always were.
+TEST(DepthChart, SubtitleGivesTheCircleWithItsRule) {
+  const struct {
+    CircleRule rule;
+    std::string subtitle;
+  } kRules[] = {
+      {FromPixels{7360, 2}, "cercle de confusion 0,0098 mm : 2 pixels de 4,9 µm<"},
+      {FromPrint{30, 50}, "cercle de confusion 0,0480 mm : tirage de 30 cm vu à 50 cm<"},
+      {FromFormat{}, "cercle de confusion 0,0300 mm<"},
+      {Imposed{0.02_ext}, "cercle de confusion 0,0200 mm<"},
+  };
+  for (const auto& r : kRules) {
+    const std::string svg = DepthChart(MakeCamera(8, 50, r.rule), {8}, 1, 10, ",");
+    EXPECT_NE(svg.find(r.subtitle), std::string::npos) << r.subtitle;
+  }
+}
+
 // The refusal names the last distance and gives the first, for a front end to word.
 TEST(DepthChart, RefusesAnEmptyRange) {
   for (const int to : {5, 2}) {
