@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes exact_cases.tsv: the planning formulas on a table of cases, computed in exact rational
 arithmetic (Python's fractions; a square root, where a diagonal needs one, to 60 digits), for the
-engine's 80-bit results to be checked against (exact_cases_test.cpp). Run from anywhere:
-python3 exact_cases.py"""
+engine's 80-bit results to be checked against (exact_cases_test.cpp).
+usage: exact_cases.py [OUT]  (OUT defaults to exact_cases.tsv beside this script)"""
 
 from decimal import Decimal, getcontext
 from fractions import Fraction as Q
+import sys
 from pathlib import Path
 
 getcontext().prec = 60
@@ -146,7 +147,8 @@ def main():
         rows.append(["stack", name, dec(F), dec(N), dec(c), dec(near), dec(far)] +
                     [text(s) for s in stack(F, N, c, near, far)])
     lines = [row if isinstance(row, str) else "\t".join(row) for row in rows]
-    Path(__file__).with_name("exact_cases.tsv").write_text("\n".join(lines) + "\n")
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("exact_cases.tsv")
+    out.write_text("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":
