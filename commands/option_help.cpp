@@ -12,7 +12,8 @@ namespace calvora {
 
 namespace {
 
-constexpr std::size_t kHelpColumn = 20;  // where each option's help starts
+constexpr std::size_t kHelpColumn = 20;   // where each option's help starts
+constexpr std::size_t kUsageWidth = 105;  // the widest a usage line grows before it wraps
 
 std::string WithValue(OptionId id) {
   const Option& o = OptionOf(id);
@@ -30,6 +31,8 @@ std::string OwnUsage(const OptionUse& use) {
       return WithValue(use.id) + "...";
     case Kind::NumberOrInf:
       return "[" + WithValue(use.id) + " | " + Name(use.id) + " inf]";
+    case Kind::NumbersOrInf:
+      return "(" + WithValue(use.id) + " | " + Name(use.id) + " inf)...";
     default:
       return WithValue(use.id);
   }
@@ -49,14 +52,35 @@ std::string FormatEntries() {
 }  // namespace
 
 std::string Synopsis(Command command, std::size_t indent) {
+  // The command's own options in the synopsis's words: a format by its entry or by its sides as
+  // one choice, as the camera's.
+  std::vector<std::string> own;
+  bool rows = false;
+  const OptionUse* previous = nullptr;
+  for (const OptionUse* use : UsesOf(command)) {
+    rows = rows || use->id == OptionId::Csv;
+    if (IsShared(*use) || !use->inUsage) continue;
+    if (use->kind == Kind::Sides && previous && previous->kind == Kind::Index) {
+      own.back() = "(" + own.back() + " | " + WithValue(use->id) + ")";
+    } else {
+      own.push_back(OwnUsage(*use));
+    }
+    previous = use;
+  }
+  const std::string next = "\n" + std::string(indent, ' ');
   std::string synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) +
                          ") " + WithValue(OptionId::Focal) + " [" + WithValue(OptionId::Coc) + "]";
-  bool rows = false;
-  for (const OptionUse* use : UsesOf(command)) {
-    if (!IsShared(*use)) synopsis += " " + OwnUsage(*use);
-    rows = rows || use->id == OptionId::Csv;
+  std::size_t column = indent + synopsis.size();
+  for (const std::string& part : own) {
+    if (column + 1 + part.size() > kUsageWidth) {
+      synopsis += next + part;
+      column = indent + part.size();
+    } else {
+      synopsis += " " + part;
+      column += 1 + part.size();
+    }
   }
-  synopsis += "\n" + std::string(indent, ' ') + "[" + WithValue(OptionId::Separator) + "]";
+  synopsis += next + "[" + WithValue(OptionId::Separator) + "]";
   if (rows) synopsis += " [" + Name(OptionId::Csv) + " | " + Name(OptionId::Json) + "]";
   return synopsis;
 }
@@ -71,7 +95,7 @@ std::string OptionsHelp(Command command) {
       if (ch == '\n') line += std::string(kHelpColumn, ' ');
     }
     help += line + "\n";
-    if (use->kind == Kind::Index) help += FormatEntries();
+    if (use->id == OptionId::Format) help += FormatEntries();
   }
   return help;
 }

@@ -20,6 +20,12 @@ constexpr Option kOptions[] = {
     {OptionId::Far, "far", "--far", "P", "Limite éloignée"},
     {OptionId::From, "from", "--from", "D1", "Distance de départ"},
     {OptionId::To, "to", "--to", "D2", "Distance finale"},
+    {OptionId::Print, "print", "--print", "L V", "Tirage"},
+    {OptionId::Pixels, "pixels", "--pixels", "P", "Pixels du grand côté"},
+    {OptionId::PixelK, "pixel-k", "--pixel-k", "K", "Pixels par cercle"},
+    {OptionId::Background, "background", "--background", "D", "Distance de l'arrière-plan"},
+    {OptionId::FormatB, "format-b", "--format-b", "I", "Format B"},
+    {OptionId::SizeB, "size-b", "--size-b", "L H", "Côtés du format B"},
 };
 
 constexpr unsigned Only(Command c) {
@@ -47,12 +53,39 @@ constexpr OptionUse kUses[] = {
     {OptionId::Near, Only(Command::Bracket), Kind::Number,
      "the nearest distance to be sharp, m, beyond the focal length", "Limite proche p (m)", "",
      "La distance la plus proche qui doit être nette.", "2"},
+    {OptionId::Far, Only(Command::Bracket), Kind::NumberOrInf,
+     "stacks from p out to the far limit P, m, beyond p; inf or none:\n"
+     "from infinity down to p",
+     "Limite éloignée P (m)", "", "Vide : jusqu'à l'infini.", "", false},
     {OptionId::Aperture, Only(Command::Chart), Kind::Numbers, "an f-number; repeat for more bands",
      "Ouvertures N", "", kSeveral, "4 8 16"},
     {OptionId::From, Only(Command::Chart), Kind::Number, "the first focus distance, m", "De D1 (m)",
      "", "La première distance de mise au point.", "0,5"},
     {OptionId::To, Only(Command::Chart), Kind::Number, "the last focus distance, m, beyond D1",
      "À D2 (m)", "", "La dernière distance de mise au point, au-delà de D1.", "50"},
+    {OptionId::Aperture, Only(Command::Blur), Kind::Numbers, "an f-number; repeat for more rows",
+     "Ouvertures N", "", kSeveral, "2,8 8"},
+    {OptionId::Distance, Only(Command::Blur), Kind::Number,
+     "the focus distance s, m, beyond the focal length", "Distance de mise au point s (m)", "",
+     "La distance du sujet net.", "2"},
+    {OptionId::Background, Only(Command::Blur), Kind::NumbersOrInf,
+     "the distance d of a background or foreground, m, beyond the focal\n"
+     "length, or inf; repeat for more rows",
+     "Distances de l'arrière-plan d (m)", "",
+     "Une ou plusieurs valeurs, séparées par des espaces ; inf : l'infini.", "10"},
+    {OptionId::FormatB, Only(Command::Equivalent), Kind::Index,
+     "format B, an entry of the format list (below)", "Format B", "",
+     "Le format de l'autre appareil.", ""},
+    {OptionId::SizeB, Only(Command::Equivalent), Kind::Sides, "or format B by its two sides, mm",
+     "Largeur L du format B (mm)", "Hauteur H du format B (mm)", "Les deux côtés du format B.", ""},
+    {OptionId::Aperture, Only(Command::Equivalent), Kind::Number, "the f-number on the format",
+     "Ouverture N", "", "Le nombre d'ouverture sur le premier format.", "2,8"},
+    {OptionId::Distance, Only(Command::Equivalent), Kind::Number,
+     "the focus distance, m, beyond both focal lengths", "Distance de mise au point (m)", "",
+     "La même sur les deux formats.", "3"},
+    {OptionId::Background, Only(Command::Equivalent), Kind::NumberOrInf,
+     "the background whose blur is compared, m; inf or none: infinity",
+     "Distance de l'arrière-plan (m)", "", "Vide : à l'infini.", ""},
     // The camera and the separator.
     {OptionId::Format, kEveryCommand, Kind::Index, "the format, an entry of the window's list:",
      "Format", "", "Le format du capteur ou du film.", ""},
@@ -61,9 +94,22 @@ constexpr OptionUse kUses[] = {
     {OptionId::Focal, kEveryCommand, Kind::Number, "the focal length, mm", "Focale (mm)", "",
      "La focale de l'objectif.", ""},
     {OptionId::Coc, kEveryCommand, Kind::Number,
-     "imposes the circle of confusion, mm; without it, it is computed\n"
-     "from the format's diagonal: 0,03 mm for 24 x 36",
+     "imposes the circle of confusion, mm; without it, --print or --pixels,\n"
+     "it is computed from the format's diagonal: 0,03 mm for 24 x 36",
      "Cercle de confusion (mm)", "", "Vide : calculé d'après la diagonale du format.", ""},
+    {OptionId::Print, kEveryCommand, Kind::Print,
+     "computes the circle from a print of long side L seen from V, cm:\n"
+     "0,2 mm at 25 cm, times V / 25, times the format's long side over\n"
+     "the print's",
+     "Côté long du tirage (cm)", "Distance de vision (cm)",
+     "Le cercle d'après un tirage et la distance d'où on le regarde.", ""},
+    {OptionId::Pixels, kEveryCommand, Kind::Pixels,
+     "computes the circle from the image's long side in pixels P: K\n"
+     "pixels, each the format's long side over P",
+     "Pixels du grand côté", "", "Le cercle d'après la taille des pixels.", ""},
+    {OptionId::PixelK, kEveryCommand, Kind::Pixels,
+     "the pixels K of the circle with --pixels (default 2)", "Pixels par cercle k", "",
+     "Vide : 2 pixels.", ""},
     {OptionId::Separator, kEveryCommand, Kind::Character,
      "the decimal separator of every number read and written (default ,);\n"
      "not a digit, a sign, e, E or a blank",
@@ -84,6 +130,7 @@ constexpr OptionUse kUses[] = {
 int ValueCount(Kind kind) {
   switch (kind) {
     case Kind::Sides:
+    case Kind::Print:
       return 2;
     case Kind::Flag:
       return 0;
@@ -91,6 +138,8 @@ int ValueCount(Kind kind) {
     case Kind::Number:
     case Kind::Numbers:
     case Kind::NumberOrInf:
+    case Kind::NumbersOrInf:
+    case Kind::Pixels:
     case Kind::Character:
       return 1;
   }

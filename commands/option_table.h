@@ -12,10 +12,17 @@
 namespace calvora {
 
 // The planning commands, as bits of a set.
-enum class Command : unsigned { Table = 1, Plan = 2, Bracket = 4, Chart = 8 };
+enum class Command : unsigned {
+  Table = 1,
+  Plan = 2,
+  Bracket = 4,
+  Chart = 8,
+  Blur = 16,
+  Equivalent = 32
+};
 using Commands = unsigned;
-inline constexpr Commands kEveryCommand = 15;
-inline constexpr Commands kRowCommands = 7;  // table, plan and bracket write rows
+inline constexpr Commands kEveryCommand = 63;
+inline constexpr Commands kRowCommands = 55;  // all but the chart write rows
 
 constexpr bool Takes(Commands commands, Command c) {
   return (commands & static_cast<unsigned>(c)) != 0;
@@ -23,13 +30,16 @@ constexpr bool Takes(Commands commands, Command c) {
 
 // What follows an option on the command line.
 enum class Kind {
-  Index,        // an entry of the format list: a decimal integer
-  Sides,        // two numbers, the format's long and short sides
-  Number,       // one number above 0
-  Numbers,      // one number above 0, the option repeated for more
-  NumberOrInf,  // one number above 0, or "inf"
-  Character,    // one character
-  Flag,         // nothing
+  Index,         // an entry of the format list: a decimal integer
+  Sides,         // two numbers, the format's long and short sides
+  Number,        // one number above 0
+  Numbers,       // one number above 0, the option repeated for more
+  NumberOrInf,   // one number above 0, or "inf"
+  NumbersOrInf,  // one number above 0 or "inf", the option repeated for more
+  Print,         // two numbers above 0, a print's long side and its viewing distance
+  Pixels,        // one number of pixels above 0
+  Character,     // one character
+  Flag,          // nothing
 };
 
 int ValueCount(Kind kind);
@@ -53,10 +63,13 @@ struct OptionUse {
   Commands commands;
   Kind kind;
   std::string_view help;    // the console's help, its lines after the first indented
-  std::string_view label;   // the French field label; for Sides, the first side's
-  std::string_view label2;  // for Sides, the second side's
+  std::string_view label;   // the French field label; for two values, the first one's
+  std::string_view label2;  // for two values, the second one's
   std::string_view hint;    // short French help
   std::string_view start;   // a form's starting value, with a decimal comma; empty: none
+  // In the usage synopsis too, not only in the option list: an option that a command gained later
+  // is only listed, so that the usage printed after a refusal stays as scripts have read it.
+  bool inUsage = true;
 };
 
 std::span<const OptionUse> OptionUses();

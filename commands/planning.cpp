@@ -13,7 +13,7 @@ namespace calvora {
 namespace {
 
 constexpr const PlanningCommand* kCommands[] = {&kTableCommand, &kPlanCommand, &kBracketCommand,
-                                                &kChartCommand};
+                                                &kChartCommand, &kBlurCommand, &kEquivalentCommand};
 
 const PlanningCommand* Find(std::string_view name) {
   for (const PlanningCommand* c : kCommands) {

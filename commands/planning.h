@@ -1,5 +1,5 @@
-// The planning commands of calvora-calc (table, plan, bracket, chart), run from an argument list
-// so that the console and the web page give the same texts.
+// The planning commands of calvora-calc (table, plan, bracket, chart, blur, equivalent), run from
+// an argument list so that the console and the web page give the same texts.
 #pragma once
 
 #include <span>

@@ -21,12 +21,14 @@ struct PlanningCommand {
   std::string (*run)(const ParsedOptions& options, const CommonInputs& common);
 };
 
-// The four commands in the order their forms come.
+// The commands in the order their forms come.
 std::span<const PlanningCommand* const> PlanningCommands();
 
 extern const PlanningCommand kTableCommand;
 extern const PlanningCommand kPlanCommand;
 extern const PlanningCommand kBracketCommand;
 extern const PlanningCommand kChartCommand;
+extern const PlanningCommand kBlurCommand;
+extern const PlanningCommand kEquivalentCommand;
 
 }  // namespace calvora

@@ -11,15 +11,49 @@ namespace calvora {
 
 namespace {
 
-int FormatIndex(const std::string& text) {
+int FormatIndex(OptionId option, const std::string& text) {
   int index = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
   if (error != std::errc{} || end != text.data() + text.size() || text.front() == '-' ||
       index >= FixedFormatCount()) {
-    throw InputError(OptionId::Format, MessageId::NotAFormat,
-                     {text, std::to_string(FixedFormatCount() - 1)});
+    throw InputError(option, MessageId::NotAFormat, {text, std::to_string(FixedFormatCount() - 1)});
   }
   return index;
+}
+
+// "inf" and "none" both mean infinity, as leaving the option out does where it may be.
+bool IsInfinity(const std::string& text) {
+  return text == "inf" || text == "none";
+}
+
+// --coc, --print or --pixels (with --pixel-k), or the format's rule without any; a second rule
+// is refused at the later option of the table.
+CircleRule ReadCircleRule(const ParsedOptions& options, std::string_view separator) {
+  if (options.Has(OptionId::PixelK) && !options.Has(OptionId::Pixels)) {
+    throw InputError(OptionId::PixelK, MessageId::PixelKWithoutPixels);
+  }
+  bool chosen = false;
+  for (const OptionId rule : {OptionId::Coc, OptionId::Print, OptionId::Pixels}) {
+    if (!options.Has(rule)) continue;
+    if (chosen) throw InputError(rule, MessageId::OneCircleRule);
+    chosen = true;
+  }
+  if (options.Has(OptionId::Coc)) {
+    return Imposed{PositiveNumber(OptionId::Coc, Required(options, OptionId::Coc), separator)};
+  }
+  if (options.Has(OptionId::Print)) {
+    const std::vector<std::string>& print = options.Values(OptionId::Print);
+    return FromPrint{PositiveNumber(OptionId::Print, print[0], separator),
+                     PositiveNumber(OptionId::Print, print[1], separator)};
+  }
+  if (options.Has(OptionId::Pixels)) {
+    return FromPixels{
+        PositiveNumber(OptionId::Pixels, Required(options, OptionId::Pixels), separator),
+        options.Has(OptionId::PixelK)
+            ? PositiveNumber(OptionId::PixelK, Required(options, OptionId::PixelK), separator)
+            : kDefaultPixelsPerCircle};
+  }
+  return FromFormat{};
 }
 
 }  // namespace
@@ -32,7 +66,7 @@ ParsedOptions::ParsedOptions(std::span<const std::string> args, Command command)
       if (OptionOf(u->id).name == args[k]) use = u;
     }
     if (!use) throw InputError(std::nullopt, MessageId::UnknownOption, {args[k]});
-    if (use->kind != Kind::Numbers && Has(use->id)) {
+    if (use->kind != Kind::Numbers && use->kind != Kind::NumbersOrInf && Has(use->id)) {
       throw InputError(use->id, MessageId::GivenTwice);
     }
     const auto count = static_cast<std::size_t>(ValueCount(use->kind));
@@ -73,6 +107,32 @@ std::vector<Extended> PositiveNumbers(const ParsedOptions& options, OptionId id,
   return numbers;
 }
 
+std::optional<Extended> NumberOrInfinity(const ParsedOptions& options, OptionId id,
+                                         std::string_view separator) {
+  if (!options.Has(id) || IsInfinity(Required(options, id))) return std::nullopt;
+  return PositiveNumber(id, Required(options, id), separator);
+}
+
+std::vector<std::optional<Extended>> NumbersOrInfinity(const ParsedOptions& options, OptionId id,
+                                                       std::string_view separator) {
+  std::vector<std::optional<Extended>> numbers;
+  for (const std::string& text : options.Values(id)) {
+    numbers.push_back(IsInfinity(text) ? std::nullopt
+                                       : std::optional(PositiveNumber(id, text, separator)));
+  }
+  if (numbers.empty()) throw InputError(id, MessageId::Missing);
+  return numbers;
+}
+
+FormatChoice ReadFormat(const ParsedOptions& options, OptionId index, OptionId sides,
+                        MessageId eitherOr, std::string_view separator) {
+  if (options.Has(index) == options.Has(sides)) throw InputError(index, eitherOr);
+  if (options.Has(index)) return FormatIndex(index, Required(options, index));
+  const std::vector<std::string>& given = options.Values(sides);
+  return FormatSides{PositiveNumber(sides, given[0], separator),
+                     PositiveNumber(sides, given[1], separator)};
+}
+
 std::optional<MessageId> SeparatorProblem(std::string_view separator) {
   if (!IsOneCharacter(separator)) return MessageId::NotOneCharacter;
   if (separator.find_first_of("0123456789+-eE \t") != std::string_view::npos) {
@@ -87,24 +147,11 @@ CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   if (const std::optional<MessageId> problem = SeparatorProblem(in.separator)) {
     throw InputError(OptionId::Separator, *problem, {in.separator});
   }
-  if (options.Has(OptionId::Format) == options.Has(OptionId::Size)) {
-    throw InputError(OptionId::Format, MessageId::FormatOrSize);
-  }
-  FormatChoice format;
-  if (options.Has(OptionId::Format)) {
-    format = FormatIndex(Required(options, OptionId::Format));
-  } else {
-    const std::vector<std::string>& sides = options.Values(OptionId::Size);
-    format = FormatSides{PositiveNumber(OptionId::Size, sides[0], in.separator),
-                         PositiveNumber(OptionId::Size, sides[1], in.separator)};
-  }
+  const FormatChoice format =
+      ReadFormat(options, OptionId::Format, OptionId::Size, MessageId::FormatOrSize, in.separator);
   const Extended F =
       PositiveNumber(OptionId::Focal, Required(options, OptionId::Focal), in.separator);
-  std::optional<Extended> coc;
-  if (options.Has(OptionId::Coc)) {
-    coc = PositiveNumber(OptionId::Coc, Required(options, OptionId::Coc), in.separator);
-  }
-  in.camera = MakeCamera(format, F, coc);
+  in.camera = MakeCamera(format, F, ReadCircleRule(options, in.separator));
   if (options.Has(OptionId::Csv) && options.Has(OptionId::Json)) {
     throw InputError(OptionId::Json, MessageId::CsvWithJson);
   }

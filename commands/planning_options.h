@@ -40,6 +40,18 @@ Extended PositiveNumber(OptionId option, const std::string& text, std::string_vi
 std::vector<Extended> PositiveNumbers(const ParsedOptions& options, OptionId id,
                                       std::string_view separator);
 
+// The number of a single option, or infinity (empty) when it is "inf" or "none" or not given.
+std::optional<Extended> NumberOrInfinity(const ParsedOptions& options, OptionId id,
+                                         std::string_view separator);
+// Every argument of a repeatable option, a number or "inf" / "none" (empty), at least one.
+std::vector<std::optional<Extended>> NumbersOrInfinity(const ParsedOptions& options, OptionId id,
+                                                       std::string_view separator);
+
+// A format by the entry of the list (`index`) or by its two sides (`sides`), one of them;
+// `eitherOr` refuses both or neither.
+FormatChoice ReadFormat(const ParsedOptions& options, OptionId index, OptionId sides,
+                        MessageId eitherOr, std::string_view separator);
+
 enum class OutputMode { Lines, Csv, Json };
 
 struct CommonInputs {
@@ -48,7 +60,8 @@ struct CommonInputs {
   OutputMode mode = OutputMode::Lines;
 };
 
-// Separator, format (--format or --size), focal length, circle of confusion, output mode.
+// Separator, format (--format or --size), focal length, the circle of confusion's rule (--coc,
+// --print, --pixels with --pixel-k, or none), output mode.
 CommonInputs ReadCommonInputs(const ParsedOptions& options);
 
 // Why `separator` cannot be the decimal separator, or nothing when it can: it must be one

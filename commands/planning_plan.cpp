@@ -14,15 +14,8 @@ namespace {
 std::string Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended near =
       PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
-  std::optional<Extended> far;
-  // "inf" and "none" both mean no far limit, as leaving --far out does.
-  if (options.Has(OptionId::Far)) {
-    const std::string& farText = Required(options, OptionId::Far);
-    if (farText != "inf" && farText != "none") {
-      far = PositiveNumber(OptionId::Far, farText, in.separator);
-    }
-  }
-  return WriteReport(FocusPlan(in.camera, near, far, in.separator), in.mode, in.separator);
+  const std::optional<Extended> far = NumberOrInfinity(options, OptionId::Far, in.separator);
+  return WriteRows(FocusPlan(in.camera, near, far, in.separator), in);
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ std::string Run(const ParsedOptions& options, const CommonInputs& in) {
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const std::vector<Extended> distances =
       PositiveNumbers(options, OptionId::Distance, in.separator);
-  return WriteReport(DepthTable(in.camera, apertures, distances, in.separator), in.mode,
-                     in.separator);
+  return WriteRows(DepthTable(in.camera, apertures, distances, in.separator), in);
 }
 
 }  // namespace

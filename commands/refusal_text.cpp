@@ -39,6 +39,19 @@ constexpr MessageWording kWordings[] = {
      "l'hyperfocale ({0}) n'est pas au-delà de la focale : choisir un nombre N plus petit."},
     {MessageId::TooManyShots, "the stack would take more than {0} shots",
      "la série prendrait plus de {0} vues : choisir une limite proche plus éloignée."},
+    {MessageId::TooManyShotsBetween, "the stack would take more than {0} shots",
+     "la série prendrait plus de {0} vues : choisir des limites plus proches l'une de l'autre."},
+    {MessageId::OneCircleRule, "give only one of --coc, --print and --pixels",
+     "le cercle de confusion se choisit d'une seule façon : imposé, d'après un tirage ou d'après "
+     "les pixels."},
+    {MessageId::PixelKWithoutPixels, "only with --pixels",
+     "ne se donne qu'avec le nombre de pixels du grand côté."},
+    {MessageId::FormatBOrSizeB, "give either --format-b or --size-b",
+     "choisir le format B dans la liste ou donner ses deux côtés, l'un ou l'autre."},
+    {MessageId::AtFocusDistance, "must differ from the focus distance, {0}",
+     "doit différer de la distance de mise au point ({0})."},
+    {MessageId::NotBeyondFocalLengthB, "must be beyond the focal length on format B, {0}",
+     "doit être au-delà de la focale sur le format B ({0})."},
 };
 
 // `text` with each "{k}" replaced by values[k].

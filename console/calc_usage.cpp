@@ -29,7 +29,7 @@ std::string CalcHelpText() {
   std::string text;
   text.append(kCalcUsageLine).append(R"(
        calvora-calc --help | --version
-       calvora-calc table | plan | bracket | chart OPTION...
+       calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
 
 Computes depth of field as Calvora's window does, without the window. The inputs
 start at their defaults (24 x 36 mm [35 mm], 50 mm, F/5,6, distance 10, circle of
@@ -94,8 +94,11 @@ before it.
 
 Planning commands, each with its own --help: table (depth of field over apertures
 and distances), plan (focus distance and aperture for wanted limits), bracket (a
-focus stack from infinity down to a near limit), chart (the limits against the
-focus distance as an SVG picture).
+focus stack from infinity down to a near limit, or between two limits), chart
+(the limits against the focus distance as an SVG picture), blur (the blur of a
+background or foreground), equivalent (the same picture on another format). Each
+takes the circle of confusion from the format, imposed (--coc), from a print
+(--print) or from the pixels (--pixels).
 )");
   return text;
 }

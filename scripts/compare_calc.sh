@@ -64,7 +64,17 @@ planning=(
   "bracket --format 8 --focal 50 --aperture 1 --near 0,1"
   "bracket --format 0 --focal 3 --aperture 2,8 --near 0,02 --csv"
   "chart --format 8 --focal 50 $apertures --from 0,1 --to 1000"
+  "bracket --format 8 --focal 50 --aperture 8 --near 0,1 --far 0,12"
+  "bracket --size 13,2 8,8 --focal 9 --aperture 4 --near 0,2 --far 30 --pixels 5472 --json"
+  "table --format 8 --focal 50 $apertures --distance 3 --print 30 50"
+  "plan --format 8 --focal 50 --near 2 --far 5 --pixels 7360 --pixel-k 1,5 --csv"
+  "blur --format 8 --focal 85 $apertures --distance 2 $(printf -- '--background %s ' 0,5 1,9 2,1 5 inf)"
+  "blur --size 13,2 8,8 --focal 9 --aperture 2,8 --distance 0,4 --background 3 --print 20 40 --csv"
 )
+for format in 0 1 2 3 4 5 6 7 8 9 10 11; do
+  planning+=("equivalent --format 8 --focal 50 --aperture 2,8 --distance 3 --format-b $format")
+  planning+=("equivalent --format $format --focal 35 --aperture 4 --distance 1,5 --size-b 36 24 --background 10 --pixels 6000 --json")
+done
 for near in 0,3 1 2 5 20; do
   for far in 0,4 3 10 100 inf; do
     planning+=("plan --format 8 --focal 50 --near $near --far $far --json")

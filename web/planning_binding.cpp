@@ -33,6 +33,12 @@ const char* KindName(Kind kind) {
       return "numbers";
     case Kind::NumberOrInf:
       return "number-or-inf";
+    case Kind::NumbersOrInf:
+      return "numbers-or-inf";
+    case Kind::Print:
+      return "print";
+    case Kind::Pixels:
+      return "pixels";
     case Kind::Character:
       return "character";
     case Kind::Flag:

@@ -1,6 +1,5 @@
 // The camera every planning tool starts from: a format (an entry of the window's list or two
-// typed sides), a focal length and a circle of confusion, imposed or computed as the window
-// computes it.
+// typed sides), a focal length and a circle of confusion chosen by one of its rules.
 #pragma once
 
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "calc/controls.h"
 #include "calc/extended/extended.h"
+#include "calc/planning/circle_rule.h"
 
 namespace calvora {
 
@@ -23,17 +23,29 @@ using FormatChoice = std::variant<int, FormatSides>;
 // The number of format entries with fixed sides (the list's last entry takes typed sides).
 int FixedFormatCount();
 
+// The format's diagonal: the table's, or √(L² + H²) of the typed sides, mm. Throws CalcFault.
+Extended DiagonalOf(const FormatChoice& format);
+// The format's long side: the table's, or the longer of the typed sides, mm.
+Extended LongSideOf(const FormatChoice& format);
+// The format as its list entry reads ("24 x 36 mm [35 mm]"), or "36 x 24 mm" for typed sides.
+std::string FormatText(const FormatChoice& format, std::string_view separator);
+
 struct Camera {
   Extended F;                 // focal length, mm
   std::optional<Extended> c;  // circle of confusion, mm; empty when computing it faulted
+  FormatChoice format;
+  CircleRule rule;
 };
 
-// c is `imposed` when given; otherwise (diag × 0.03) / diag(24 x 36), the diagonal being the
-// table's or √(L² + H²) of the typed sides.
-Camera MakeCamera(const FormatChoice& format, Extended F, std::optional<Extended> imposed);
+// c by `rule`: from the format, (diag × 0.03) / diag(24 x 36); imposed; or from a print or the
+// pixels and the format's long side.
+Camera MakeCamera(const FormatChoice& format, Extended F, const CircleRule& rule);
 
 // c, or CalcFault when it could not be computed: the fields that need it stay empty.
 Extended CircleOf(const Camera& camera);
+
+// c with its rule in words (CircleText), or empty when it could not be computed.
+std::string CircleAndRule(const Camera& camera, std::string_view separator);
 
 // The window's current format, focal length and circle of confusion as the texts a planning
 // tool starts from: the format's index (-1 when none is chosen), the other format's sides when
@@ -45,11 +57,14 @@ struct WindowCamera {
 };
 WindowCamera CameraOfWindow(const Controls& controls, std::string_view separator);
 
-// The entries of the aperture list: their texts and f-numbers, in the list's order.
-struct ApertureEntry {
-  std::string text;  // "F/5,6"
-  Extended N;
+// An entry of a list with the number it stands for.
+struct ListNumber {
+  std::string text;  // "F/5,6", "35 mm"
+  Extended value;
 };
-const std::vector<ApertureEntry>& ApertureEntries();
+// The entries of the aperture list: their texts and f-numbers, in the list's order.
+const std::vector<ListNumber>& ApertureEntries();
+// The entries of the focal length list with a fixed focal length, in the list's order.
+const std::vector<ListNumber>& FocalEntries();
 
 }  // namespace calvora

@@ -123,7 +123,9 @@ std::string Heading(const Camera& camera, std::size_t bandCount, std::string_vie
               " font-size=\"16\" font-weight=\"bold\"");
   std::string subtitle = "Focale " + FormatGeneral(camera.F, 4, separator) + " mm";
   if (camera.c) {
-    subtitle += ", cercle de confusion " + FormatFixed(*camera.c, 2, 4, separator) + " mm";
+    subtitle += ", cercle de confusion " + (ShowsItsRule(camera.rule)
+                                                ? CircleAndRule(camera, separator)
+                                                : FormatFixed(*camera.c, 2, 4, separator) + " mm");
   }
   svg += Text(kWidth / 2.0, 50, "middle", subtitle);
   return svg;

@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
-#include "calc/optics.h"
 #include "calc/planning/input_error.h"
 #include "calc/planning/limit_texts.h"
 #include "calc/sharpness_text.h"
@@ -18,11 +15,6 @@
 namespace calvora {
 
 namespace {
-
-struct Shot {
-  std::optional<Extended> s;        // empty once a fault made the focus unknown
-  std::optional<Sharpness> limits;  // empty when they could not be computed
-};
 
 // Enough digits that no two neighbouring shots read alike in any column where they differ.
 int DigitsFor(const std::vector<Shot>& shots) {
@@ -36,26 +28,27 @@ int DigitsFor(const std::vector<Shot>& shots) {
   return std::max({DigitsToTellApart(focus), DigitsToTellApart(nears), DigitsToTellApart(fars)});
 }
 
-}  // namespace
-
-Report FocusBracket(const Camera& camera, Extended N, Extended near, std::string_view separator) {
-  const Extended f = Metres(camera.F);
-  if (!(near > f)) {
-    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength,
-                     {PlanningDistanceText(f, separator)});
+// Adds the shot focused at s (empty: unknown) and returns it; its limits stay empty on a fault.
+// A focus at Hf + f or beyond has an infinite far limit, whatever rounding leaves of the
+// denominator.
+Shot& AddShot(std::vector<Shot>& shots, std::optional<Extended> s, Extended Hf, Extended f,
+              bool infinite, OptionId tooMany, MessageId tooManyMessage) {
+  if (shots.size() == kMaxShots) {
+    throw InputError(tooMany, tooManyMessage, {IntegerText(kMaxShots)});
   }
-  Report report{{"Vue", "Distance", "DistMin", "DistMax"}, {}};
-
-  std::optional<Extended> Hf;
+  Shot& shot = shots.emplace_back(Shot{s, std::nullopt});
   try {
-    Hf = Hyperfocal(camera.F, N, CircleOf(camera));
+    if (s && *s > f) {
+      shot.limits = SharpnessAt(Hf, *s, f);
+      if (infinite) shot.limits->bounded = false;
+    }
   } catch (const CalcFault&) {
   }
-  if (Hf && !(*Hf > f)) {
-    throw InputError(OptionId::Aperture, MessageId::HyperfocalNotBeyondFocalLength,
-                     {PlanningDistanceText(*Hf, separator)});
-  }
+  return shot;
+}
 
+// From infinity down to `near`.
+std::vector<Shot> Inward(std::optional<Extended> Hf, Extended f, Extended near) {
   // Each shot's focus distance; empty once a fault has made it unknown. The first, Hf + f, is
   // the nearest focus whose far limit is infinite.
   std::optional<Extended> s;
@@ -65,18 +58,8 @@ Report FocusBracket(const Camera& camera, Extended N, Extended near, std::string
   }
   std::vector<Shot> shots;
   for (;;) {
-    if (shots.size() == kMaxShots) {
-      throw InputError(OptionId::Near, MessageId::TooManyShots, {IntegerText(kMaxShots)});
-    }
-    Shot& shot = shots.emplace_back(Shot{s, std::nullopt});
-    try {
-      if (s && *s > f) {
-        shot.limits = SharpnessAt(*Hf, *s, f);
-        // Infinite by the choice of the focus, whatever rounding leaves of its denominator.
-        if (shots.size() == 1) shot.limits->bounded = false;
-      }
-    } catch (const CalcFault&) {
-    }
+    const Shot& shot = AddShot(shots, s, Hf.value_or(0), f, shots.empty(), OptionId::Near,
+                               MessageId::TooManyShots);
     if (!shot.limits || shot.limits->near <= near) break;
     // The next shot's far limit falls on this shot's near limit n: s = (n × (Hf + f)) / (Hf + n).
     const Extended n = shot.limits->near;
@@ -86,6 +69,63 @@ Report FocusBracket(const Camera& camera, Extended N, Extended near, std::string
       s.reset();
     }
   }
+  return shots;
+}
+
+// From `near` out to `far`.
+std::vector<Shot> Outward(std::optional<Extended> Hf, Extended f, Extended near, Extended far) {
+  std::vector<Shot> shots;
+  // The near limit the next shot must reach; empty once a fault has made it unknown.
+  std::optional<Extended> n = near;
+  for (;;) {
+    std::optional<Extended> s;
+    bool infinite = false;
+    try {
+      if (Hf && n) {
+        const Extended nearest = Add(*Hf, f);
+        infinite = !(Mul(2, *n) < nearest);
+        s = infinite ? nearest : Div(Mul(*n, Sub(*Hf, f)), Sub(*Hf, *n));
+      }
+    } catch (const CalcFault&) {
+    }
+    const Shot& shot = AddShot(shots, s, Hf.value_or(0), f, infinite, OptionId::Far,
+                               MessageId::TooManyShotsBetween);
+    if (!shot.limits || !shot.limits->bounded || shot.limits->far >= far) break;
+    n = shot.limits->far;
+  }
+  return shots;
+}
+
+}  // namespace
+
+std::vector<Shot> FocusStack(const Camera& camera, Extended N, Extended near,
+                             std::optional<Extended> far, std::string_view separator) {
+  const Extended f = Metres(camera.F);
+  if (!(near > f)) {
+    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength,
+                     {PlanningDistanceText(f, separator)});
+  }
+  if (far && !(*far > near)) {
+    throw InputError(OptionId::Far, MessageId::NotBeyondNear,
+                     {PlanningDistanceText(near, separator)});
+  }
+  std::optional<Extended> Hf;
+  try {
+    Hf = Hyperfocal(camera.F, N, CircleOf(camera));
+  } catch (const CalcFault&) {
+  }
+  if (Hf && !(*Hf > f)) {
+    throw InputError(OptionId::Aperture, MessageId::HyperfocalNotBeyondFocalLength,
+                     {PlanningDistanceText(*Hf, separator)});
+  }
+  return far ? Outward(Hf, f, near, *far) : Inward(Hf, f, near);
+}
+
+Report FocusBracket(const Camera& camera, Extended N, Extended near, std::optional<Extended> far,
+                    std::string_view separator) {
+  const std::vector<Shot> shots = FocusStack(camera, N, near, far, separator);
+  Report report{{"Vue", "Distance", "DistMin", "DistMax"}, {}};
+  if (far) report.fields.push_back("Pas");
 
   const int digits = DigitsFor(shots);
   const auto write = [&](Extended metres) {
@@ -97,6 +137,16 @@ Report FocusBracket(const Camera& camera, Extended N, Extended near, std::string
     if (const std::optional<Sharpness>& limits = shots[k].limits) {
       row[2] = write(limits->near);
       row[3] = limits->bounded ? write(limits->far) : "Infini";
+    }
+    if (far) {
+      row.emplace_back();
+      try {
+        if (k > 0 && shots[k].s && shots[k - 1].s) {
+          row[4] =
+              FormatGeneral(Mul(Sub(*shots[k].s, *shots[k - 1].s), kMmPerM), 4, separator) + " mm";
+        }
+      } catch (const CalcFault&) {
+      }
     }
     report.rows.push_back(std::move(row));
   }

@@ -27,7 +27,14 @@ enum class OptionId {
   Far,
   From,
   To,
+  Print,
+  Pixels,
+  PixelK,
+  Background,
+  FormatB,
+  SizeB,
 };
+inline constexpr int kOptionIdCount = static_cast<int>(OptionId::SizeB) + 1;
 
 // What is wrong; the comment gives the values that come with it.
 enum class MessageId {
@@ -48,8 +55,14 @@ enum class MessageId {
   NotBeyondFrom,                   // the first focus distance
   HyperfocalNotBeyondFocalLength,  // the hyperfocal distance
   TooManyShots,                    // the most shots a stack may take
+  TooManyShotsBetween,             // the most shots a stack may take
+  OneCircleRule,                   //
+  PixelKWithoutPixels,             //
+  FormatBOrSizeB,                  //
+  AtFocusDistance,                 // the focus distance
+  NotBeyondFocalLengthB,           // format B's focal length as a distance
 };
-inline constexpr int kMessageIdCount = static_cast<int>(MessageId::TooManyShots) + 1;
+inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NotBeyondFocalLengthB) + 1;
 
 struct InputError : std::exception {
   InputError(std::optional<OptionId> about, MessageId what, std::vector<std::string> texts = {})

@@ -14,13 +14,12 @@
 namespace {
 
 using calvora::Command;
-using calvora::Kind;
 using calvora::OptionId;
 using calvora::OptionUse;
 
 TEST(OptionTable, EachOptionHasOneRowWithItsOwnKeyAndName) {
   std::set<std::string> keys, names;
-  for (int k = 0; k <= static_cast<int>(OptionId::To); ++k) {
+  for (int k = 0; k < calvora::kOptionIdCount; ++k) {
     const calvora::Option& o = calvora::OptionOf(static_cast<OptionId>(k));
     EXPECT_EQ(o.id, static_cast<OptionId>(k));
     EXPECT_EQ("--" + std::string(o.key), o.name);
@@ -28,7 +27,7 @@ TEST(OptionTable, EachOptionHasOneRowWithItsOwnKeyAndName) {
     keys.insert(std::string(o.key));
     names.insert(std::string(o.name));
   }
-  EXPECT_EQ(calvora::Options().size(), static_cast<std::size_t>(OptionId::To) + 1);
+  EXPECT_EQ(calvora::Options().size(), static_cast<std::size_t>(calvora::kOptionIdCount));
   EXPECT_EQ(keys.size(), calvora::Options().size());
   EXPECT_EQ(names.size(), calvora::Options().size());
 }
@@ -42,7 +41,7 @@ TEST(OptionTable, EachUseIsCompleteAndEachCommandTakesAnOptionOnce) {
     EXPECT_FALSE(use.help.empty()) << name;
     EXPECT_FALSE(use.label.empty()) << name;
     EXPECT_FALSE(use.hint.empty()) << name;
-    EXPECT_EQ(use.label2.empty(), use.kind != Kind::Sides) << name;
+    EXPECT_EQ(use.label2.empty(), calvora::ValueCount(use.kind) != 2) << name;
     for (const std::string_view french : {use.label, use.label2, use.hint}) {
       EXPECT_EQ(french.find("--"), std::string_view::npos) << french;
     }

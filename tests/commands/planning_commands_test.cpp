@@ -1,5 +1,6 @@
 // The planning commands from their argument lists, as calvora-calc runs them: the worked
-// examples, faults that empty fields, the three output forms, refused input and the help.
+// examples, faults that empty fields, the three output forms, the circle's rules, refused input
+// and the help.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -122,6 +123,104 @@ const Case kCases[] = {
     {"BracketCircleFaultEndsTheStack",
      {"bracket", "--size", "1E3000", "1", "--focal", "50", "--aperture", "8", "--near", "2"},
      "Vue=1\tDistance=\tDistMin=\tDistMax=\n"},
+
+    // A stack between two limits: shot 1's near limit is p, each next shot's near limit the
+    // previous far limit, the last reaches P; each with its step from the previous focus.
+    {"BracketBetweenTwoLimits",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "2", "--far", "5"},
+     "Vue=1\tDistance=2,463 m\tDistMin=2,000 m\tDistMax=3,206 m\tPas=\n"
+     "Vue=2\tDistance=4,610 m\tDistMin=3,206 m\tDistMax=8,198 m\tPas=2146 mm\n"},
+    {"BracketBetweenTwoLimitsEndsAtInfinity",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "2", "--far", "50",
+      "--json"},
+     "[\n"
+     "  {\"Vue\": \"1\", \"Distance\": \"2,463 m\", \"DistMin\": \"2,000 m\", \"DistMax\": "
+     "\"3,206 m\", \"Pas\": \"\"},\n"
+     "  {\"Vue\": \"2\", \"Distance\": \"4,610 m\", \"DistMin\": \"3,206 m\", \"DistMax\": "
+     "\"8,198 m\", \"Pas\": \"2146 mm\"},\n"
+     "  {\"Vue\": \"3\", \"Distance\": \"10,470 m\", \"DistMin\": \"5,233 m\", \"DistMax\": "
+     "\"Infini\", \"Pas\": \"5857 mm\"}\n"
+     "]\n"},
+    {"BracketMacroStepsUnderOneMillimetre",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "0,1", "--far",
+      "0,1015", "--csv"},
+     "Vue;Distance;DistMin;DistMax;Pas\n"
+     "1;0,1005 m;0,1000 m;0,1010 m;\n"
+     "2;0,1015 m;0,1010 m;0,1020 m;0,9883 mm\n"},
+    {"BracketFarInfIsTheStackFromInfinity",
+     {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "15", "--far",
+      "inf"},
+     "Vue=1\tDistance=41,770 m\tDistMin=20,880 m\tDistMax=Infini\n"
+     "Vue=2\tDistance=13,940 m\tDistMin=10,470 m\tDistMax=20,880 m\n"},
+
+    // The circle from a print or from pixels ends each row with the circle and its rule; the
+    // chart below, blur and equivalent always show it.
+    {"TableCircleFromAPrint",
+     {"table", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "3", "--print",
+      "30", "50", "--csv"},
+     "N;Distance;HyperFoc;DistMin;DistMax;Profondeur;CercleConf\n"
+     "8;3,000 m;6,510 m;2,065 m;5,486 m;3,421 m;0,0480 mm : tirage de 30 cm vu à 50 cm\n"},
+    {"TableCircleFromPixelsSingularBelowTwo",
+     {"table", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "3", "--pixels",
+      "7360", "--pixel-k", "1,5"},
+     "N=8\tDistance=3,000 m\tHyperFoc=42,590 m\tDistMin=2,806 m\tDistMax=3,223 m\t"
+     "Profondeur=0,4176 m\tCercleConf=0,0073 mm : 1,5 pixel de 4,9 µm\n"},
+    {"PlanCircleFromPixelsTwoByDefault",
+     {"plan", "--format", "8", "--focal", "50", "--near", "3", "--pixels", "7360"},
+     "Distance=6,000 m\tN=43\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\tProfondeur=\t"
+     "Nd=7,29\tAvertissement=aucune-ouverture\tCercleConf=0,0098 mm : 2 pixels de 4,9 µm\n"},
+
+    // Background blur: behind, at infinity and just in front, one row each; the same figure as a
+    // share of the format and of the circle, and where it lies in a sentence.
+    {"BlurPortrait",
+     {"blur", "--format", "8", "--focal", "85", "--aperture", "1,8", "--distance", "2",
+      "--background", "5", "--background", "inf", "--background", "1,99"},
+     "N=1,8\tDistance=2,000 m\tPlan=5,000 m\tFlou=1,26 mm\tFlouFormat=3,49 %\t"
+     "FlouCercles=41,9\tZone=Hors de la profondeur de champ : au-delà de sa limite éloignée "
+     "(2,029 m).\tCercleConf=0,0300 mm : d'après la diagonale du format\n"
+     "N=1,8\tDistance=2,000 m\tPlan=Infini\tFlou=2,1 mm\tFlouFormat=5,82 %\t"
+     "FlouCercles=69,9\tZone=Hors de la profondeur de champ : au-delà de sa limite éloignée "
+     "(2,029 m).\tCercleConf=0,0300 mm : d'après la diagonale du format\n"
+     "N=1,8\tDistance=2,000 m\tPlan=1,990 m\tFlou=0,0105 mm\tFlouFormat=0,0293 %\t"
+     "FlouCercles=0,351\tZone=Dans la profondeur de champ (de 1,972 m à 2,029 m).\t"
+     "CercleConf=0,0300 mm : d'après la diagonale du format\n"},
+    {"BlurForegroundFromAPrintWithAPoint",
+     {"blur", "--separator", ".", "--size", "36", "24", "--focal", "50", "--aperture", "8",
+      "--distance", "3", "--background", "1.5", "--print", "30", "25", "--json"},
+     "[\n  {\"N\": \"8\", \"Distance\": \"3.000 m\", \"Plan\": \"1.500 m\", \"Flou\": "
+     "\"0.106 mm\", \"FlouFormat\": \"0.294 %\", \"FlouCercles\": \"4.41\", \"Zone\": \"Hors "
+     "de la profondeur de champ : en deçà de sa limite proche (2.446 m).\", \"CercleConf\": "
+     "\"0.0240 mm : tirage de 30 cm vu à 25 cm\"}\n]\n"},
+
+    // The same picture on APS-C: the focal length and f-number scaled by the diagonals, then the
+    // lists' nearest entries and what they change.
+    {"EquivalentFullFrameToApsc",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2,8", "--distance", "3",
+      "--format-b", "7", "--background", "10", "--csv"},
+     "Appareil;Format;Focale;N;Distance;CercleConf;HyperFoc;DistMin;DistMax;Profondeur;Flou;"
+     "FlouFormat;Remarque\n"
+     "A;24 x 36 mm [35 mm];50 mm;2,8;3,000 m;0,0300 mm : d'après la diagonale du format;"
+     "29,760 m;2,729 m;3,330 m;0,6006 m;0,212 mm;0,589 %;\n"
+     "B;15,1 x 22,7 [APS];31,51 mm;1,76;3,000 m;0,0190 mm : d'après la diagonale du format;"
+     "29,760 m;2,728 m;3,332 m;0,6045 m;0,133 mm;0,584 %;\n"
+     "B (listes);15,1 x 22,7 [APS];35 mm;2;3,000 m;0,0190 mm : d'après la diagonale du format;"
+     "32,400 m;2,748 m;3,302 m;0,5537 m;0,145 mm;0,637 %;\"Avec les listes : 35 mm au lieu de "
+     "31,51 mm (cadrage plus serré) et F/2 au lieu de F/1,76 ; profondeur de champ 0,5537 m au "
+     "lieu de 0,6045 m, flou 0,637 % au lieu de 0,584 % du grand côté.\"\n"},
+    {"EquivalentOnTheSameSidesChangesNothing",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "5",
+      "--size-b", "36", "24", "--coc", "0,02"},
+     "Appareil=A\tFormat=24 x 36 mm [35 mm]\tFocale=50 mm\tN=8\tDistance=5,000 m\t"
+     "CercleConf=0,0200 mm : imposé\tHyperFoc=15,630 m\tDistMin=3,797 m\tDistMax=7,319 m\t"
+     "Profondeur=3,521 m\tFlou=0,0631 mm\tFlouFormat=0,175 %\tRemarque=\n"
+     "Appareil=B\tFormat=36 x 24 mm\tFocale=50 mm\tN=8\tDistance=5,000 m\t"
+     "CercleConf=0,0200 mm : imposé\tHyperFoc=15,630 m\tDistMin=3,797 m\tDistMax=7,319 m\t"
+     "Profondeur=3,521 m\tFlou=0,0631 mm\tFlouFormat=0,175 %\tRemarque=\n"
+     "Appareil=B (listes)\tFormat=36 x 24 mm\tFocale=50 mm\tN=8\tDistance=5,000 m\t"
+     "CercleConf=0,0200 mm : imposé\tHyperFoc=15,630 m\tDistMin=3,797 m\tDistMax=7,319 m\t"
+     "Profondeur=3,521 m\tFlou=0,0631 mm\tFlouFormat=0,175 %\tRemarque=Avec les listes : "
+     "50 mm (même cadrage) et F/8 ; profondeur de champ 3,521 m (la même), flou 0,175 % (le "
+     "même) du grand côté.\n"},
 
     // The other output forms: ';' between fields when the decimal separator is ',', else ',';
     // a field holding the field separator, a quote or a line break is quoted; JSON escapes its
@@ -298,6 +397,104 @@ const BadCase kBad[] = {
      {"chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "5"},
      "--to",
      "to"},
+    {"BracketFarAtTheNear",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "2", "--far", "2"},
+     "--far",
+     "far"},
+    {"BracketBetweenOverAThousandShots",
+     {"bracket", "--format", "8", "--focal", "50", "--aperture", "1", "--near", "0,06", "--far",
+      "10"},
+     "--far",
+     "far"},
+    {"PrintWithOneValue",
+     {"table", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "2", "--print",
+      "30"},
+     "--print",
+     "print"},
+    {"PrintOfZero",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--print", "0", "25"},
+     "--print",
+     "print"},
+    {"PrintSeenFromZero",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--print", "30", "0"},
+     "--print",
+     "print"},
+    {"PixelCountOfZero",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--pixels", "0"},
+     "--pixels",
+     "pixels"},
+    {"PixelsPerCircleZero",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--pixels", "6000", "--pixel-k",
+      "0"},
+     "--pixel-k",
+     "pixel-k"},
+    {"PixelsPerCircleWithoutPixels",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--pixel-k", "2"},
+     "--pixel-k",
+     "pixel-k"},
+    {"ImposedCircleAndPrint",
+     {"plan", "--format", "8", "--focal", "50", "--near", "2", "--coc", "0,03", "--print", "30",
+      "25"},
+     "--print",
+     "print"},
+    {"PrintAndPixels",
+     {"chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "1", "--to", "5",
+      "--pixels", "6000", "--print", "30", "25"},
+     "--pixels",
+     "pixels"},
+    {"BlurFocusAtTheFocalLength",
+     {"blur", "--format", "8", "--focal", "85", "--aperture", "2", "--distance", "0,085",
+      "--background", "5"},
+     "--distance",
+     "distance"},
+    {"BlurBackgroundAtTheFocusDistance",
+     {"blur", "--format", "8", "--focal", "85", "--aperture", "2", "--distance", "2",
+      "--background", "5", "--background", "2"},
+     "--background",
+     "background"},
+    {"BlurBackgroundAtTheFocalLength",
+     {"blur", "--format", "8", "--focal", "85", "--aperture", "2", "--distance", "2",
+      "--background", "0,085"},
+     "--background",
+     "background"},
+    {"BlurBackgroundMissing",
+     {"blur", "--format", "8", "--focal", "85", "--aperture", "2", "--distance", "2"},
+     "--background",
+     "background"},
+    {"BlurBackgroundInfini",
+     {"blur", "--format", "8", "--focal", "85", "--aperture", "2", "--distance", "2",
+      "--background", "Infini"},
+     "--background",
+     "background"},
+    {"EquivalentWithoutFormatB",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2", "--distance", "2"},
+     "--format-b",
+     "format-b"},
+    {"EquivalentFormatBAndSizeB",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2", "--distance", "2",
+      "--format-b", "7", "--size-b", "36", "24"},
+     "--format-b",
+     "format-b"},
+    {"EquivalentFormatBPastTheFixedEntries",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2", "--distance", "2",
+      "--format-b", "12"},
+     "--format-b",
+     "format-b"},
+    {"EquivalentSideBZero",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2", "--distance", "2",
+      "--size-b", "36", "0"},
+     "--size-b",
+     "size-b"},
+    {"EquivalentDistanceWithinFormatBFocalLength",
+     {"equivalent", "--format", "4", "--focal", "7", "--aperture", "2", "--distance", "0,03",
+      "--format-b", "8"},
+     "--distance",
+     "distance"},
+    {"EquivalentBackgroundAtTheFocusDistance",
+     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2", "--distance", "2",
+      "--format-b", "7", "--background", "2"},
+     "--background",
+     "background"},
     {"ChartWritesNoRows",
      {"chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "1", "--to", "5",
       "--csv"},
@@ -336,6 +533,13 @@ TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
         "Profondeur", "Nd ", "Avertissement", "aucune-ouverture", "diffraction"}},
       {"bracket", {"--aperture", "--near", "--json", "Vue", "Distance", "DistMin", "DistMax"}},
       {"chart", {"--aperture", "--from", "--to", "SVG"}},
+      {"blur",
+       {"--aperture", "--distance", "--background", "--csv", "N ", "Distance", "Plan", "Flou ",
+        "FlouFormat", "FlouCercles", "Zone", "CercleConf"}},
+      {"equivalent",
+       {"--format-b", "--size-b", "--aperture", "--distance", "--background", "--json", "Appareil",
+        "Format ", "Focale", "CercleConf", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Flou ",
+        "FlouFormat", "Remarque"}},
   };
   for (const auto& h : kHelps) {
     const calvora::PlanningRun r = Plan({h.command, "--bogus", "--help"});
@@ -345,8 +549,8 @@ TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
     for (const std::string& m : h.mentions) {
       EXPECT_NE(r.out.find(m), std::string::npos) << h.command << " help lacks " << m;
     }
-    for (const char* common : {"--format", "--size", "--focal", "--coc", "--separator",
-                               "24 x 36 mm [35 mm]", "6 x 9 cm"}) {
+    for (const char* common : {"--format", "--size", "--focal", "--coc", "--print", "--pixels",
+                               "--pixel-k", "--separator", "24 x 36 mm [35 mm]", "6 x 9 cm"}) {
       EXPECT_NE(r.out.find(common), std::string::npos) << h.command << " help lacks " << common;
     }
   }
@@ -355,7 +559,7 @@ TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
 // The example that closes each help page runs as shown (its lines joined, a redirection left to
 // the shell).
 TEST(PlanningHelp, EachExampleRuns) {
-  for (const std::string command : {"table", "plan", "bracket", "chart"}) {
+  for (const std::string command : {"table", "plan", "bracket", "chart", "blur", "equivalent"}) {
     const std::string help = Plan({command, "--help"}).out;
     const std::size_t at = help.find("\nExample:\n  calvora-calc ");
     ASSERT_NE(at, std::string::npos) << command;

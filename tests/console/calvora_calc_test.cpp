@@ -140,6 +140,15 @@ const Case kCases[] = {
     {"PlanningCommand", "plan --format 8 --focal 50 --near 3", "Distance=15\n",
      "Distance=6,000 m\tN=14\tOuverture=F/16\tHyperFoc=5,208 m\tDistMin=2,801 m\t"
      "DistMax=Infini\tProfondeur=Infinie\tNd=22,4\tAvertissement=\n"},
+    {"BlurCommand",
+     "blur --format 8 --focal 85 --aperture 8 --distance 2 --background inf --pixels 7360", "",
+     "N=8\tDistance=2,000 m\tPlan=Infini\tFlou=0,472 mm\tFlouFormat=1,31 %\t"
+     "FlouCercles=48,2\tZone=Hors de la profondeur de champ : au-delà de sa limite éloignée "
+     "(2,042 m).\tCercleConf=0,0098 mm : 2 pixels de 4,9 µm\n"},
+    {"BracketBetweenTwoLimitsCsv",
+     "bracket --format 8 --focal 50 --aperture 8 --near 2 --far 5 --csv", "",
+     "Vue;Distance;DistMin;DistMax;Pas\n1;2,463 m;2,000 m;3,206 m;\n"
+     "2;4,610 m;3,206 m;8,198 m;2146 mm\n"},
 };
 
 class CalvoraCalc : public testing::TestWithParam<Case> {};
@@ -198,6 +207,12 @@ const BadCase kBad[] = {
      kExample, "line 2"},
     {"PlanningCommandRefusal", "bracket --format 8 --focal 50 --aperture 8", "", "", "--near"},
     {"PlanningCommandOnlyFirst", "--separator , plan", "", "", "plan"},
+    {"BlurBackgroundAtTheFocus",
+     "blur --format 8 --focal 85 --aperture 8 --distance 2 --background 2", "", "",
+     "--background: must differ from the focus distance, 2,000 m"},
+    {"EquivalentPrintOfZero",
+     "equivalent --format 8 --focal 50 --aperture 2 --distance 2 --format-b 7 --print 0 25", "", "",
+     "--print: \"0\" is not above 0"},
 };
 
 class CalvoraCalcErrors : public testing::TestWithParam<BadCase> {};
@@ -246,10 +261,11 @@ TEST(CalvoraCalcHelp, TheManualPageNamesThePlanningOptions) {
   ASSERT_NE(start, std::string::npos);
   const std::string section = manual.substr(start, manual.find("\n.SH ", start + 1) - start);
   std::set<std::string> named, declared;
-  const std::regex option(R"(\\-\\-([a-z]+))");
+  // "\-\-pixel\-k" is --pixel-k.
+  const std::regex option(R"(\\-\\-([a-z]+(\\-[a-z]+)*))");
   for (auto m = std::sregex_iterator(section.begin(), section.end(), option);
        m != std::sregex_iterator(); ++m) {
-    named.insert("--" + (*m)[1].str());
+    named.insert("--" + std::regex_replace((*m)[1].str(), std::regex(R"(\\)"), ""));
   }
   for (const calvora::Option& o : calvora::Options()) declared.insert(std::string(o.name));
   EXPECT_EQ(named, declared);

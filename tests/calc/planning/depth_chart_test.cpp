@@ -15,7 +15,7 @@ namespace {
 
 using namespace calvora;  // the _ext literals
 
-const Camera kFullFrame50 = MakeCamera(8, 50, std::nullopt);  // 24 x 36, 50 mm, c 0,03 mm
+const Camera kFullFrame50 = MakeCamera(8, 50, FromFormat{});  // 24 x 36, 50 mm, c 0,03 mm
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -103,7 +103,7 @@ TEST(DepthChart, DistancesWithinTheFocalLengthLeaveThemOut) {
 }
 
 TEST(DepthChart, UncomputableCircleDrawsAxesWithoutBands) {
-  const Camera huge = MakeCamera(FormatSides{1E3000_ext, 1}, 50, std::nullopt);
+  const Camera huge = MakeCamera(FormatSides{1E3000_ext, 1}, 50, FromFormat{});
   ASSERT_FALSE(huge.c);
   const std::string svg = DepthChart(huge, {8}, 1, 10, ",");
   EXPECT_EQ(Count(svg, "<polygon "), 0);
@@ -135,6 +135,24 @@ TEST(DepthChart, LegendBelowThePlotWithinANarrowPicture) {
       const std::size_t y = svg.rfind(" y=\"", at);
       EXPECT_GT(std::stod(svg.substr(y + 4)), 480.0 + 42) << legend << " below the axis title";
     }
+  }
+}
+
+// A circle from a print or from pixels is named with its rule; the format's and an imposed one as
+// they always were.
+TEST(DepthChart, SubtitleGivesTheCircleWithItsRule) {
+  const struct {
+    CircleRule rule;
+    std::string subtitle;
+  } kRules[] = {
+      {FromPixels{7360, 2}, "cercle de confusion 0,0098 mm : 2 pixels de 4,9 µm<"},
+      {FromPrint{30, 50}, "cercle de confusion 0,0480 mm : tirage de 30 cm vu à 50 cm<"},
+      {FromFormat{}, "cercle de confusion 0,0300 mm<"},
+      {Imposed{0.02_ext}, "cercle de confusion 0,0200 mm<"},
+  };
+  for (const auto& r : kRules) {
+    const std::string svg = DepthChart(MakeCamera(8, 50, r.rule), {8}, 1, 10, ",");
+    EXPECT_NE(svg.find(r.subtitle), std::string::npos) << r.subtitle;
   }
 }
 

@@ -1,0 +1,172 @@
+// The same picture on another format.
+#include "calc/planning/equivalence.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
+#include "calc/optics.h"
+#include "calc/planning/input_error.h"
+#include "calc/planning/limit_texts.h"
+
+namespace calvora {
+
+namespace {
+
+enum Field {
+  kAppareil,
+  kFormat,
+  kFocale,
+  kN,
+  kDistance,
+  kCercleConf,
+  kHyperFoc,
+  kDistMin,
+  kDistMax,
+  kProfondeur,
+  kFlou,
+  kFlouFormat,
+  kRemarque,
+};
+
+// One setup's row: its camera at f-number N focused at s, with the blur of a point at d.
+std::vector<std::string> SetupRow(std::string name, const Camera& camera, Extended N, Extended s,
+                                  FarDistance d, std::string_view separator) {
+  std::vector<std::string> row(kRemarque + 1);
+  row[kAppareil] = std::move(name);
+  row[kFormat] = FormatText(camera.format, separator);
+  row[kFocale] = FormatGeneral(camera.F, 4, separator) + " mm";
+  row[kN] = FormatGeneral(N, 3, separator);
+  row[kDistance] = PlanningDistanceText(s, separator);
+  const Extended f = Metres(camera.F);
+  try {
+    if (s > f && (!d || *d > f)) {
+      BlurTexts texts = BlurTextsOf(BlurDisc(camera.F, N, s, d), camera.format, separator);
+      row[kFlou] = std::move(texts.mm);
+      row[kFlouFormat] = std::move(texts.percent);
+    }
+  } catch (const CalcFault&) {
+  }
+  row[kCercleConf] = CircleAndRule(camera, separator);
+  try {
+    const Extended c = CircleOf(camera);
+    const Extended Hf = Hyperfocal(camera.F, N, c);
+    row[kHyperFoc] = PlanningDistanceText(Hf, separator);
+    LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
+    row[kDistMin] = std::move(limits.near);
+    row[kDistMax] = std::move(limits.far);
+    row[kProfondeur] = std::move(limits.depth);
+  } catch (const CalcFault&) {
+  }
+  return row;
+}
+
+// "35 mm au lieu de 33,33 mm (cadrage plus serré)", "F/5,6 au lieu de F/5,33", "F/8"...
+std::string Instead(const std::string& chosen, const std::string& exact, std::string_view same,
+                    std::string_view differs) {
+  if (chosen == exact) return chosen + std::string(same);
+  return chosen + " au lieu de " + exact + std::string(differs);
+}
+
+// What the lists' entries change from the exact setup B, in a sentence.
+std::string Differences(const std::vector<std::string>& lists,
+                        const std::vector<std::string>& exact, Extended listF, Extended exactF) {
+  std::string sentence =
+      "Avec les listes : " +
+      Instead(lists[kFocale], exact[kFocale], " (même cadrage)",
+              listF > exactF ? " (cadrage plus serré)" : " (cadrage plus large)") +
+      " et " + Instead("F/" + lists[kN], "F/" + exact[kN], "", "");
+  std::vector<std::string> effects;
+  if (!lists[kProfondeur].empty() && !exact[kProfondeur].empty()) {
+    effects.push_back("profondeur de champ " +
+                      Instead(lists[kProfondeur], exact[kProfondeur], " (la même)", ""));
+  }
+  if (!lists[kFlouFormat].empty() && !exact[kFlouFormat].empty()) {
+    effects.push_back("flou " + Instead(lists[kFlouFormat], exact[kFlouFormat], " (le même)", "") +
+                      " du grand côté");
+  }
+  for (std::size_t k = 0; k < effects.size(); ++k) sentence += (k ? ", " : " ; ") + effects[k];
+  return sentence + ".";
+}
+
+}  // namespace
+
+LensSetup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b) {
+  const Extended from = DiagonalOf(a.format), to = DiagonalOf(b);
+  return {Div(Mul(a.F, to), from), Div(Mul(N, to), from)};
+}
+
+Camera CameraOnFormat(const Camera& a, const FormatChoice& b, Extended F) {
+  CircleRule rule = a.rule;
+  if (const auto* imposed = std::get_if<Imposed>(&a.rule)) {
+    try {
+      rule = Imposed{Div(Mul(imposed->c, DiagonalOf(b)), DiagonalOf(a.format))};
+    } catch (const CalcFault&) {
+      return {F, std::nullopt, b, rule};
+    }
+  }
+  return MakeCamera(b, F, rule);
+}
+
+const ListNumber& NearestEntry(const std::vector<ListNumber>& entries, Extended value) {
+  const ListNumber* nearest = &entries.front();
+  const auto distance = [value](Extended x) { return x > value ? Sub(x, value) : Sub(value, x); };
+  for (const ListNumber& entry : entries) {
+    if (distance(entry.value) < distance(nearest->value)) nearest = &entry;
+  }
+  return *nearest;
+}
+
+Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance background,
+                   const FormatChoice& b, std::string_view separator) {
+  const Extended fA = Metres(a.F);
+  if (!(s > fA)) {
+    throw InputError(OptionId::Distance, MessageId::NotBeyondFocalLength,
+                     {PlanningDistanceText(fA, separator)});
+  }
+  std::optional<LensSetup> exact;
+  try {
+    exact = EquivalentSetup(a, N, b);
+  } catch (const CalcFault&) {
+  }
+  Extended longest = fA;
+  if (exact) {
+    const Extended fB = Metres(exact->F);
+    if (!(s > fB)) {
+      throw InputError(OptionId::Distance, MessageId::NotBeyondFocalLengthB,
+                       {PlanningDistanceText(fB, separator)});
+    }
+    if (fB > longest) longest = fB;
+  }
+  CheckBackground(background, s, longest, separator);
+
+  Report report{{"Appareil", "Format", "Focale", "N", "Distance", "CercleConf", "HyperFoc",
+                 "DistMin", "DistMax", "Profondeur", "Flou", "FlouFormat", "Remarque"},
+                {}};
+  report.rows.push_back(SetupRow("A", a, N, s, background, separator));
+  if (!exact) {
+    // Without B's diagonal, only its format is known.
+    for (const char* name : {"B", "B (listes)"}) {
+      std::vector<std::string> row(report.fields.size());
+      row[kAppareil] = name;
+      row[kFormat] = FormatText(b, separator);
+      row[kDistance] = PlanningDistanceText(s, separator);
+      report.rows.push_back(std::move(row));
+    }
+    return report;
+  }
+  std::vector<std::string> rowB =
+      SetupRow("B", CameraOnFormat(a, b, exact->F), exact->N, s, background, separator);
+  const ListNumber& focal = NearestEntry(FocalEntries(), exact->F);
+  const ListNumber& aperture = NearestEntry(ApertureEntries(), exact->N);
+  std::vector<std::string> rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value),
+                                               aperture.value, s, background, separator);
+  rowLists[kRemarque] = Differences(rowLists, rowB, focal.value, exact->F);
+  report.rows.push_back(std::move(rowB));
+  report.rows.push_back(std::move(rowLists));
+  return report;
+}
+
+}  // namespace calvora
