@@ -1,18 +1,17 @@
 // calvora-calc bracket: a focus stack from infinity down to a near limit.
 #include "calc/planning/focus_bracket.h"
 #include "commands/planning_command.h"
-#include "commands/planning_output.h"
 
 namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended N =
       PositiveNumber(OptionId::Aperture, Required(options, OptionId::Aperture), in.separator);
   const Extended near =
       PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
-  return WriteReport(FocusBracket(in.camera, N, near, in.separator), in.mode, in.separator);
+  return {FocusBracket(in.camera, N, near, in.separator), {}};
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 
 #include "calc/planning/focus_plan.h"
 #include "commands/planning_command.h"
-#include "commands/planning_output.h"
 
 namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended near =
       PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
   std::optional<Extended> far;
@@ -22,7 +21,7 @@ std::string Run(const ParsedOptions& options, const CommonInputs& in) {
       far = PositiveNumber(OptionId::Far, farText, in.separator);
     }
   }
-  return WriteReport(FocusPlan(in.camera, near, far, in.separator), in.mode, in.separator);
+  return {FocusPlan(in.camera, near, far, in.separator), {}};
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 // calvora-calc table: the depth of field over apertures and focus distances.
 #include "calc/planning/depth_table.h"
 #include "commands/planning_command.h"
-#include "commands/planning_output.h"
 
 namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const std::vector<Extended> distances =
       PositiveNumbers(options, OptionId::Distance, in.separator);
-  return WriteReport(DepthTable(in.camera, apertures, distances, in.separator), in.mode,
-                     in.separator);
+  return {DepthTable(in.camera, apertures, distances, in.separator), {}};
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ constexpr MessageWording kWordings[] = {
     {MessageId::GivenTwice, "given more than once", "à ne donner qu'une fois."},
     {MessageId::NeedsOneValue, "needs 1 value", "une valeur est attendue."},
     {MessageId::NeedsTwoValues, "needs 2 values", "deux valeurs sont attendues."},
-    {MessageId::Missing, "missing", "une valeur est attendue."},
-    {MessageId::NotANumber, "\"{0}\" is not a number", "« {0} » n'est pas un nombre."},
+    {MessageId::Missing, "missing", "un nombre supérieur à 0 est attendu."},
+    {MessageId::NotANumber, "\"{0}\" is not a number",
+     "« {0} » n'est pas un nombre ; un nombre supérieur à 0 est attendu."},
     {MessageId::NotAboveZero, "\"{0}\" is not above 0",
      "doit être un nombre supérieur à 0, pas « {0} »."},
     {MessageId::NotAFormat, "\"{0}\" is not an entry from 0 to {1}",
@@ -75,7 +76,11 @@ std::string ConsoleText(const InputError& error) {
 }
 
 std::string FrenchText(const InputError& error) {
-  const std::string sentence = Filled(WordingOf(error.message).french, error.values);
+  // An empty field is a missing number rather than a wrong one.
+  const bool empty = error.message == MessageId::NotANumber && !error.values.empty() &&
+                     error.values.front().empty();
+  const std::string sentence =
+      Filled(WordingOf(empty ? MessageId::Missing : error.message).french, error.values);
   if (!error.option) return sentence;
   return std::string(OptionOf(*error.option).word) + " : " + sentence;
 }

@@ -43,11 +43,16 @@ const Case kCases[] = {
     {"Missing",
      {OptionId::Aperture, MessageId::Missing},
      "--aperture: missing",
-     "Ouverture : une valeur est attendue."},
+     "Ouverture : un nombre supérieur à 0 est attendu."},
     {"NotANumber",
      {OptionId::Distance, MessageId::NotANumber, {"abc"}},
      "--distance: \"abc\" is not a number",
-     "Distance de mise au point : « abc » n'est pas un nombre."},
+     "Distance de mise au point : « abc » n'est pas un nombre ; un nombre supérieur à 0 est "
+     "attendu."},
+    {"AnEmptyNumberIsMissingInFrench",
+     {OptionId::Size, MessageId::NotANumber, {""}},
+     "--size: \"\" is not a number",
+     "Côtés du format : un nombre supérieur à 0 est attendu."},
     {"NotAboveZero",
      {OptionId::Coc, MessageId::NotAboveZero, {"0"}},
      "--coc: \"0\" is not above 0",
@@ -94,7 +99,7 @@ const Case kCases[] = {
     {"ValueKeptVerbatim",
      {OptionId::Focal, MessageId::NotANumber, {"{1}{0}"}},
      "--focal: \"{1}{0}\" is not a number",
-     "Focale : « {1}{0} » n'est pas un nombre."},
+     "Focale : « {1}{0} » n'est pas un nombre ; un nombre supérieur à 0 est attendu."},
 };
 
 class RefusalText : public testing::TestWithParam<Case> {};
