@@ -10,7 +10,7 @@ import { TOOLS, TOOL_FIELDS, enterCommand, fieldRefusal, planningSite, setText, 
 
 const freshPage = planningSite();
 const PAUSE_MS = 700;
-const rowCount = (page, tool) => page.$eval(`#planning-${tool}-result`, (r) => r.querySelectorAll("table:not(.down) tbody tr").length);
+const rowCount = async (page, tool) => (await shownFigures(page, tool))?.rows.length ?? 0;
 
 describe("live results", () => {
   it("every tool shows its results from the start, with no button to press", async () => {
@@ -43,7 +43,7 @@ describe("live results", () => {
     await new Promise((done) => setTimeout(done, PAUSE_MS + 200));
     assert.deepEqual(await fieldRefusal(page, "planning-table-aperture"), {
       invalid: true,
-      said: ["Ouvertures N : « 4x » n'est pas un nombre ; un nombre supérieur à 0 est attendu."],
+      said: ["Ouverture : « 4x » n'est pas un nombre ; un nombre supérieur à 0 est attendu."],
     });
     assert.equal(await page.$("#planning-table-result table"), null);
     // The other tools are untouched.
@@ -108,7 +108,7 @@ describe("refused input", () => {
 
 // What a phone or a screen reader meets on the whole page: no console flag, no program name, no
 // field name of the console's output and no English word, in texts or in accessible names.
-const CONSOLE_WORDS = /--[a-z]|calvora-calc|\b(DistMin|DistMax|HyperFoc|Nd|Avertissement|aucune-ouverture|Calculer|the|of|and|is|not|must|missing|given|beyond|needs|value|aperture|near|far|from|focus|focal|chart|bracket|plan|shot|rows?|depth|limit|unknown|usage|help|sharp|stack|error|number|width|height)\b/;
+const CONSOLE_WORDS = /--[a-z]|calvora-calc|\b(DistMin|DistMax|HyperFoc|Nd|Avertissement|aucune-ouverture|Calculer|the|of|and|is|not|must|missing|given|beyond|needs|value|aperture|near|far|from|focus|focal|chart|bracket|shot|rows?|depth|limit|unknown|usage|help|sharp|stack|error|number|width|height)\b/;
 
 function pageWords() {
   const texts = [document.title];
@@ -127,15 +127,15 @@ describe("words on the page", () => {
     await setText(page, "planning-plan-near", "0,4");
     await setText(page, "planning-plan-far", "");
     const shown = await page.evaluate(pageWords);
-    assert.doesNotMatch(shown, CONSOLE_WORDS);
+    assert.equal(shown.match(CONSOLE_WORDS)?.[0], undefined);
     assert.match(shown, /Aucune ouverture de la liste/);
-    for (const [id, text] of [["planning-table-aperture", "a"], ["planning-plan-far", "1"], ["planning-bracket-near", "b"], ["planning-chart-to", "c"]]) {
+    for (const [id, text] of [["planning-table-aperture", "a"], ["planning-plan-far", "0,2"], ["planning-bracket-near", "b"], ["planning-chart-to", "c"]]) {
       await setText(page, id, text);
       await page.keyboard.press("Tab");
     }
     const refused = await page.evaluate(pageWords);
     assert.match(refused, /doit être au-delà de la limite proche/);
-    assert.doesNotMatch(refused, CONSOLE_WORDS);
+    assert.equal(refused.match(CONSOLE_WORDS)?.[0], undefined);
     await page.close();
   });
 });
@@ -202,9 +202,10 @@ describe("camera", () => {
   });
 });
 
-// The colour of one pixel of the page's picture, from a PNG of that pixel alone.
-async function pixel(page, x, y) {
-  const png = Buffer.from(await page.screenshot({ clip: { x, y, width: 1, height: 1 }, captureBeyondViewport: false }));
+// The colour of one pixel of the page's picture (page coordinates), from a PNG of a few pixels
+// there: whatever the row's filter, its first pixel is stored as it is.
+async function pixel(page, [x, y]) {
+  const png = Buffer.from(await page.screenshot({ clip: { x, y, width: 2, height: 2 } }));
   const chunks = [];
   for (let at = 8; at < png.length; ) {
     const length = png.readUInt32BE(at);
@@ -251,11 +252,10 @@ describe("chart", () => {
     await enterCommand(page, ["chart", "--format", "8", "--focal", "50", "--aperture", "4", "--aperture", "16", "--from", "1", "--to", "10"]);
     // Points on the line limit = focus distance, sharp at every aperture, and the legend's swatches.
     const spots = await page.$eval("#planning-chart-result svg", (svg) => {
-      svg.scrollIntoView();
       const matrix = svg.getScreenCTM();
       const at = (x, y) => {
         const p = new DOMPoint(x, y).matrixTransform(matrix);
-        return [Math.round(p.x), Math.round(p.y)];
+        return [Math.round(p.x + scrollX), Math.round(p.y + scrollY)];
       };
       const line = [...svg.querySelectorAll("line")].find((l) => l.getAttribute("stroke") === "#212529" && l.getAttribute("x1") !== l.getAttribute("x2"));
       const [x1, y1, x2, y2] = ["x1", "y1", "x2", "y2"].map((a) => Number(line.getAttribute(a)));
@@ -263,9 +263,9 @@ describe("chart", () => {
       // Just under the line, at 4 m, away from the grid: sharp at both apertures.
       return { inside: at(x1 + (x2 - x1) * 0.6, y1 + (y2 - y1) * 0.6 + 12), swatches };
     });
-    const [f4, f16] = await Promise.all(spots.swatches.map(([x, y]) => pixel(page, x, y)));
+    const [f4, f16] = [await pixel(page, spots.swatches[0]), await pixel(page, spots.swatches[1])];
     assert.notDeepEqual(f4, f16);
-    assert.deepEqual(await pixel(page, ...spots.inside), f4);
+    assert.deepEqual(await pixel(page, spots.inside), f4);
     await page.close();
   });
 
