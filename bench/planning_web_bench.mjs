@@ -43,13 +43,13 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
 const line = (name, xs) => console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p95 ${p95(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} keys)`);
 
-await setField("planning-table-aperture", "2,8 4 5,6 8 11");
-await setField("planning-table-distance", "0,5 1 1,5 2 3 5 7 10 20 50");
+await setField("planning-table-aperture", "2 4 8 11 16");
+await setField("planning-table-distance", "1 2 3 4 5 7 10 20 30 50");
 const rows = await page.$$eval("#planning-table-result tbody tr", (r) => r.length);
 if (rows !== 50) throw new Error(`the table shows ${rows} rows, not 50`);
 const table = await keyToResults("planning-table-distance", "planning-table-result");
 
-await setField("planning-chart-aperture", "2,8 4 5,6 8 11");
+await setField("planning-chart-aperture", "2 4 8 11 16");
 const bands = await page.$$eval("#planning-chart-result polygon", (p) => p.length);
 if (bands !== 5) throw new Error(`the chart shows ${bands} bands, not 5`);
 const chart = await keyToResults("planning-chart-to", "planning-chart-result");
