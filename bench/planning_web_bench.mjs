@@ -2,7 +2,8 @@
 // laid out, for the table with 5 apertures x 10 distances and the chart with 5 apertures. Timed
 // from the key's keydown to the end of a listener that runs after the page's own input handler
 // and asks for the results' layout, so that the engine's run, the new table or picture and the
-// browser's style and layout are all inside. Needs the built site and tests/web's node modules.
+// browser's style and layout are all inside; then the engine's share, the same runs alone. Needs
+// the built site and tests/web's node modules.
 // usage: node bench/planning_web_bench.mjs [KEYS]
 import { launchBrowser, serveSite } from "../tests/web/harness.mjs";
 
@@ -41,7 +42,8 @@ async function keyToResults(id, result) {
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
-const line = (name, xs) => console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p95 ${p95(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} keys)`);
+const line = (name, xs, what = "keys") =>
+  console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p95 ${p95(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} ${what})`);
 
 await setField("planning-table-aperture", "2 4 8 11 16");
 await setField("planning-table-distance", "1 2 3 4 5 7 10 20 30 50");
@@ -54,8 +56,35 @@ const bands = await page.$$eval("#planning-chart-result polygon", (p) => p.lengt
 if (bands !== 5) throw new Error(`the chart shows ${bands} bands, not 5`);
 const chart = await keyToResults("planning-chart-to", "planning-chart-result");
 
+// The engine's share: the same two runs on an engine of its own in the same page, without the
+// page's drawing.
+const engineRuns = await page.evaluate(async (runs) => {
+  const { default: CalvoraEngine } = await import("./calvora-engine.mjs");
+  const engine = await CalvoraEngine();
+  const words = (values, option) => values.split(" ").flatMap((v) => [option, v]);
+  const camera = ["--separator", ",", "--format", "8", "--focal", "50"];
+  const apertures = words("2 4 8 11 16", "--aperture");
+  const commands = {
+    table: ["table", [...camera, ...apertures, ...words("1 2 3 4 5 7 10 20 30 50", "--distance")]],
+    chart: ["chart", [...camera, ...apertures, "--from", "0,5", "--to", "50"]],
+  };
+  const times = {};
+  for (const [name, [command, args]] of Object.entries(commands)) {
+    times[name] = [];
+    for (let k = 0; k < runs; ++k) {
+      const t0 = performance.now();
+      engine.planning(command, args);
+      times[name].push(performance.now() - t0);
+    }
+  }
+  return times;
+}, keys / 2);
+
 await browser.close();
 await site.close();
 console.log("Key to new planning results laid out:");
 line("table, 5 apertures x 10 distances", table);
 line("chart, 5 apertures", chart);
+console.log("Of which the engine's run alone:");
+line("table", engineRuns.table, "runs");
+line("chart", engineRuns.chart, "runs");
