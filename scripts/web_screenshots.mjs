@@ -12,7 +12,8 @@ try {
     { name: "desktop", width: 1100, height: 560, scale: 1 },
     { name: "phone", width: 390, height: 844, scale: 2, calculatorOnly: true },
     { name: "planning", width: 1700, height: 900, scale: 1, fullPage: true },
-    { name: "planning-phone", width: 390, height: 844, scale: 2, part: "#planning" },
+    // From the part's heading down, at most 1500 pixels: the camera and the first tools.
+    { name: "planning-phone", width: 390, height: 844, scale: 2, part: ["#planning", "#planning-plan"] },
   ];
   for (const { name, width, height, scale, calculatorOnly = false, fullPage = false, part } of pictures) {
     const page = await openWindow(browser, site.url, { width, height });
@@ -26,7 +27,11 @@ try {
       const bottom = await page.$eval(".calculator", (c) => c.getBoundingClientRect().bottom + parseFloat(getComputedStyle(c.parentElement).paddingBottom));
       await page.screenshot({ path, clip: { x: 0, y: 0, width, height: Math.ceil(bottom) } });
     } else if (part) {
-      await (await page.$(part)).screenshot({ path });
+      const clip = await page.evaluate(([from, to]) => {
+        const [top, bottom] = [document.querySelector(from), document.querySelector(to)].map((e) => e.getBoundingClientRect());
+        return { x: top.left, y: top.top + scrollY, width: top.width, height: Math.min(bottom.bottom - top.top, 1500) };
+      }, part);
+      await page.screenshot({ path, clip, captureBeyondViewport: true });
     } else {
       await page.screenshot({ path, fullPage });
     }
