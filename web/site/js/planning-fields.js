@@ -19,8 +19,8 @@ export function field(control, label, hint) {
 }
 
 // The refusal of `controls` (the two sides of a format share one), its sentence written in a
-// live region at the end of `block`. `refuse(message)` marks or, with "", clears them; `settle()`
-// writes a sentence still waiting.
+// live region at the end of `block`. `refuse(message)` marks or, with "", clears them; leaving a
+// control writes a sentence still waiting.
 export function refusalMark(controls, block) {
   const id = `${controls.at(-1).id}-error`;
   const error = element("p", { className: "planning-error", id });
@@ -55,6 +55,5 @@ export function refusalMark(controls, block) {
       clearTimeout(pending);
       pending = setTimeout(write, PAUSE_MS);
     },
-    settle: () => pending && write(),
   };
 }
