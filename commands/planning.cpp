@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "calc/planning/input_error.h"
 #include "commands/option_help.h"
@@ -39,8 +40,14 @@ std::string Help(const PlanningCommand& c) {
          std::string(kDistancesHelp) + std::string(c.output);
 }
 
-Refusal RefusalOf(const InputError& e) {
-  return {e.option ? std::string(OptionOf(*e.option).key) : "", FrenchText(e)};
+// The refusal at the field of `command`'s option at fault.
+Refusal RefusalOf(const InputError& e, Command command) {
+  if (!e.option) return {"", FrenchText(e)};
+  const std::vector<const OptionUse*> uses = UsesOf(command);
+  const auto use = std::find_if(uses.begin(), uses.end(),
+                                [&e](const OptionUse* u) { return u->id == *e.option; });
+  const std::string sentence = use == uses.end() ? FrenchText(e) : FieldSentence(e, (*use)->kind);
+  return {std::string(OptionOf(*e.option).key), sentence};
 }
 
 }  // namespace
@@ -70,7 +77,7 @@ PlanningRun RunPlanning(std::span<const std::string> args) {
     PlanningRun run{2, "",
                     "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e) + "\n" +
                         Usage(*command)};
-    run.refused = RefusalOf(e);
+    run.refused = RefusalOf(e, command->id);
     return run;
   }
 }
@@ -83,7 +90,7 @@ PlanningResult ComputePlanning(Command command, std::span<const std::string> opt
     const ParsedOptions parsed(options, command);
     return {false, {}, (*found)->run(parsed, ReadCommonInputs(parsed))};
   } catch (const InputError& e) {
-    return {true, RefusalOf(e), {}};
+    return {true, RefusalOf(e, command), {}};
   }
 }
 

@@ -3,8 +3,6 @@
 
 #include <cstddef>
 
-#include "commands/option_table.h"
-
 namespace calvora {
 
 namespace {
@@ -14,9 +12,8 @@ constexpr MessageWording kWordings[] = {
     {MessageId::GivenTwice, "given more than once", "à ne donner qu'une fois."},
     {MessageId::NeedsOneValue, "needs 1 value", "une valeur est attendue."},
     {MessageId::NeedsTwoValues, "needs 2 values", "deux valeurs sont attendues."},
-    {MessageId::Missing, "missing", "un nombre supérieur à 0 est attendu."},
-    {MessageId::NotANumber, "\"{0}\" is not a number",
-     "« {0} » n'est pas un nombre ; un nombre supérieur à 0 est attendu."},
+    {MessageId::Missing, "missing", "une valeur est attendue."},
+    {MessageId::NotANumber, "\"{0}\" is not a number", "« {0} » n'est pas un nombre."},
     {MessageId::NotAboveZero, "\"{0}\" is not above 0",
      "doit être un nombre supérieur à 0, pas « {0} »."},
     {MessageId::NotAFormat, "\"{0}\" is not an entry from 0 to {1}",
@@ -59,6 +56,22 @@ std::string Filled(std::string_view text, const std::vector<std::string>& values
   return out;
 }
 
+std::string_view Accepted(Kind kind) {
+  switch (kind) {
+    case Kind::Numbers:
+      return "Attendu : un ou plusieurs nombres supérieurs à 0, séparés par des espaces.";
+    case Kind::NumberOrInf:
+      return "Attendu : un nombre supérieur à 0, ou rien pour l'infini.";
+    case Kind::Index:
+    case Kind::Sides:
+    case Kind::Number:
+    case Kind::Character:
+    case Kind::Flag:
+      break;
+  }
+  return "Attendu : un nombre supérieur à 0.";
+}
+
 }  // namespace
 
 const MessageWording& WordingOf(MessageId id) {
@@ -76,13 +89,17 @@ std::string ConsoleText(const InputError& error) {
 }
 
 std::string FrenchText(const InputError& error) {
-  // An empty field is a missing number rather than a wrong one.
-  const bool empty = error.message == MessageId::NotANumber && !error.values.empty() &&
-                     error.values.front().empty();
-  const std::string sentence =
-      Filled(WordingOf(empty ? MessageId::Missing : error.message).french, error.values);
+  const std::string sentence = Filled(WordingOf(error.message).french, error.values);
   if (!error.option) return sentence;
   return std::string(OptionOf(*error.option).word) + " : " + sentence;
+}
+
+std::string FieldSentence(const InputError& error, Kind kind) {
+  if (error.message != MessageId::NotANumber) return FrenchText(error);
+  if (error.values.empty() || error.values.front().empty()) {
+    return FrenchText(InputError(error.option, MessageId::Missing));
+  }
+  return FrenchText(error) + " " + std::string(Accepted(kind));
 }
 
 }  // namespace calvora

@@ -17,10 +17,11 @@ constexpr Commands kBracket = static_cast<Commands>(Command::Bracket);
 
 constexpr Heading kHeadings[] = {
     {kTable, "N", "Ouverture N"},
-    {kPlan, "N", "N exact"},
+    {kPlan, "N", "Ouverture exacte N"},
     {kPlan, "Ouverture", "Ouverture à choisir"},
     {kBracket, "Vue", "Vue"},
-    {kEveryCommand, "Distance", "Mise au point"},
+    {kPlan, "Distance", "Mettre au point à"},
+    {kTable | kBracket, "Distance", "Mise au point à"},
     {kTable | kPlan, "HyperFoc", "Hyperfocale"},
     {kEveryCommand, "DistMin", "Net de"},
     {kEveryCommand, "DistMax", "à"},
@@ -34,11 +35,11 @@ struct Warning {
 
 constexpr Warning kWarnings[] = {
     {"diffraction",
-     "À cette ouverture, la diffraction se voit déjà : l'image sera un peu moins nette que "
-     "prévu."},
+     "À cette ouverture, la diffraction coûte déjà de la netteté : la zone de netteté est "
+     "tenue, mais les détails seront moins fins."},
     {"aucune-ouverture",
-     "Aucune ouverture de la liste, jusqu'à F/32, ne suffit : rapprocher la limite éloignée ou "
-     "éloigner la limite proche."},
+     "Aucune ouverture de la liste ne suffit : rapprocher la limite éloignée ou éloigner la "
+     "limite proche."},
 };
 
 }  // namespace

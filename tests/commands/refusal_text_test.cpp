@@ -43,16 +43,11 @@ const Case kCases[] = {
     {"Missing",
      {OptionId::Aperture, MessageId::Missing},
      "--aperture: missing",
-     "Ouverture : un nombre supérieur à 0 est attendu."},
+     "Ouverture : une valeur est attendue."},
     {"NotANumber",
      {OptionId::Distance, MessageId::NotANumber, {"abc"}},
      "--distance: \"abc\" is not a number",
-     "Distance de mise au point : « abc » n'est pas un nombre ; un nombre supérieur à 0 est "
-     "attendu."},
-    {"AnEmptyNumberIsMissingInFrench",
-     {OptionId::Size, MessageId::NotANumber, {""}},
-     "--size: \"\" is not a number",
-     "Côtés du format : un nombre supérieur à 0 est attendu."},
+     "Distance de mise au point : « abc » n'est pas un nombre."},
     {"NotAboveZero",
      {OptionId::Coc, MessageId::NotAboveZero, {"0"}},
      "--coc: \"0\" is not above 0",
@@ -99,7 +94,7 @@ const Case kCases[] = {
     {"ValueKeptVerbatim",
      {OptionId::Focal, MessageId::NotANumber, {"{1}{0}"}},
      "--focal: \"{1}{0}\" is not a number",
-     "Focale : « {1}{0} » n'est pas un nombre ; un nombre supérieur à 0 est attendu."},
+     "Focale : « {1}{0} » n'est pas un nombre."},
 };
 
 class RefusalText : public testing::TestWithParam<Case> {};
@@ -111,6 +106,27 @@ TEST_P(RefusalText, WordsTheConsoleLineAndTheFrenchSentence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RefusalText, testing::ValuesIn(kCases), calvora::RowName());
+
+// At a field, a text that is not a number is followed by what the field takes, an empty one is
+// missing, and the other sentences stay as they are.
+TEST(FieldSentence, SaysWhatTheFieldAccepts) {
+  using calvora::FieldSentence;
+  using calvora::Kind;
+  EXPECT_EQ(FieldSentence({OptionId::Focal, MessageId::NotANumber, {"5x"}}, Kind::Number),
+            "Focale : « 5x » n'est pas un nombre. Attendu : un nombre supérieur à 0.");
+  EXPECT_EQ(
+      FieldSentence({OptionId::Aperture, MessageId::NotANumber, {"8x"}}, Kind::Numbers),
+      "Ouverture : « 8x » n'est pas un nombre. Attendu : un ou plusieurs nombres supérieurs à "
+      "0, séparés par des espaces.");
+  EXPECT_EQ(
+      FieldSentence({OptionId::Far, MessageId::NotANumber, {"x"}}, Kind::NumberOrInf),
+      "Limite éloignée : « x » n'est pas un nombre. Attendu : un nombre supérieur à 0, ou rien "
+      "pour l'infini.");
+  EXPECT_EQ(FieldSentence({OptionId::Size, MessageId::NotANumber, {""}}, Kind::Sides),
+            "Côtés du format : une valeur est attendue.");
+  EXPECT_EQ(FieldSentence({OptionId::Coc, MessageId::NotAboveZero, {"0"}}, Kind::Number),
+            "Cercle de confusion : doit être un nombre supérieur à 0, pas « 0 ».");
+}
 
 // Every message has its own row with both wordings; the French one never shows a console flag.
 TEST(RefusalCatalogue, EveryMessageHasBothWordings) {

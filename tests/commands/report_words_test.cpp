@@ -85,7 +85,7 @@ TEST(PlanningData, RefusalNamesTheOptionInFrench) {
   EXPECT_TRUE(data.refused);
   EXPECT_EQ(data.refusal.option, "near");
   EXPECT_EQ(data.refusal.message,
-            "Limite proche : « abc » n'est pas un nombre ; un nombre supérieur à 0 est attendu.");
+            "Limite proche : « abc » n'est pas un nombre. Attendu : un nombre supérieur à 0.");
 }
 
 TEST(ReportWords, EveryFieldHeadedButTheWarning) {

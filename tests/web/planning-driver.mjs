@@ -7,19 +7,19 @@ export const TOOL_FIELDS = { table: ["aperture", "distance"], plan: ["near", "fa
 
 // The page's column headings and the console's fields they stand for.
 export const HEADINGS = {
-  table: { "Ouverture N": "N", "Mise au point": "Distance", Hyperfocale: "HyperFoc", "Net de": "DistMin", "à": "DistMax", Profondeur: "Profondeur" },
+  table: { "Ouverture N": "N", "Mise au point à": "Distance", Hyperfocale: "HyperFoc", "Net de": "DistMin", "à": "DistMax", Profondeur: "Profondeur" },
   plan: {
-    "Mise au point": "Distance", "N exact": "N", "Ouverture à choisir": "Ouverture", Hyperfocale: "HyperFoc", "Net de": "DistMin",
+    "Mettre au point à": "Distance", "Ouverture exacte N": "N", "Ouverture à choisir": "Ouverture", Hyperfocale: "HyperFoc", "Net de": "DistMin",
     "à": "DistMax", Profondeur: "Profondeur", "Diffraction visible à partir de F/…": "Nd",
   },
-  bracket: { Vue: "Vue", "Mise au point": "Distance", "Net de": "DistMin", "à": "DistMax" },
+  bracket: { Vue: "Vue", "Mise au point à": "Distance", "Net de": "DistMin", "à": "DistMax" },
 };
 HEADINGS.chart = HEADINGS.table;
 
 // The console's warnings as the page says them.
 export const WARNINGS = {
-  diffraction: "À cette ouverture, la diffraction se voit déjà : l'image sera un peu moins nette que prévu.",
-  "aucune-ouverture": "Aucune ouverture de la liste, jusqu'à F/32, ne suffit : rapprocher la limite éloignée ou éloigner la limite proche.",
+  diffraction: "À cette ouverture, la diffraction coûte déjà de la netteté : la zone de netteté est tenue, mais les détails seront moins fins.",
+  "aucune-ouverture": "Aucune ouverture de la liste ne suffit : rapprocher la limite éloignée ou éloigner la limite proche.",
 };
 
 // A page on the site with nothing stored, the planning part built.

@@ -92,7 +92,7 @@ async function compare(page, command, separator) {
   const texts = await page.$$eval(`#planning-chart-result svg text`, (t) => t.map((x) => x.textContent));
   assert.deepEqual(texts, svgTexts(console.out), name);
   // The chart's table: the console's table at the distances it shows.
-  const distances = [...new Set(shown.rows.map((r) => r["Mise au point"]))].map((d) => d.replace(/ m$/, ""));
+  const distances = [...new Set(shown.rows.map((r) => r["Mise au point à"]))].map((d) => d.replace(/ m$/, ""));
   const apertures = command.flatMap((w, k) => (command[k - 1] === "--aperture" ? [w] : []));
   const camera = command.slice(1, command.indexOf("--aperture"));
   const rows = desktopPlanning(["table", ...camera, ...apertures.flatMap((n) => ["--aperture", n]), ...distances.flatMap((d) => ["--distance", d]), "--separator", separator, "--json"]);

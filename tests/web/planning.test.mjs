@@ -43,7 +43,7 @@ describe("live results", () => {
     await new Promise((done) => setTimeout(done, PAUSE_MS + 200));
     assert.deepEqual(await fieldRefusal(page, "planning-table-aperture"), {
       invalid: true,
-      said: ["Ouverture : « 4x » n'est pas un nombre ; un nombre supérieur à 0 est attendu."],
+      said: ["Ouverture : « 4x » n'est pas un nombre. Attendu : un ou plusieurs nombres supérieurs à 0, séparés par des espaces."],
     });
     assert.equal(await page.$("#planning-table-result table"), null);
     // The other tools are untouched.
@@ -62,7 +62,7 @@ describe("live results", () => {
     await page.keyboard.press("Tab");
     assert.deepEqual(await fieldRefusal(page, "planning-focal"), {
       invalid: true,
-      said: ["Focale : « 5o » n'est pas un nombre ; un nombre supérieur à 0 est attendu."],
+      said: ["Focale : « 5o » n'est pas un nombre. Attendu : un nombre supérieur à 0."],
     });
     await setText(page, "planning-focal", "50");
     for (const tool of TOOLS) assert.ok(await page.$(`#planning-${tool}-result table`), tool);
@@ -77,11 +77,11 @@ describe("refused input", () => {
     [["plan", "--format", "8", "--focal", "50", "--near", "0"], "Limite proche : doit être un nombre supérieur à 0, pas « 0 ».", ["planning-plan-near"]],
     [["plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "2"], "Limite éloignée : doit être au-delà de la limite proche (3,000 m).", ["planning-plan-far"]],
     [["plan", "--format", "8", "--focal", "50", "--near", "0,04"], "Limite proche : doit être au-delà de la focale (0,05000 m).", ["planning-plan-near"]],
-    [["table", "--format", "8", "--aperture", "8", "--distance", "2"], "Focale : un nombre supérieur à 0 est attendu.", ["planning-focal"]],
+    [["table", "--format", "8", "--aperture", "8", "--distance", "2"], "Focale : une valeur est attendue.", ["planning-focal"]],
     [["table", "--format", "8", "--focal", "50", "--coc", "-1", "--aperture", "8", "--distance", "2"], "Cercle de confusion : doit être un nombre supérieur à 0, pas « -1 ».", ["planning-coc"]],
-    [["table", "--size", "36", "x", "--focal", "50", "--aperture", "8", "--distance", "2"], "Côtés du format : « x » n'est pas un nombre ; un nombre supérieur à 0 est attendu.", ["planning-larg", "planning-haut"]],
-    [["table", "--format", "8", "--focal", "50", "--aperture", "8"], "Distance de mise au point : un nombre supérieur à 0 est attendu.", ["planning-table-distance"]],
-    [["bracket", "--format", "8", "--focal", "50", "--near", "2"], "Ouverture : un nombre supérieur à 0 est attendu.", ["planning-bracket-aperture"]],
+    [["table", "--size", "36", "x", "--focal", "50", "--aperture", "8", "--distance", "2"], "Côtés du format : « x » n'est pas un nombre. Attendu : un nombre supérieur à 0.", ["planning-larg", "planning-haut"]],
+    [["table", "--format", "8", "--focal", "50", "--aperture", "8"], "Distance de mise au point : une valeur est attendue.", ["planning-table-distance"]],
+    [["bracket", "--format", "8", "--focal", "50", "--near", "2"], "Ouverture : une valeur est attendue.", ["planning-bracket-aperture"]],
     [["bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "0,0500001"], "Limite proche : la série prendrait plus de 1000 vues : choisir une limite proche plus éloignée.", ["planning-bracket-near"]],
     [["chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "2"], "Distance finale : doit être au-delà de la distance de départ (5,000 m).", ["planning-chart-to"]],
   ];
