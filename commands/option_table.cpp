@@ -75,7 +75,7 @@ constexpr OptionUse kUses[] = {
      "Une ou plusieurs valeurs, séparées par des espaces ; inf : l'infini.", "10"},
     {OptionId::FormatB, Only(Command::Equivalent), Kind::Index,
      "format B, an entry of the format list (below)", "Format B", "",
-     "Le format de l'autre appareil.", ""},
+     "Le format de l'autre appareil.", "7"},
     {OptionId::SizeB, Only(Command::Equivalent), Kind::Sides, "or format B by its two sides, mm",
      "Largeur L du format B (mm)", "Hauteur H du format B (mm)", "Les deux côtés du format B.", ""},
     {OptionId::Aperture, Only(Command::Equivalent), Kind::Number, "the f-number on the format",

@@ -2,10 +2,13 @@
 #include "commands/planning.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "calc/planning/input_error.h"
 #include "commands/option_help.h"
-#include "commands/planning_command.h"
+#include "commands/planning_output.h"
 #include "commands/refusal_text.h"
 
 namespace calvora {
@@ -37,6 +40,16 @@ std::string Help(const PlanningCommand& c) {
          std::string(kDistancesHelp) + std::string(c.output);
 }
 
+// The refusal at the field of `command`'s option at fault.
+Refusal RefusalOf(const InputError& e, Command command) {
+  if (!e.option) return {"", FrenchText(e)};
+  const std::vector<const OptionUse*> uses = UsesOf(command);
+  const auto use = std::find_if(uses.begin(), uses.end(),
+                                [&e](const OptionUse* u) { return u->id == *e.option; });
+  const std::string sentence = use == uses.end() ? FrenchText(e) : FieldSentence(e, (*use)->kind);
+  return {std::string(OptionOf(*e.option).key), sentence};
+}
+
 }  // namespace
 
 std::span<const PlanningCommand* const> PlanningCommands() {
@@ -56,13 +69,28 @@ PlanningRun RunPlanning(std::span<const std::string> args) {
   }
   try {
     const ParsedOptions parsed(options, command->id);
-    return {0, command->run(parsed, ReadCommonInputs(parsed)), ""};
+    const CommonInputs in = ReadCommonInputs(parsed);
+    PlanningOutput output = command->run(parsed, in);
+    if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};
+    return {0, WriteReport(output.report, in.mode, in.separator), ""};
   } catch (const InputError& e) {
     PlanningRun run{2, "",
                     "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e) + "\n" +
                         Usage(*command)};
-    run.refused = Refusal{e.option ? std::string(OptionOf(*e.option).key) : "", FrenchText(e)};
+    run.refused = RefusalOf(e, command->id);
     return run;
+  }
+}
+
+PlanningResult ComputePlanning(Command command, std::span<const std::string> options) {
+  const PlanningCommand* const* found =
+      std::find_if(std::begin(kCommands), std::end(kCommands),
+                   [command](const PlanningCommand* c) { return c->id == command; });
+  try {
+    const ParsedOptions parsed(options, command);
+    return {false, {}, (*found)->run(parsed, ReadCommonInputs(parsed))};
+  } catch (const InputError& e) {
+    return {true, RefusalOf(e, command), {}};
   }
 }
 

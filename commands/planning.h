@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "commands/option_table.h"
+#include "commands/planning_command.h"
+
 namespace calvora {
 
 // Refused input for a form: the key of the option at fault (empty when none) and the French
@@ -21,6 +24,15 @@ struct PlanningRun {
 };
 
 bool IsPlanningCommand(std::string_view name);
+
+// A command's result as data, for a front end that shows it in its own words: `options` are the
+// command's words after its name, read as the console reads them.
+struct PlanningResult {
+  bool refused = false;
+  Refusal refusal;        // when refused
+  PlanningOutput output;  // otherwise
+};
+PlanningResult ComputePlanning(Command command, std::span<const std::string> options);
 
 // `args`: the command's name, then its options. Refused input prints nothing on `out`.
 PlanningRun RunPlanning(std::span<const std::string> args);

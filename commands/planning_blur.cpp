@@ -4,21 +4,19 @@
 
 #include "calc/planning/background_blur.h"
 #include "commands/planning_command.h"
-#include "commands/planning_output.h"
 
 namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const Extended s =
       PositiveNumber(OptionId::Distance, Required(options, OptionId::Distance), in.separator);
   const std::vector<std::optional<Extended>> distances =
       NumbersOrInfinity(options, OptionId::Background, in.separator);
-  return WriteReport(BackgroundBlur(in.camera, apertures, s, distances, in.separator), in.mode,
-                     in.separator);
+  return {BackgroundBlur(in.camera, apertures, s, distances, in.separator), {}};
 }
 
 }  // namespace

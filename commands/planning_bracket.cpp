@@ -9,13 +9,13 @@ namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended N =
       PositiveNumber(OptionId::Aperture, Required(options, OptionId::Aperture), in.separator);
   const Extended near =
       PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
   const std::optional<Extended> far = NumberOrInfinity(options, OptionId::Far, in.separator);
-  return WriteRows(FocusBracket(in.camera, N, near, far, in.separator), in);
+  return {WithCircle(FocusBracket(in.camera, N, near, far, in.separator), in), {}};
 }
 
 }  // namespace

@@ -1,22 +1,54 @@
 // calvora-calc chart: the limits of sharpness against the focus distance, as an SVG picture.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "calc/extended/checked_arith.h"
 #include "calc/planning/depth_chart.h"
+#include "calc/planning/depth_table.h"
+#include "calc/planning/log_scale.h"
 #include "commands/planning_command.h"
 
 namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+// D1, the round distances between (1, 2 and 5 times a power of ten over up to three decades,
+// else powers of ten, at most eight of them), and D2: where the chart's figures are given as a
+// table for those who cannot see it.
+std::vector<Extended> RoundDistances(Extended from, Extended to) {
+  const double lo = Log10(from), hi = Log10(to);
+  const bool fine = hi - lo <= 3;
+  const long long step = std::max(1LL, std::llround(std::ceil((hi - lo) / 8)));
+  std::vector<Extended> distances{from};
+  for (long long decade = std::llround(std::floor(lo)); static_cast<double>(decade) <= hi;
+       decade += step) {
+    for (const int m : {1, 2, 5}) {
+      if (m > 1 && !fine) break;
+      try {
+        const Extended s = DecimalValue(m, decade);
+        if (s > from && s < to) distances.push_back(s);
+      } catch (const CalcFault&) {
+      }
+    }
+  }
+  distances.push_back(to);
+  return distances;
+}
+
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const Extended from =
       PositiveNumber(OptionId::From, Required(options, OptionId::From), in.separator);
   const Extended to = PositiveNumber(OptionId::To, Required(options, OptionId::To), in.separator);
-  return DepthChart(in.camera, apertures, from, to, in.separator);
+  std::string picture = DepthChart(in.camera, apertures, from, to, in.separator);
+  return {DepthTable(in.camera, apertures, RoundDistances(from, to), in.separator),
+          std::move(picture)};
 }
 
 }  // namespace
-
 const PlanningCommand kChartCommand{
     Command::Chart,
     "chart",

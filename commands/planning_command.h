@@ -6,9 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "calc/planning/report.h"
 #include "commands/planning_options.h"
 
 namespace calvora {
+
+// What a command computes, before any writing: its rows (table, plan, bracket), or for the chart
+// its picture and, as rows of the table command, the figures it draws at round focus distances.
+struct PlanningOutput {
+  Report report;
+  std::string picture;
+};
 
 struct PlanningCommand {
   Command id;
@@ -17,8 +25,8 @@ struct PlanningCommand {
   std::string_view output;       // the help on its output, with an example
   std::string_view title;        // French
   std::string_view about;        // French: the question it answers
-  // The output; throws InputError naming the option on refused input.
-  std::string (*run)(const ParsedOptions& options, const CommonInputs& common);
+  // Throws InputError naming the option on refused input.
+  PlanningOutput (*run)(const ParsedOptions& options, const CommonInputs& common);
 };
 
 // The commands in the order their forms come.

@@ -3,13 +3,12 @@
 
 #include "calc/planning/equivalence.h"
 #include "commands/planning_command.h"
-#include "commands/planning_output.h"
 
 namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const FormatChoice b = ReadFormat(options, OptionId::FormatB, OptionId::SizeB,
                                     MessageId::FormatBOrSizeB, in.separator);
   const Extended N =
@@ -18,8 +17,7 @@ std::string Run(const ParsedOptions& options, const CommonInputs& in) {
       PositiveNumber(OptionId::Distance, Required(options, OptionId::Distance), in.separator);
   const std::optional<Extended> background =
       NumberOrInfinity(options, OptionId::Background, in.separator);
-  return WriteReport(Equivalence(in.camera, N, s, background, b, in.separator), in.mode,
-                     in.separator);
+  return {Equivalence(in.camera, N, s, background, b, in.separator), {}};
 }
 
 }  // namespace

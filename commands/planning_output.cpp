@@ -88,13 +88,13 @@ std::string WriteReport(const Report& report, OutputMode mode, std::string_view 
   return {};
 }
 
-std::string WriteRows(Report report, const CommonInputs& in) {
+Report WithCircle(Report report, const CommonInputs& in) {
   if (ShowsItsRule(in.camera.rule)) {
     report.fields.push_back("CercleConf");
     const std::string circle = CircleAndRule(in.camera, in.separator);
     for (std::vector<std::string>& row : report.rows) row.push_back(circle);
   }
-  return WriteReport(report, in.mode, in.separator);
+  return report;
 }
 
 }  // namespace calvora

@@ -13,8 +13,8 @@ namespace calvora {
 std::string WriteReport(const Report& report, OutputMode mode, std::string_view separator);
 
 // The report of a tool that does not show its circle: when a print or the pixels chose it, each
-// row ends with CercleConf, the circle with its rule; then written in the chosen mode.
-std::string WriteRows(Report report, const CommonInputs& in);
+// row ends with CercleConf, the circle with its rule.
+Report WithCircle(Report report, const CommonInputs& in);
 
 // `text` as a JSON string: quoted, with quotes, backslashes and control characters escaped.
 std::string JsonString(std::string_view text);

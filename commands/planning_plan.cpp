@@ -11,11 +11,11 @@ namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended near =
       PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
   const std::optional<Extended> far = NumberOrInfinity(options, OptionId::Far, in.separator);
-  return WriteRows(FocusPlan(in.camera, near, far, in.separator), in);
+  return {WithCircle(FocusPlan(in.camera, near, far, in.separator), in), {}};
 }
 
 }  // namespace

@@ -7,12 +7,12 @@ namespace calvora {
 
 namespace {
 
-std::string Run(const ParsedOptions& options, const CommonInputs& in) {
+PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const std::vector<Extended> distances =
       PositiveNumbers(options, OptionId::Distance, in.separator);
-  return WriteRows(DepthTable(in.camera, apertures, distances, in.separator), in);
+  return {WithCircle(DepthTable(in.camera, apertures, distances, in.separator), in), {}};
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <cstddef>
 
-#include "commands/option_table.h"
-
 namespace calvora {
 
 namespace {
@@ -71,6 +69,30 @@ std::string Filled(std::string_view text, const std::vector<std::string>& values
   return out;
 }
 
+std::string_view Accepted(Kind kind) {
+  switch (kind) {
+    case Kind::Numbers:
+      return "Attendu : un ou plusieurs nombres supérieurs à 0, séparés par des espaces.";
+    case Kind::NumberOrInf:
+      return "Attendu : un nombre supérieur à 0, ou rien pour l'infini.";
+    case Kind::NumbersOrInf:
+      return "Attendu : un ou plusieurs nombres supérieurs à 0 ou « inf » pour l'infini, séparés "
+             "par des espaces.";
+    case Kind::Print:
+      return "Attendu : deux nombres supérieurs à 0, le grand côté du tirage et la distance de "
+             "vue, en cm.";
+    case Kind::Pixels:
+      return "Attendu : un nombre de pixels supérieur à 0.";
+    case Kind::Index:
+    case Kind::Sides:
+    case Kind::Number:
+    case Kind::Character:
+    case Kind::Flag:
+      break;
+  }
+  return "Attendu : un nombre supérieur à 0.";
+}
+
 }  // namespace
 
 const MessageWording& WordingOf(MessageId id) {
@@ -91,6 +113,14 @@ std::string FrenchText(const InputError& error) {
   const std::string sentence = Filled(WordingOf(error.message).french, error.values);
   if (!error.option) return sentence;
   return std::string(OptionOf(*error.option).word) + " : " + sentence;
+}
+
+std::string FieldSentence(const InputError& error, Kind kind) {
+  if (error.message != MessageId::NotANumber) return FrenchText(error);
+  if (error.values.empty() || error.values.front().empty()) {
+    return FrenchText(InputError(error.option, MessageId::Missing));
+  }
+  return FrenchText(error) + " " + std::string(Accepted(kind));
 }
 
 }  // namespace calvora

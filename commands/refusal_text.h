@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/planning/input_error.h"
+#include "commands/option_table.h"
 
 namespace calvora {
 
@@ -22,5 +23,10 @@ const MessageWording& WordingOf(MessageId id);
 std::string ConsoleText(const InputError& error);
 // "Limite proche : doit être au-delà de la focale (0,050 m)."
 std::string FrenchText(const InputError& error);
+
+// The sentence at a refused field that takes `kind`: the French text, followed by what the field
+// accepts where the text does not say it. An empty text is said to be missing rather than not a
+// number. "Focale : « 5x » n'est pas un nombre. Attendu : un nombre supérieur à 0."
+std::string FieldSentence(const InputError& error, Kind kind);
 
 }  // namespace calvora

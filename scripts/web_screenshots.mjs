@@ -1,5 +1,6 @@
 // Takes the README's pictures of the web edition, in French: the calculator at a desktop and a
-// phone width, and the planning part beside it on a wide screen with a plan and a chart shown.
+// phone width, the planning part beside it on a wide screen, and the planning part alone at a
+// phone's width, its results shown as they follow the inputs.
 // usage (after scripts/web.sh build and npm ci in tests/web): node scripts/web_screenshots.mjs
 import { join } from "node:path";
 import { ROOT, launchBrowser, openWindow, serveSite } from "../tests/web/harness.mjs";
@@ -10,19 +11,27 @@ try {
   const pictures = [
     { name: "desktop", width: 1100, height: 560, scale: 1 },
     { name: "phone", width: 390, height: 844, scale: 2, calculatorOnly: true },
-    { name: "planning", width: 1700, height: 900, scale: 1, run: ["plan", "chart"], fullPage: true },
+    { name: "planning", width: 1700, height: 900, scale: 1, fullPage: true },
+    // From the part's heading down, at most 1500 pixels: the camera and the first tools.
+    { name: "planning-phone", width: 390, height: 844, scale: 2, part: ["#planning", "#planning-plan"] },
   ];
-  for (const { name, width, height, scale, calculatorOnly = false, run = [], fullPage = false } of pictures) {
+  for (const { name, width, height, scale, calculatorOnly = false, fullPage = false, part } of pictures) {
     const page = await openWindow(browser, site.url, { width, height });
     await page.setViewport({ width, height, deviceScaleFactor: scale });
     await page.reload();
     await page.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
-    for (const tool of run) await page.click(`#planning-${tool}-run`);
+    await page.waitForSelector("#planning-chart-result svg");
     const path = join(ROOT, `docs/screenshot-web-${name}.png`);
     if (calculatorOnly) {
       // The whole page's width down to the calculator's end and the page's margin under it.
       const bottom = await page.$eval(".calculator", (c) => c.getBoundingClientRect().bottom + parseFloat(getComputedStyle(c.parentElement).paddingBottom));
       await page.screenshot({ path, clip: { x: 0, y: 0, width, height: Math.ceil(bottom) } });
+    } else if (part) {
+      const clip = await page.evaluate(([from, to]) => {
+        const [top, bottom] = [document.querySelector(from), document.querySelector(to)].map((e) => e.getBoundingClientRect());
+        return { x: top.left, y: top.top + scrollY, width: top.width, height: Math.min(bottom.bottom - top.top, 1500) };
+      }, part);
+      await page.screenshot({ path, clip, captureBeyondViewport: true });
     } else {
       await page.screenshot({ path, fullPage });
     }

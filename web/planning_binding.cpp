@@ -1,9 +1,11 @@
 // The planning commands for the page (embind): the option table and the commands' French titles,
-// from which the page builds its forms, and a command run as calvora-calc runs it, with the option
-// a refusal is about and its French sentence.
+// from which the page builds its forms, and a command run from the console's words, its figures
+// given as data with French headings, or the option a refusal is about and its French sentence.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "commands/option_table.h"
 #include "commands/planning.h"
 #include "commands/planning_command.h"
+#include "commands/report_words.h"
 
 namespace calvora {
 namespace {
@@ -77,17 +80,58 @@ val PlanningTable() {
   return commands;
 }
 
-// `args` are the command's words after the program's name. A refusal also gives the key of the
-// option at fault (empty when none) and its French sentence.
-val Planning(const val& args) {
-  const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
-  const PlanningRun run = RunPlanning(words);
+// The rows of a report as the page shows them: the columns with their French headings, each
+// row's cells, and each row's warning as a sentence (empty for none) instead of its own column.
+val Rows(Command command, const Report& report) {
+  val columns = val::array();
+  std::vector<std::size_t> shown;
+  std::size_t warning = report.fields.size();
+  for (std::size_t k = 0; k < report.fields.size(); ++k) {
+    if (report.fields[k] == kWarningField) {
+      warning = k;
+      continue;
+    }
+    val column = val::object();
+    column.set("field", report.fields[k]);
+    column.set("heading", Text(FieldHeading(command, report.fields[k])));
+    columns.call<void>("push", column);
+    shown.push_back(k);
+  }
+  val rows = val::array();
+  val notes = val::array();
+  for (const std::vector<std::string>& row : report.rows) {
+    val cells = val::array();
+    for (const std::size_t k : shown) cells.call<void>("push", row[k]);
+    rows.call<void>("push", cells);
+    notes.call<void>("push", warning < row.size() ? Text(WarningSentence(row[warning])) : val(""));
+  }
   val result = val::object();
-  result.set("status", run.status);
-  result.set("out", run.out);
-  result.set("err", run.err);
-  result.set("option", run.refused.option);
-  result.set("message", run.refused.message);
+  result.set("columns", columns);
+  result.set("rows", rows);
+  result.set("notes", notes);
+  return result;
+}
+
+// Runs the command named `name` on `args`, its words after its name as on the console. Gives
+// either the refusal (the key of the option at fault and its French sentence) or the figures as
+// data: the rows (for the chart, those of its figures at round focus distances) and the chart's
+// picture.
+val Planning(const std::string& name, const val& args) {
+  const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
+  const auto commands = PlanningCommands();
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [&name](const PlanningCommand* c) { return c->name == name; });
+  if (found == commands.end()) return val::null();
+  const Command command = (*found)->id;
+  const PlanningResult run = ComputePlanning(command, words);
+  if (run.refused) {
+    val refusal = val::object();
+    refusal.set("option", run.refusal.option);
+    refusal.set("message", run.refusal.message);
+    return refusal;
+  }
+  val result = Rows(command, run.output.report);
+  result.set("picture", run.output.picture);
   return result;
 }
 

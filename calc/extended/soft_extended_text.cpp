@@ -3,12 +3,14 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "calc/extended/big_natural.h"
 #include "calc/extended/decimal_exponent.h"
 #include "calc/extended/soft_extended.h"
+#include "calc/extended/wide_uint.h"
 
 namespace calvora {
 
@@ -31,10 +33,34 @@ struct Scaled {
   int half;
 };
 
+// The same from one 128-bit product, for the magnitudes results usually have (from about 1e-10
+// on): sig * 5^scale holds in 128 bits up to 5^27. Nothing where the big integers are needed.
+constexpr int kMostFastPower = 27;  // 5^27 < 2^63
+
+std::optional<Scaled> ScaleByPow10Fast(std::uint64_t sig, int e, int scale) {
+  if (scale < 0 || scale > kMostFastPower) return std::nullopt;
+  U128 power = 1;
+  for (int k = 0; k < scale; ++k) power *= 5;
+  const U128 product = sig * power;
+  const int twos = e + scale;
+  if (twos >= 0) {
+    if (twos >= 64 || (product >> (64 - twos)) != 0) return std::nullopt;
+    return Scaled{static_cast<std::uint64_t>(product << twos), -1};
+  }
+  const int right = -twos;
+  if (right >= 128) return std::nullopt;
+  const U128 rest = product & ((static_cast<U128>(1) << right) - 1);
+  const U128 half = static_cast<U128>(1) << (right - 1);
+  return Scaled{static_cast<std::uint64_t>(product >> right), rest < half   ? -1
+                                                              : rest > half ? 1
+                                                                            : 0};
+}
+
 Scaled ScaleByPow10(SoftExtended x, int scale) {
   // |x| * 10^scale = sig * 5^scale * 2^(e + scale): the powers of two are only shifts, and the
   // values below 2^64 (a negative e) need no division at all.
   const int e = (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - SoftExtended::kBias - 63;
+  if (const std::optional<Scaled> fast = ScaleByPow10Fast(x.Significand(), e, scale)) return *fast;
   BigNatural numerator(x.Significand()), denominator(1);
   if (scale >= 0) {
     numerator.MultiplyPow5(scale);

@@ -133,6 +133,27 @@ TEST_P(RefusalText, WordsTheConsoleLineAndTheFrenchSentence) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RefusalText, testing::ValuesIn(kCases), calvora::RowName());
 
+// At a field, a text that is not a number is followed by what the field takes, an empty one is
+// missing, and the other sentences stay as they are.
+TEST(FieldSentence, SaysWhatTheFieldAccepts) {
+  using calvora::FieldSentence;
+  using calvora::Kind;
+  EXPECT_EQ(FieldSentence({OptionId::Focal, MessageId::NotANumber, {"5x"}}, Kind::Number),
+            "Focale : « 5x » n'est pas un nombre. Attendu : un nombre supérieur à 0.");
+  EXPECT_EQ(
+      FieldSentence({OptionId::Aperture, MessageId::NotANumber, {"8x"}}, Kind::Numbers),
+      "Ouverture : « 8x » n'est pas un nombre. Attendu : un ou plusieurs nombres supérieurs à "
+      "0, séparés par des espaces.");
+  EXPECT_EQ(
+      FieldSentence({OptionId::Far, MessageId::NotANumber, {"x"}}, Kind::NumberOrInf),
+      "Limite éloignée : « x » n'est pas un nombre. Attendu : un nombre supérieur à 0, ou rien "
+      "pour l'infini.");
+  EXPECT_EQ(FieldSentence({OptionId::Size, MessageId::NotANumber, {""}}, Kind::Sides),
+            "Côtés du format : une valeur est attendue.");
+  EXPECT_EQ(FieldSentence({OptionId::Coc, MessageId::NotAboveZero, {"0"}}, Kind::Number),
+            "Cercle de confusion : doit être un nombre supérieur à 0, pas « 0 ».");
+}
+
 // Every message has its own row with both wordings; the French one never shows a console flag.
 TEST(RefusalCatalogue, EveryMessageHasBothWordings) {
   for (int k = 0; k < calvora::kMessageIdCount; ++k) {

@@ -1,232 +1,141 @@
-// The page's planning part against calvora-calc: commands entered through its fields give the
-// console's texts, input the console refuses is refused in French at its field, the chart is
-// inline SVG, the camera starts from the calculator and follows it, and the part is usable by
-// keyboard, by screen reader and at phone width.
+// The page's planning part as a user meets it: results that follow every keystroke, refusals in
+// French at their field (marked at once, worded after a pause), the camera that follows the
+// calculator, the chart with its words for screen readers and its colours as the legend names
+// them, and the part read by keyboard and by axe-core.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { axeViolations, chooseEntry, desktopPlanning, replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
+import { inflateSync } from "node:zlib";
+import { axeViolations, chooseEntry, desktopPlanning, replaceText } from "./harness.mjs";
+import { TOOLS, TOOL_FIELDS, enterCommand, fieldRefusal, planningSite, setText, shownFigures } from "./planning-driver.mjs";
 
-const openPage = siteInBrowser();
+const freshPage = planningSite();
+const PAUSE_MS = 700;
+const rowCount = async (page, tool) => (await shownFigures(page, tool))?.rows.length ?? 0;
 
-async function freshPage(options) {
-  const page = await openPage(options);
-  await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await waitForResults(page);
-  await page.waitForSelector("#planning");
-  return page;
-}
-
-const TOOL_FIELDS = { table: ["aperture", "distance"], plan: ["near", "far"], bracket: ["aperture", "near"], chart: ["aperture", "from", "to"] };
-
-// Replaces a field's whole text as a user would, emptying it for "".
-async function setText(page, id, text) {
-  if (text) return replaceText(page, id, text);
-  await page.focus(`#${id}`);
-  await page.$eval(`#${id}`, (e) => e.select());
-  await page.keyboard.press("Backspace");
-}
-
-// Enters calvora-calc's words (the command, then its options; --size takes two values, a
-// repeated option's values go into one field separated by blanks) into the planning part, every
-// field of an option left out emptied, and presses the tool's Calculer button.
-async function enterCommand(page, [tool, ...words]) {
-  const given = {};
-  for (let k = 0; k < words.length; ) {
-    const name = words[k].slice(2);
-    const count = name === "size" ? 2 : 1;
-    (given[name] ??= []).push(...words.slice(k + 1, k + 1 + count));
-    k += 1 + count;
-  }
-  await page.select("#planning-format", given.size ? "12" : given.format[0]);
-  if (given.size) {
-    await setText(page, "planning-larg", given.size[0]);
-    await setText(page, "planning-haut", given.size[1]);
-  }
-  await setText(page, "planning-focal", given.focal?.[0] ?? "");
-  await setText(page, "planning-coc", given.coc?.[0] ?? "");
-  for (const field of TOOL_FIELDS[tool]) await setText(page, `planning-${tool}-${field}`, (given[field] ?? []).join(" "));
-  await page.click(`#planning-${tool}-run`);
-}
-
-// The result table of a tool: its column headers and its rows as { header: text }.
-function shownTable(page, tool) {
-  return page.$eval(`#planning-${tool}-result`, (result) => {
-    const table = result.querySelector("table");
-    if (!table) return null;
-    const names = [...table.querySelectorAll("thead th")].map((th) => th.textContent);
-    const rows = [...table.querySelectorAll("tbody tr")].map((tr) => Object.fromEntries([...tr.cells].map((td, i) => [names[i], td.textContent])));
-    return { names, rows };
+describe("live results", () => {
+  it("every tool shows its results from the start, with no button to press", async () => {
+    const page = await freshPage();
+    for (const tool of TOOLS) assert.ok(await page.$(`#planning-${tool}-result table`), tool);
+    assert.equal(await page.$("#planning-chart-result svg") !== null, true);
+    assert.equal(await page.$$eval("#planning button", (b) => b.map((x) => x.textContent)).then((t) => t.join("|")), "Reprendre les valeurs du calculateur");
+    await page.close();
   });
-}
 
-describe("the tools give calvora-calc's texts", () => {
-  // Each command as typed on the console; `rows` are texts stated for it (row index: fields),
-  // every field of every row is also compared with the console's own output.
-  const EXAMPLES = [
-    {
-      command: ["plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "5"],
-      rows: { 0: { Distance: "2,857 m", N: "12,7", Ouverture: "F/16", HyperFoc: "5,208 m", DistMin: "1,857 m", DistMax: "6,197 m", Nd: "22,4", Avertissement: "" } },
-    },
-    {
-      command: ["plan", "--format", "8", "--focal", "50", "--near", "3"],
-      rows: { 0: { Distance: "6,000 m", N: "14", Ouverture: "F/16", DistMin: "2,801 m", DistMax: "Infini" } },
-    },
-    {
-      command: ["plan", "--format", "4", "--focal", "7", "--near", "0,5"],
-      rows: { 0: { N: "8,9", Ouverture: "F/11", Nd: "4,13", Avertissement: "diffraction" } },
-    },
-    {
-      command: ["bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "2"],
-      count: 11,
-      rows: {
-        0: { Vue: "1", Distance: "41,770 m", DistMin: "20,880 m", DistMax: "Infini" },
-        1: { Vue: "2", Distance: "13,940 m", DistMin: "10,470 m", DistMax: "20,880 m" },
-        2: { Vue: "3", Distance: "8,385 m", DistMin: "6,995 m", DistMax: "10,470 m" },
-        10: { Vue: "11", Distance: "2,035 m", DistMin: "1,944 m", DistMax: "2,134 m" },
-      },
-    },
-    {
-      command: ["table", "--format", "8", "--focal", "50", "--aperture", "8", "--aperture", "16", "--distance", "2", "--distance", "5"],
-      count: 4,
-      rows: { 3: { N: "16", Distance: "5,000 m" } },
-    },
-    {
-      // Typed sides, an imposed circle, and a distance not beyond the focal length.
-      command: ["table", "--size", "36", "24", "--focal", "50", "--coc", "0,02", "--aperture", "11", "--distance", "0,04", "--distance", "3"],
-      count: 2,
-      rows: { 0: { Distance: "0,04000 m", HyperFoc: "11,360 m", DistMin: "", DistMax: "", Profondeur: "" }, 1: { DistMin: "2,382 m" } },
-    },
-    {
-      language: "en-US",
-      command: ["plan", "--format", "8", "--focal", "50", "--near", "2", "--far", "5"],
-      rows: { 0: { Distance: "2.857 m", N: "12.7", HyperFoc: "5.208 m", Nd: "22.4" } },
-    },
-  ];
+  it("follow each keystroke; text not yet a number empties the tool and marks its field, its sentence after a pause", async () => {
+    const page = await freshPage();
+    await setText(page, "planning-table-distance", "2");
+    await page.focus("#planning-table-aperture");
+    await page.$eval("#planning-table-aperture", (e) => e.select());
+    // The apertures typed one key at a time: rows follow each key.
+    const steps = [["8", 1], [" ", 1], ["1", 2], ["6", 2], [" ", 2], ["x", 0], ["Backspace", 2], ["4", 3]];
+    for (const [key, rows] of steps) {
+      if (key.length > 1) await page.keyboard.press(key);
+      else await page.keyboard.type(key);
+      assert.equal(await rowCount(page, "table"), rows, `after ${key}`);
+      const refusal = await fieldRefusal(page, "planning-table-aperture");
+      assert.equal(refusal.invalid, rows === 0, `after ${key}`);
+      // No sentence flashes while typing.
+      assert.deepEqual(refusal.said, [], `after ${key}`);
+    }
+    assert.deepEqual((await shownFigures(page, "table")).rows.map((r) => r["Ouverture N"]), ["8", "16", "4"]);
 
-  for (const { language = "fr-FR", command, count = 1, rows } of EXAMPLES) {
-    it(`${command.join(" ")} (${language})`, async () => {
-      const page = await freshPage({ language });
-      await enterCommand(page, command);
-      const shown = await shownTable(page, command[0]);
-      const console = desktopPlanning([...command, "--separator", language === "en-US" ? "." : ",", "--json"]);
-      assert.equal(console.status, 0, console.err);
-      const expected = JSON.parse(console.out);
-      assert.deepEqual(shown.names, Object.keys(expected[0]));
-      assert.deepEqual(shown.rows, expected);
-      assert.equal(shown.rows.length, count);
-      for (const [index, fields] of Object.entries(rows)) {
-        for (const [name, text] of Object.entries(fields)) assert.equal(shown.rows[index][name], text, `row ${index}, ${name}`);
-      }
-      assert.deepEqual(page.errors, []);
-      await page.close();
+    await page.keyboard.type("x");
+    await new Promise((done) => setTimeout(done, PAUSE_MS + 200));
+    assert.deepEqual(await fieldRefusal(page, "planning-table-aperture"), {
+      invalid: true,
+      said: ["Ouverture : « 4x » n'est pas un nombre. Attendu : un ou plusieurs nombres supérieurs à 0, séparés par des espaces."],
     });
-  }
+    assert.equal(await page.$("#planning-table-result table"), null);
+    // The other tools are untouched.
+    for (const tool of ["plan", "bracket", "chart"]) assert.ok(await page.$(`#planning-${tool}-result table`), tool);
+    await page.keyboard.press("Backspace");
+    assert.deepEqual(await fieldRefusal(page, "planning-table-aperture"), { invalid: false, said: [] });
+    assert.equal(await rowCount(page, "table"), 3);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it("leaving a refused field says why at once; a camera field refused empties every tool", async () => {
+    const page = await freshPage();
+    await setText(page, "planning-focal", "5o");
+    for (const tool of TOOLS) assert.equal(await page.$(`#planning-${tool}-result table`), null, tool);
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await fieldRefusal(page, "planning-focal"), {
+      invalid: true,
+      said: ["Focale : « 5o » n'est pas un nombre. Attendu : un nombre supérieur à 0."],
+    });
+    await setText(page, "planning-focal", "50");
+    for (const tool of TOOLS) assert.ok(await page.$(`#planning-${tool}-result table`), tool);
+    assert.deepEqual(await fieldRefusal(page, "planning-focal"), { invalid: false, said: [] });
+    await page.close();
+  });
 });
 
 describe("refused input", () => {
-  // Each command the console refuses, the French sentence the page shows, and the fields it
-  // marks invalid.
+  // Each command the console refuses, the French sentence the page says at the field it names.
   const REFUSED = [
-    {
-      command: ["plan", "--format", "8", "--focal", "50", "--near", "0"],
-      message: "Limite proche : doit être un nombre supérieur à 0, pas « 0 ».",
-      invalid: ["planning-plan-near"],
-    },
-    {
-      command: ["plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "2"],
-      message: "Limite éloignée : doit être au-delà de la limite proche (3,000 m).",
-      invalid: ["planning-plan-far"],
-    },
-    {
-      command: ["table", "--format", "8", "--aperture", "8", "--distance", "2"],
-      message: "Focale : une valeur est attendue.",
-      invalid: ["planning-focal"],
-    },
-    {
-      command: ["table", "--size", "36", "x", "--focal", "50", "--aperture", "8", "--distance", "2"],
-      message: "Côtés du format : « x » n'est pas un nombre.",
-      invalid: ["planning-larg", "planning-haut"],
-    },
-    {
-      command: ["bracket", "--format", "8", "--focal", "50", "--near", "2"],
-      message: "Ouverture : une valeur est attendue.",
-      invalid: ["planning-bracket-aperture"],
-    },
-    {
-      command: ["chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "2"],
-      message: "Distance finale : doit être au-delà de la distance de départ (5,000 m).",
-      invalid: ["planning-chart-to"],
-    },
+    [["plan", "--format", "8", "--focal", "50", "--near", "0"], "Limite proche : doit être un nombre supérieur à 0, pas « 0 ».", ["planning-plan-near"]],
+    [["plan", "--format", "8", "--focal", "50", "--near", "3", "--far", "2"], "Limite éloignée : doit être au-delà de la limite proche (3,000 m).", ["planning-plan-far"]],
+    [["plan", "--format", "8", "--focal", "50", "--near", "0,04"], "Limite proche : doit être au-delà de la focale (0,05000 m).", ["planning-plan-near"]],
+    [["table", "--format", "8", "--aperture", "8", "--distance", "2"], "Focale : une valeur est attendue.", ["planning-focal"]],
+    [["table", "--format", "8", "--focal", "50", "--coc", "-1", "--aperture", "8", "--distance", "2"], "Cercle de confusion : doit être un nombre supérieur à 0, pas « -1 ».", ["planning-coc"]],
+    [["table", "--size", "36", "x", "--focal", "50", "--aperture", "8", "--distance", "2"], "Côtés du format : « x » n'est pas un nombre. Attendu : un nombre supérieur à 0.", ["planning-larg", "planning-haut"]],
+    [["table", "--format", "8", "--focal", "50", "--aperture", "8"], "Distance de mise au point : une valeur est attendue.", ["planning-table-distance"]],
+    [["bracket", "--format", "8", "--focal", "50", "--near", "2"], "Ouverture : une valeur est attendue.", ["planning-bracket-aperture"]],
+    [["bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "0,0500001"], "Limite proche : la série prendrait plus de 1000 vues : choisir une limite proche plus éloignée.", ["planning-bracket-near"]],
+    [["chart", "--format", "8", "--focal", "50", "--aperture", "8", "--from", "5", "--to", "2"], "Distance finale : doit être au-delà de la distance de départ (5,000 m).", ["planning-chart-to"]],
   ];
 
-  it("shows the French message in the tool, marks the field it names, and clears both once corrected", async () => {
+  it("says the French sentence at the field named, tied to it, the tool's results emptied; cleared once corrected", async () => {
     const page = await freshPage();
-    for (const { command, message, invalid } of REFUSED) {
+    for (const [command, message, fields] of REFUSED) {
       await enterCommand(page, command);
-      const console = desktopPlanning(command);
-      assert.equal(console.status, 2);
+      await page.keyboard.press("Tab");
       const tool = command[0];
-      const shown = await page.$eval(`#planning-${tool}-result`, (r) => ({ error: r.querySelector(".planning-error")?.textContent, table: !!r.querySelector("table, svg") }));
-      assert.deepEqual(shown, { error: message, table: false }, command.join(" "));
-      const marked = await page.$$eval("#planning [aria-invalid=true]", (e) => e.map((x) => [x.id, x.getAttribute("aria-describedby").split(" ").at(-1)]));
-      assert.deepEqual(marked, invalid.map((id) => [id, `planning-${tool}-error`]), command.join(" "));
+      assert.equal(desktopPlanning(command).status, 2, command.join(" "));
+      assert.equal(await page.$(`#planning-${tool}-result table, #planning-${tool}-result svg`), null, command.join(" "));
+      const marked = await page.$$eval("#planning [aria-invalid=true]", (e) => e.map((x) => x.id));
+      assert.deepEqual(marked, fields, command.join(" "));
+      for (const id of fields) assert.deepEqual(await fieldRefusal(page, id), { invalid: true, said: [message] }, `${command.join(" ")}: ${id}`);
       await enterCommand(page, [tool, "--format", "8", "--focal", "50", ...{ table: ["--aperture", "8", "--distance", "2"], plan: ["--near", "2"], bracket: ["--aperture", "8", "--near", "5"], chart: ["--aperture", "8", "--from", "1", "--to", "10"] }[tool]]);
-      assert.equal(await page.$$eval(`#planning-${tool}-result .planning-error, #planning [aria-invalid=true]`, (e) => e.length), 0);
+      assert.equal(await page.$$eval("#planning [aria-invalid=true]", (e) => e.length), 0, command.join(" "));
+      assert.equal(await page.$$eval("#planning .planning-error", (e) => e.map((x) => x.textContent).join("")), "", command.join(" "));
     }
     assert.deepEqual(page.errors, []);
     await page.close();
   });
 });
 
-describe("chart", () => {
-  // The chart's texts in the console's SVG, its markup's escapes undone.
-  const consoleTexts = (svg) =>
-    [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) =>
-      m[1].replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&#39;/g, "'").replace(/&amp;/g, "&"));
+// What a phone or a screen reader meets on the whole page: no console flag, no program name, no
+// field name of the console's output and no English word, in texts or in accessible names.
+const CONSOLE_WORDS = /--[a-z]|calvora-calc|\b(DistMin|DistMax|HyperFoc|Nd|Avertissement|aucune-ouverture|Calculer|the|of|and|is|not|must|missing|given|beyond|needs|value|aperture|near|far|from|focus|focal|chart|bracket|shot|rows?|depth|limit|unknown|usage|help|sharp|stack|error|number|width|height)\b/;
 
-  for (const [language, apertures, from] of [["fr-FR", ["4", "8", "16"], "0,5"], ["en-US", ["11"], "0.5"]]) {
-    it(`is inline SVG with one band per aperture and the console's texts (${apertures.length} apertures, ${language})`, async () => {
-      const page = await freshPage({ language });
-      const command = ["chart", "--format", "8", "--focal", "50", ...apertures.flatMap((n) => ["--aperture", n]), "--from", from, "--to", "50"];
-      await enterCommand(page, command);
-      const shown = await page.$eval("#planning-chart-result", (r) => {
-        const svg = r.querySelector("svg");
-        return {
-          namespace: svg?.namespaceURI,
-          isSvg: svg instanceof SVGSVGElement,
-          bands: svg?.querySelectorAll("polygon").length,
-          texts: [...(svg?.querySelectorAll("text") ?? [])].map((t) => t.textContent),
-          label: svg?.getAttribute("aria-label"),
-          width: svg?.getBoundingClientRect().width,
-          room: r.getBoundingClientRect().width,
-        };
-      });
-      const console = desktopPlanning([...command, "--separator", language === "en-US" ? "." : ","]);
-      assert.equal(shown.namespace, "http://www.w3.org/2000/svg");
-      assert.equal(shown.isSvg, true);
-      assert.equal(shown.bands, apertures.length);
-      assert.deepEqual(shown.texts, consoleTexts(console.out));
-      assert.equal(shown.label, "Limites de netteté selon la distance de mise au point");
-      assert.ok(shown.width > 0 && shown.width <= shown.room + 1, `chart ${shown.width} px in ${shown.room} px`);
-      await page.close();
-    });
+function pageWords() {
+  const texts = [document.title];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node; (node = walker.nextNode()); ) if (!node.parentElement.closest("script, style, noscript")) texts.push(node.textContent);
+  for (const e of document.querySelectorAll("[aria-label], [title], [placeholder], [alt]")) {
+    for (const a of ["aria-label", "title", "placeholder", "alt"]) if (e.hasAttribute(a)) texts.push(e.getAttribute(a));
   }
-});
+  for (const e of document.querySelectorAll("[data-label]")) texts.push(e.dataset.label);
+  return texts.join("\n");
+}
 
-describe("chart on a phone", () => {
-  it("keeps its texts at their designed size at 390 pixels, scrolling sideways inside the page", async () => {
-    const page = await freshPage({ width: 390, height: 900 });
-    await enterCommand(page, ["chart", "--format", "8", "--focal", "50", "--aperture", "4", "--aperture", "8", "--from", "0,5", "--to", "50"]);
-    const shown = await page.$eval("#planning-chart-result", (r) => {
-      const svg = r.querySelector("svg");
-      const sizes = [...svg.querySelectorAll("text")].map((t) => Number(getComputedStyle(t).fontSize.replace("px", "")) * (svg.getBoundingClientRect().width / svg.viewBox.baseVal.width));
-      const figure = r.querySelector("figure");
-      return { smallest: Math.min(...sizes), scrolls: figure.scrollWidth > figure.clientWidth, page: document.documentElement.scrollWidth };
-    });
-    assert.ok(shown.smallest >= 11.9, `texts ${shown.smallest} px high`);
-    assert.equal(shown.scrolls, true);
-    assert.ok(shown.page <= 390, `page ${shown.page} px wide`);
+describe("words on the page", () => {
+  it("are French, with every tool's results shown and with refusals said", async () => {
+    const page = await freshPage();
+    await setText(page, "planning-plan-near", "0,4");
+    await setText(page, "planning-plan-far", "");
+    const shown = await page.evaluate(pageWords);
+    assert.equal(shown.match(CONSOLE_WORDS)?.[0], undefined);
+    assert.match(shown, /Aucune ouverture de la liste/);
+    for (const [id, text] of [["planning-table-aperture", "a"], ["planning-plan-far", "0,2"], ["planning-bracket-near", "b"], ["planning-chart-to", "c"]]) {
+      await setText(page, id, text);
+      await page.keyboard.press("Tab");
+    }
+    const refused = await page.evaluate(pageWords);
+    assert.match(refused, /doit être au-delà de la limite proche/);
+    assert.equal(refused.match(CONSOLE_WORDS)?.[0], undefined);
     await page.close();
   });
 });
@@ -268,10 +177,12 @@ describe("camera", () => {
   };
 
   for (const { name, steps, camera } of STARTS) {
-    it(`starts from and follows the calculator: ${name}`, async () => {
+    it(`starts from and follows the calculator, the results with it: ${name}`, async () => {
       const page = await freshPage();
       for (const step of steps) await perform(page, step);
       assert.deepEqual(await cameraShown(page), camera);
+      const caption = await page.$eval("#planning-plan-result caption", (c) => c.textContent);
+      assert.ok(caption.includes(`focale ${camera.focal} mm`), caption);
       await page.close();
     });
   }
@@ -291,8 +202,90 @@ describe("camera", () => {
   });
 });
 
-describe("keyboard, screen readers and widths", () => {
-  it("Tab reaches the part after the calculator, Enter in a field computes, results land in a live region", async () => {
+// The colour of one pixel of the page's picture (page coordinates), from a PNG of a few pixels
+// there: whatever the row's filter, its first pixel is stored as it is.
+async function pixel(page, [x, y]) {
+  const png = Buffer.from(await page.screenshot({ clip: { x, y, width: 2, height: 2 } }));
+  const chunks = [];
+  for (let at = 8; at < png.length; ) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString("ascii", at + 4, at + 8);
+    if (type === "IDAT") chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const [, r, g, b] = inflateSync(Buffer.concat(chunks));
+  return [r, g, b];
+}
+
+describe("chart", () => {
+  it("is inline SVG with a title and a description, the console's texts, and its figures as a table", async () => {
+    const page = await freshPage();
+    const command = ["chart", "--format", "8", "--focal", "50", "--aperture", "4", "--aperture", "8", "--aperture", "16", "--from", "0,5", "--to", "50"];
+    await enterCommand(page, command);
+    const shown = await page.$eval("#planning-chart-result", (r) => {
+      const svg = r.querySelector("svg");
+      const label = (attr) => svg.getAttribute(attr).split(" ").map((id) => document.getElementById(id).textContent).join(" ");
+      return {
+        isSvg: svg instanceof SVGSVGElement,
+        role: svg.getAttribute("role"),
+        title: label("aria-labelledby"),
+        desc: label("aria-describedby"),
+        bands: svg.querySelectorAll("polygon").length,
+        texts: [...svg.querySelectorAll("text")].map((t) => t.textContent),
+        table: !!r.querySelector("details table"),
+      };
+    });
+    const console = desktopPlanning(command);
+    const texts = [...console.out.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1].replace(/&amp;/g, "&"));
+    assert.equal(shown.isSvg, true);
+    assert.equal(shown.role, "img");
+    assert.equal(shown.title, "Limites de netteté selon la distance de mise au point");
+    assert.match(shown.desc, /de 0,5000 m à 50,000 m.*F\/4, hyperfocale \d+,\d+ m ; F\/8, hyperfocale .* ; F\/16, hyperfocale /);
+    assert.equal(shown.bands, 3);
+    assert.deepEqual(shown.texts, texts);
+    assert.equal(shown.table, true);
+    await page.close();
+  });
+
+  it("where bands overlap, shows the colour the legend gives the aperture sharp there", async () => {
+    const page = await freshPage({ width: 1100, height: 900 });
+    await enterCommand(page, ["chart", "--format", "8", "--focal", "50", "--aperture", "4", "--aperture", "16", "--from", "1", "--to", "10"]);
+    // Points on the line limit = focus distance, sharp at every aperture, and the legend's swatches.
+    const spots = await page.$eval("#planning-chart-result svg", (svg) => {
+      const matrix = svg.getScreenCTM();
+      const at = (x, y) => {
+        const p = new DOMPoint(x, y).matrixTransform(matrix);
+        return [Math.round(p.x + scrollX), Math.round(p.y + scrollY)];
+      };
+      const line = [...svg.querySelectorAll("line")].find((l) => l.getAttribute("stroke") === "#212529" && l.getAttribute("x1") !== l.getAttribute("x2"));
+      const [x1, y1, x2, y2] = ["x1", "y1", "x2", "y2"].map((a) => Number(line.getAttribute(a)));
+      const swatches = [...svg.querySelectorAll("rect[width='18']")].map((r) => at(Number(r.getAttribute("x")) + 9, Number(r.getAttribute("y")) + 7));
+      // Just under the line, at 4 m, away from the grid: sharp at both apertures.
+      return { inside: at(x1 + (x2 - x1) * 0.6, y1 + (y2 - y1) * 0.6 + 12), swatches };
+    });
+    const [f4, f16] = [await pixel(page, spots.swatches[0]), await pixel(page, spots.swatches[1])];
+    assert.notDeepEqual(f4, f16);
+    assert.deepEqual(await pixel(page, spots.inside), f4);
+    await page.close();
+  });
+
+  it("keeps its texts at their designed size on a phone, scrolling sideways inside its frame", async () => {
+    const page = await freshPage({ width: 390, height: 900 });
+    const shown = await page.$eval("#planning-chart-result", (r) => {
+      const svg = r.querySelector("svg");
+      const sizes = [...svg.querySelectorAll("text")].map((t) => Number(getComputedStyle(t).fontSize.replace("px", "")) * (svg.getBoundingClientRect().width / svg.viewBox.baseVal.width));
+      const figure = r.querySelector("figure");
+      return { smallest: Math.min(...sizes), scrolls: figure.scrollWidth > figure.clientWidth, page: document.documentElement.scrollWidth };
+    });
+    assert.ok(shown.smallest >= 11.9, `texts ${shown.smallest} px high`);
+    assert.equal(shown.scrolls, true);
+    assert.ok(shown.page <= 390, `page ${shown.page} px wide`);
+    await page.close();
+  });
+});
+
+describe("keyboard and screen readers", () => {
+  it("Tab reaches the part after the calculator, field after field", async () => {
     const page = await freshPage();
     await page.focus("#ValDef");
     const reached = [];
@@ -301,44 +294,23 @@ describe("keyboard, screen readers and widths", () => {
       reached.push(await page.evaluate(() => document.activeElement?.id));
     }
     assert.deepEqual(reached, ["planning-format", "planning-focal", "planning-coc", "planning-follow", "planning-table-aperture", "planning-table-distance"]);
-    await page.focus("#planning-plan-far");
-    await page.keyboard.press("Enter");
-    assert.equal((await shownTable(page, "plan")).rows[0].Ouverture, "F/16");
-    assert.equal(await page.$eval("#planning-plan-result", (r) => r.getAttribute("aria-live")), "polite");
     await page.close();
   });
 
   for (const [width, label] of [[1100, "wide"], [390, "narrow"]]) {
-    it(`axe-core finds no violation with every tool's result and an error shown, ${label} screen`, async () => {
+    it(`axe-core finds no violation with every tool's results, then with each field refused, ${label} screen`, async () => {
       const page = await freshPage({ width, height: 900 });
-      for (const tool of ["table", "bracket", "chart"]) await page.click(`#planning-${tool}-run`);
-      await enterCommand(page, ["plan", "--format", "8", "--focal", "50", "--near", "0"]);
-      assert.deepEqual(await axeViolations(page), []);
-      await page.close();
-    });
-  }
-
-  // Where the part stands for each width: beside the window, or below it and no wider.
-  const PLACES = [
-    [1700, "beside"],
-    [1100, "below"],
-    [390, "below"],
-  ];
-  for (const [width, place] of PLACES) {
-    it(`stands ${place} the calculator at ${width} pixels, the page never wider than the screen`, async () => {
-      const page = await freshPage({ width, height: 900 });
-      for (const tool of ["table", "plan", "bracket", "chart"]) await page.click(`#planning-${tool}-run`);
-      const geometry = await page.evaluate(() => {
-        const box = (id) => document.getElementById(id).getBoundingClientRect();
-        const [calculator, planning] = [box("window"), box("planning")];
-        return {
-          beside: planning.left >= calculator.right && planning.top < calculator.bottom,
-          below: planning.top >= calculator.bottom && planning.width <= calculator.width + 1,
-          scroll: document.documentElement.scrollWidth,
-        };
-      });
-      assert.equal(geometry[place], true, JSON.stringify(geometry));
-      assert.ok(geometry.scroll <= width, `page ${geometry.scroll} px wide`);
+      await page.$eval("#planning-chart-result details", (d) => (d.open = true));
+      assert.deepEqual(await axeViolations(page), [], "results");
+      const fields = ["planning-focal", "planning-coc", ...TOOLS.flatMap((tool) => TOOL_FIELDS[tool].map((f) => `planning-${tool}-${f}`))];
+      for (const id of fields) {
+        const before = await page.$eval(`#${id}`, (e) => e.value);
+        await setText(page, id, "?");
+        await page.keyboard.press("Tab");
+        assert.equal((await fieldRefusal(page, id)).said.length, 1, id);
+        assert.deepEqual(await axeViolations(page), [], id);
+        await setText(page, id, before);
+      }
       await page.close();
     });
   }

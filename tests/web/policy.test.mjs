@@ -47,15 +47,12 @@ describe("content security policy", () => {
       await page.waitForSelector("#help[open] #help-text h1");
       await page.keyboard.press("Escape");
 
-      // Each planning tool, then one refused input.
-      for (const tool of ["table", "plan", "bracket", "chart"]) {
-        await page.click(`#planning-${tool}-run`);
-        await page.waitForSelector(`#planning-${tool}-result > *`);
-      }
+      // Each planning tool's results, then one refused input said at its field.
+      for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
       await page.waitForSelector("#planning-chart-result svg");
       await replaceText(page, "planning-plan-near", "abc");
-      await page.click("#planning-plan-run");
-      await page.waitForSelector("#planning-plan-error");
+      await page.keyboard.press("Tab");
+      await page.waitForFunction(() => document.getElementById("planning-plan-near-error")?.textContent);
 
       assert.deepEqual(await violations(), []);
       await page.close();

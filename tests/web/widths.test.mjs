@@ -50,11 +50,8 @@ function faults() {
 describe("every width", () => {
   it("from 320 to 1920 pixels, nothing lies outside the browser's window or its group", async () => {
     const page = await openPage({ width: 1920, height: 900 });
-    // The planning part with the results of its four tools.
-    for (const tool of ["table", "plan", "bracket", "chart"]) {
-      await page.click(`#planning-${tool}-run`);
-      await page.waitForSelector(`#planning-${tool}-result > *`);
-    }
+    // The planning part with the results of its four tools, which it shows from the start.
+    for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
     const all = [];
     for (const width of WIDTHS) {
       await page.setViewport({ width, height: 900 });

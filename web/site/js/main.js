@@ -64,7 +64,7 @@ async function start() {
   const { buildPlanning } = await import("./planning.js");
   planning = buildPlanning(document.getElementById("planning"), {
     table: engine.planningTable(),
-    run: (args) => engine.planning(args),
+    run: (command, words) => engine.planning(command, words),
     formats: view.lists.find((l) => l.name === "Format").options.map((o) => o.textContent),
     separator: () => separator,
     camera: () => page.camera(),

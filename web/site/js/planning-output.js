@@ -1,7 +1,7 @@
-// The planning commands' output on the page: rows of the console's JSON as a table headed by
-// its field names, and the chart's SVG as a node of the page.
-
-const SVG_NS = "http://www.w3.org/2000/svg";
+// The planning tools' figures on the page, as the engine gives them (columns with their French
+// headings, rows of cells, each row's warning as a sentence): a table headed in words, which on
+// a narrow screen stacks each row's cells under one another, each after its heading; a single
+// row reads down, a heading before each cell.
 
 // An element with its properties and children, as every part of the planning page builds them.
 export function element(tag, properties = {}, ...children) {
@@ -10,28 +10,39 @@ export function element(tag, properties = {}, ...children) {
   return e;
 }
 
-// The rows of a JSON output as a table headed by the console's field names.
-export function rowsTable(caption, rows) {
-  const names = rows.length ? Object.keys(rows[0]) : [];
-  return element("table", { className: "planning-rows" },
-    element("caption", {}, caption),
-    element("thead", {}, element("tr", {}, ...names.map((n) => element("th", { scope: "col" }, n)))),
-    element("tbody", {}, ...rows.map((row) => element("tr", {}, ...names.map((n) => element("td", {}, row[n]))))));
+// Roles kept by hand: a narrow screen lays the table's parts out as blocks, which would
+// otherwise lose them for screen readers.
+function withRole(e, role) {
+  e.setAttribute("role", role);
+  return e;
 }
 
-// The engine's SVG as a node of this document: parsed as SVG, never as HTML, and sized by the
-// space it is given; its own width is kept for narrow screens, where it is not shrunk further.
-export function chartPicture(svgText) {
-  const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
-  const svg = parsed.documentElement;
-  if (svg.namespaceURI !== SVG_NS || svg.localName !== "svg") throw new Error("Graphique illisible");
-  const picture = document.importNode(svg, true);
-  const width = Number(picture.getAttribute("width"));
-  if (width > 0) picture.style.setProperty("--chart-width", `${width}px`);
-  picture.removeAttribute("width");
-  picture.removeAttribute("height");
-  picture.setAttribute("role", "img");
-  picture.setAttribute("aria-label", picture.querySelector("title")?.textContent ?? "Graphique");
-  picture.classList.add("planning-chart");
-  return picture;
+function across(caption, { columns, rows }) {
+  const head = withRole(element("tr"), "row");
+  for (const c of columns) head.append(withRole(element("th", { scope: "col" }, c.heading), "columnheader"));
+  const body = rows.map((cells) => {
+    const row = withRole(element("tr"), "row");
+    cells.forEach((text, k) => {
+      const cell = withRole(element("td", {}, text), "cell");
+      cell.dataset.label = columns[k].heading;
+      row.append(cell);
+    });
+    return row;
+  });
+  const table = withRole(element("table", { className: "planning-rows across" },
+    element("caption", {}, caption), withRole(element("thead", {}, head), "rowgroup"), withRole(element("tbody", {}, ...body), "rowgroup")), "table");
+  return table;
+}
+
+function down(caption, { columns, rows: [cells] }) {
+  return element("table", { className: "planning-rows down" }, element("caption", {}, caption),
+    element("tbody", {}, ...columns.map((c, k) => element("tr", {}, element("th", { scope: "row" }, c.heading), element("td", {}, cells[k])))));
+}
+
+// The table of `figures` with its caption, and the rows' warnings as sentences after it.
+export function figuresTable(caption, figures) {
+  const table = figures.rows.length === 1 ? down(caption, figures) : across(caption, figures);
+  const frame = element("div", { className: "planning-scroll" }, table);
+  const notes = [...new Set(figures.notes.filter(Boolean))].map((note) => element("p", { className: "planning-note" }, note));
+  return [frame, ...notes];
 }

@@ -1,28 +1,12 @@
-// The page's "Planification" part: calvora-calc's four planning tools (table, plan, bracket,
-// chart) run by the engine from the same argument lists as on the console, their rows shown as
-// tables headed by the console's field names, the chart drawn inline. Its forms are built from
-// the engine's option table; its camera (format, focal length, circle of confusion: the options
-// every tool shares) follows the calculator until the user edits it here.
-import { chartPicture, element, rowsTable } from "./planning-output.js";
-
-// A labelled field with the console option it stands for and the option's hint (none when
-// empty); returns the field's block.
-function field(control, label, option, hint) {
-  const block = element("div", { className: "planning-field" },
-    element("label", { htmlFor: control.id }, `${label} `, element("code", {}, option)), control);
-  if (hint) {
-    const note = element("span", { className: "planning-hint", id: `${control.id}-hint` }, hint);
-    control.setAttribute("aria-describedby", note.id);
-    block.append(note);
-  }
-  return block;
-}
-
-function textInput(id, inputMode = "decimal") {
-  const input = element("input", { type: "text", id, autocomplete: "off", spellcheck: false });
-  input.inputMode = inputMode;
-  return input;
-}
+// The page's "Planification" part: the four planning tools (a depth-of-field table, the focus
+// and aperture for wanted limits, a focus stack, the chart) with their results following the
+// inputs at every keystroke. The forms are built from the engine's option table, in its French
+// labels and help; the engine gives the figures as data with French headings, or a refusal in
+// French, shown at the field it is about. The camera (format, focal length, circle of confusion:
+// what every tool shares) follows the calculator until the user edits it here.
+import { element, figuresTable } from "./planning-output.js";
+import { chartFigure } from "./planning-chart.js";
+import { field, refusalMark, textInput } from "./planning-fields.js";
 
 // The option repeated before each value typed, the values separated by blanks.
 function repeated(option, text) {
@@ -30,49 +14,56 @@ function repeated(option, text) {
 }
 
 // The kinds of option the camera fieldset shows; the others are the tools' own, the decimal
-// separator (the page's) and the flags.
+// separator (the page's) and the output flags.
 const CAMERA_KINDS = ["index", "sides", "number"];
+// The kinds of a tool's option typed as several values separated by blanks.
+const SEVERAL = ["numbers", "numbers-or-inf", "sides"];
 
 // Fills the part's section, which the page holds with its heading (so that its place is kept
 // while the engine loads), and returns `follow()`, which the page calls after each change of
 // the calculator. `table` is the engine's planning table: each command with its French title
 // and question and its options (key, console name, kind, whether every command shares it,
-// French label, second label, hint, starting value); `run(args)` runs a planning command and
-// gives {status, out, err, option, message}, a refusal naming the key of the option at fault and
-// saying what is wrong in French; `formats` are the format list's entries, the last one taking
+// French label, second label, hint, starting value); `run(command, words)` runs a command on its
+// console words and gives its figures ({columns: [{field, heading}], rows, notes, picture}) or
+// its refusal ({option, message}); `formats` are the format list's entries, the last one taking
 // typed sides; `separator()` is the page's decimal separator; `camera()` gives the calculator's
 // {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys.
 export function buildPlanning(section, { table, run, formats, separator, camera }) {
-
-  // The camera, shared by the four tools; `cameraInputs` by option key.
   const shared = table[0].options.filter((o) => o.shared);
   const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
   const separatorOption = shared.find((o) => o.kind === "character");
   const otherFormat = formats.length - 1;
-  const format = element("select", {}, ...formats.map((text, index) => element("option", { value: String(index) }, text)));
+
+  // The camera, shared by the four tools: its controls and refusal marks by option key.
+  const format = element("select", { id: "planning-format" }, ...formats.map((text, index) => element("option", { value: String(index) }, text)));
   const [larg, haut] = [textInput("planning-larg"), textInput("planning-haut")];
   const cameraInputs = {};
-  const sideBlocks = [];
+  const marks = {};
   const cameraBlocks = cameraOptions.flatMap((o) => {
     if (o.kind === "index") {
-      format.id = `planning-${o.key}`;
       cameraInputs[o.key] = [format];
-      return [field(format, o.label, o.name, o.hint)];
+      const block = field(format, o.label, o.hint);
+      block.classList.add("planning-format");
+      return [block];
     }
     if (o.kind === "sides") {
       cameraInputs[o.key] = [larg, haut];
-      sideBlocks.push(field(larg, o.label, o.name, ""), field(haut, o.label2, o.name, o.hint));
-      return sideBlocks;
+      const blocks = [field(larg, o.label, ""), field(haut, o.label2, o.hint)];
+      blocks.forEach((b) => b.classList.add("planning-side"));
+      marks[o.key] = refusalMark([larg, haut], blocks[1]);
+      return blocks;
     }
     const input = textInput(`planning-${o.key}`);
     cameraInputs[o.key] = [input];
-    return [field(input, o.label, o.name, o.hint)];
+    const block = field(input, o.label, o.hint);
+    marks[o.key] = refusalMark([input], block);
+    return [block];
   });
+  const sideBlocks = cameraBlocks.filter((b) => b.classList.contains("planning-side"));
   const numberOptions = cameraOptions.filter((o) => o.kind === "number");
   const text = (key) => cameraInputs[key][0].value.trim();
   const other = () => Number(format.value) === otherFormat;
   const showSides = () => sideBlocks.forEach((block) => (block.hidden = !other()));
-  format.addEventListener("change", showSides);
 
   const followNote = element("p", { className: "planning-hint", id: "planning-follow-note" });
   const followButton = element("button", { type: "button", id: "planning-follow", className: "planning-button" },
@@ -82,35 +73,8 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
     element("legend", {}, "Format, focale et cercle de confusion"),
     ...cameraBlocks, followButton, followNote));
 
-  // The camera takes the calculator's values while the user has not edited it here; a format
-  // the calculator has not chosen leaves this one as it is.
-  let following = true;
-  const setFollowing = (on) => {
-    following = on;
-    followNote.textContent = on
-      ? "Ces valeurs suivent celles du calculateur."
-      : "Modifiées ici, ces valeurs ne suivent plus le calculateur.";
-  };
-  const follow = () => {
-    if (!following) return;
-    const c = camera();
-    if (c.format >= 0) format.value = String(c.format);
-    if (other()) {
-      larg.value = c.larg;
-      haut.value = c.haut;
-    }
-    for (const o of numberOptions) cameraInputs[o.key][0].value = c[o.key];
-    showSides();
-  };
-  for (const input of Object.values(cameraInputs).flat()) input.addEventListener("input", () => setFollowing(false));
-  followButton.addEventListener("click", () => {
-    setFollowing(true);
-    follow();
-  });
-  setFollowing(true);
-
   // The format by its entry, or the other format by its sides; a number left empty is left out.
-  const cameraArgs = () => [
+  const cameraWords = () => [
     separatorOption.name, separator(),
     ...cameraOptions.flatMap((o) => {
       if (o.kind === "index") return other() ? [] : [o.name, format.value];
@@ -125,82 +89,115 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
     return `${name}, focale ${text("focal")} mm${circle}`;
   };
 
-  for (const tool of table) {
+  // Each tool: its form, its own fields' marks, and `update()`, which runs it on its inputs and
+  // shows its figures, or empties them and gives the refusal to the field it names.
+  const refusals = new Map();
+  const tools = table.map((tool) => {
     const id = `planning-${tool.command}`;
-    // A tool whose output is rows asks for them in JSON; the chart's output is its picture.
-    const json = tool.options.find((o) => o.key === "json");
     const form = element("form", { className: "planning-tool", id, noValidate: true });
     form.setAttribute("aria-labelledby", `${id}-title`);
+    form.addEventListener("submit", (event) => event.preventDefault());
     form.append(element("h3", { id: `${id}-title` }, tool.title), element("p", { className: "planning-about" }, tool.about));
     const inputs = tool.options.filter((o) => !o.shared).map((o) => {
-      // Several values need the blank, which a decimal keypad lacks.
-      const input = textInput(`${id}-${o.key}`, o.kind === "numbers" ? "text" : "decimal");
+      // A second format is chosen from the same list; several values need the blank, which a
+      // decimal keypad lacks.
+      const input = o.kind === "index"
+        ? element("select", { id: `${id}-${o.key}` }, ...formats.map((text, index) => element("option", { value: String(index) }, text)))
+        : textInput(`${id}-${o.key}`, SEVERAL.includes(o.kind) ? "text" : "decimal");
       input.value = o.start.replaceAll(",", separator());
-      form.append(field(input, o.label, o.name, o.hint));
+      const block = field(input, o.label, o.hint);
+      marks[`${tool.command}-${o.key}`] = refusalMark([input], block);
+      form.append(block);
       return [o, input];
     });
     const result = element("div", { className: "planning-result", id: `${id}-result` });
-    result.setAttribute("aria-live", "polite");
-    form.append(element("button", { type: "submit", className: "planning-button", id: `${id}-run` }, "Calculer"), result);
+    form.append(result);
+    section.append(form);
 
-    const invalid = [];
-    form.addEventListener("submit", (event) => {
-      event.preventDefault();
-      const args = [tool.command, ...cameraArgs()];
-      for (const [o, input] of inputs) {
+    const words = () => [
+      ...cameraWords(),
+      ...inputs.flatMap(([o, input]) => {
         const value = input.value.trim();
-        if (o.kind === "numbers") args.push(...repeated(o.name, value));
-        else if (value) args.push(o.name, value);
-      }
-      if (json) args.push(json.name);
-      try {
-        show(run(args));
-      } catch (error) {
-        // A fault of the engine or of its output: said in the tool, the page goes on.
-        showError(`Calcul impossible : ${error?.message ?? error}`);
-      }
-    });
-
-    const errorId = `${id}-error`;
-    const showError = (message) => result.replaceChildren(element("p", { className: "planning-error", id: errorId }, message));
-    // The field of the option a refusal is about is marked invalid and described by the message
-    // too.
-    const described = (input, withError) => {
-      const ids = (input.getAttribute("aria-describedby") ?? "").split(" ").filter((d) => d && d !== errorId);
-      if (withError) ids.push(errorId);
-      if (ids.length) input.setAttribute("aria-describedby", ids.join(" "));
-      else input.removeAttribute("aria-describedby");
-    };
-    const show = (output) => {
-      for (const input of invalid.splice(0)) {
-        input.removeAttribute("aria-invalid");
-        described(input, false);
-      }
-      if (output.status !== 0) {
-        const fields = [...(cameraInputs[output.option] ?? []), ...inputs.filter(([o]) => o.key === output.option).map(([, i]) => i)];
-        for (const input of fields) {
-          input.setAttribute("aria-invalid", "true");
-          described(input, true);
-          invalid.push(input);
-        }
-        showError(output.message);
+        if (o.kind === "numbers" || o.kind === "numbers-or-inf") return repeated(o.name, value);
+        if (o.kind === "sides") return value ? [o.name, ...value.split(/\s+/)] : [];
+        // The other format's entry stands for the sides typed beside it.
+        if (o.kind === "index") return value === "" || Number(value) === otherFormat ? [] : [o.name, value];
+        return value ? [o.name, value] : [];
+      }),
+    ];
+    const update = () => {
+      const figures = run(tool.command, words());
+      if (figures.message !== undefined) {
+        refusals.set(tool.command, figures);
+        // A refusal that no field of the page could cause is said in the tool.
+        const known = marks[figures.option] ?? marks[`${tool.command}-${figures.option}`];
+        result.replaceChildren(...(known ? [] : [element("p", { className: "planning-error" }, figures.message)]));
         return;
       }
+      refusals.delete(tool.command);
       const caption = `${tool.title} : ${cameraSummary()}`;
-      if (!json) {
-        // Focusable, so that the keyboard can scroll it where it is wider than the screen.
-        result.replaceChildren(element("figure", { className: "planning-figure", tabIndex: 0 },
-          chartPicture(output.out), element("figcaption", {}, caption)));
-      } else {
-        const scroller = element("div", { className: "planning-scroll", tabIndex: 0 }, rowsTable(caption, JSON.parse(output.out)));
-        scroller.setAttribute("role", "group");
-        scroller.setAttribute("aria-label", tool.title);
-        result.replaceChildren(scroller);
-      }
+      result.replaceChildren(...(figures.picture ? chartFigure(id, caption, figures) : figuresTable(caption, figures)));
     };
-    section.append(form);
-  }
+    for (const [, input] of inputs) {
+      input.addEventListener("input", () => {
+        update();
+        markRefused();
+      });
+    }
+    return { command: tool.command, update };
+  });
 
+  // Every field a tool's refusal names is marked with its sentence (the camera's may be named
+  // by all four), every other field cleared.
+  const markRefused = () => {
+    const named = new Map();
+    for (const [command, { option, message }] of refusals) {
+      named.set(cameraInputs[option] ? option : `${command}-${option}`, message);
+    }
+    for (const [key, mark] of Object.entries(marks)) mark.refuse(named.get(key) ?? "");
+  };
+  const updateAll = () => {
+    for (const tool of tools) tool.update();
+    markRefused();
+  };
+
+  // The camera takes the calculator's values while the user has not edited it here; a format
+  // the calculator has not chosen leaves this one as it is.
+  let following = true;
+  const setFollowing = (on) => {
+    following = on;
+    followNote.textContent = on
+      ? "Ces valeurs suivent celles du calculateur."
+      : "Modifiées ici, ces valeurs ne suivent plus le calculateur.";
+  };
+  const cameraState = () => JSON.stringify([format.value, larg.value, haut.value, ...numberOptions.map((o) => text(o.key))]);
+  const follow = () => {
+    if (!following) return;
+    const before = cameraState();
+    const c = camera();
+    if (c.format >= 0) format.value = String(c.format);
+    if (other()) {
+      larg.value = c.larg;
+      haut.value = c.haut;
+    }
+    for (const o of numberOptions) cameraInputs[o.key][0].value = c[o.key];
+    showSides();
+    if (cameraState() !== before) updateAll();
+  };
+  for (const input of Object.values(cameraInputs).flat()) {
+    input.addEventListener(input === format ? "change" : "input", () => {
+      setFollowing(false);
+      showSides();
+      updateAll();
+    });
+  }
+  followButton.addEventListener("click", () => {
+    setFollowing(true);
+    follow();
+  });
+  setFollowing(true);
   follow();
+  showSides();
+  updateAll();
   return { follow };
 }

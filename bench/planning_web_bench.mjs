@@ -1,0 +1,90 @@
+// Benchmark of the page's planning part (not a test): a key in a tool's field to its new results
+// laid out, for the table with 5 apertures x 10 distances and the chart with 5 apertures. Timed
+// from the key's keydown to the end of a listener that runs after the page's own input handler
+// and asks for the results' layout, so that the engine's run, the new table or picture and the
+// browser's style and layout are all inside; then the engine's share, the same runs alone. Needs
+// the built site and tests/web's node modules.
+// usage: node bench/planning_web_bench.mjs [KEYS]
+import { launchBrowser, serveSite } from "../tests/web/harness.mjs";
+
+const keys = Number(process.argv[2] ?? 200);
+const site = await serveSite();
+const browser = await launchBrowser();
+const page = await browser.newPage();
+await page.setViewport({ width: 1100, height: 900 });
+await page.goto(site.url);
+await page.waitForSelector("#planning-chart-result svg");
+
+async function setField(id, text) {
+  await page.$eval(`#${id}`, (e, t) => {
+    e.value = t;
+    e.dispatchEvent(new Event("input", { bubbles: true }));
+  }, text);
+}
+
+// Milliseconds from keydown to the tool's results laid out, for `keys` keys in the field `id`:
+// a "0" typed at its end, then erased, over and over.
+async function keyToResults(id, result) {
+  await page.evaluate((id, result) => {
+    const field = document.getElementById(id);
+    window.__keys = [];
+    field.addEventListener("keydown", () => (window.__t0 = performance.now()), { capture: true });
+    field.addEventListener("input", () => {
+      document.getElementById(result).getBoundingClientRect();
+      window.__keys.push(performance.now() - window.__t0);
+    });
+  }, id, result);
+  await page.focus(`#${id}`);
+  await page.$eval(`#${id}`, (e) => e.setSelectionRange(e.value.length, e.value.length));
+  for (let k = 0; k < keys; ++k) await page.keyboard.press(k % 2 ? "Backspace" : "0");
+  return page.evaluate(() => window.__keys);
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
+const line = (name, xs, what = "keys") =>
+  console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p95 ${p95(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} ${what})`);
+
+await setField("planning-table-aperture", "2 4 8 11 16");
+await setField("planning-table-distance", "1 2 3 4 5 7 10 20 30 50");
+const rows = await page.$$eval("#planning-table-result tbody tr", (r) => r.length);
+if (rows !== 50) throw new Error(`the table shows ${rows} rows, not 50`);
+const table = await keyToResults("planning-table-distance", "planning-table-result");
+
+await setField("planning-chart-aperture", "2 4 8 11 16");
+const bands = await page.$$eval("#planning-chart-result polygon", (p) => p.length);
+if (bands !== 5) throw new Error(`the chart shows ${bands} bands, not 5`);
+const chart = await keyToResults("planning-chart-to", "planning-chart-result");
+
+// The engine's share: the same two runs on an engine of its own in the same page, without the
+// page's drawing.
+const engineRuns = await page.evaluate(async (runs) => {
+  const { default: CalvoraEngine } = await import("./calvora-engine.mjs");
+  const engine = await CalvoraEngine();
+  const words = (values, option) => values.split(" ").flatMap((v) => [option, v]);
+  const camera = ["--separator", ",", "--format", "8", "--focal", "50"];
+  const apertures = words("2 4 8 11 16", "--aperture");
+  const commands = {
+    table: ["table", [...camera, ...apertures, ...words("1 2 3 4 5 7 10 20 30 50", "--distance")]],
+    chart: ["chart", [...camera, ...apertures, "--from", "0,5", "--to", "50"]],
+  };
+  const times = {};
+  for (const [name, [command, args]] of Object.entries(commands)) {
+    times[name] = [];
+    for (let k = 0; k < runs; ++k) {
+      const t0 = performance.now();
+      engine.planning(command, args);
+      times[name].push(performance.now() - t0);
+    }
+  }
+  return times;
+}, keys / 2);
+
+await browser.close();
+await site.close();
+console.log("Key to new planning results laid out:");
+line("table, 5 apertures x 10 distances", table);
+line("chart, 5 apertures", chart);
+console.log("Of which the engine's run alone:");
+line("table", engineRuns.table, "runs");
+line("chart", engineRuns.chart, "runs");
