@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/base.h"
 #include "calc/extended/number_display.h"
 #include "calc/extended/number_reading.h"
-#include "calc/memory_controls.h"
+#include "window_model/base.h"
+#include "window_model/memory_controls.h"
 
 namespace {
 

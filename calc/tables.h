@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/controls.h"
 #include "calc/extended/extended.h"
+#include "calc/lists.h"
 
 namespace calvora {
 

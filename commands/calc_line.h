@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/controls.h"
+#include "window_model/controls.h"
 
 namespace calvora {
 

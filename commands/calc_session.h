@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
-#include "calc/memory_controls.h"
+#include "window_model/base.h"
+#include "window_model/memory_controls.h"
 
 namespace calvora {
 

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "calc/memory_controls.h"
 #include "calc/planning/input_error.h"
 #include "commands/calc_input.h"
 #include "commands/planning.h"
 #include "commands/planning_options.h"
 #include "commands/refusal_text.h"
 #include "console/calc_usage.h"
+#include "window_model/memory_controls.h"
 
 namespace {
 

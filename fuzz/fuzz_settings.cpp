@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
-#include "calc/memory_controls.h"
 #include "settings/line_split.h"
 #include "settings/settings_file.h"
+#include "window_model/base.h"
+#include "window_model/memory_controls.h"
 
 namespace {
 

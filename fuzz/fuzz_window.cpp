@@ -21,8 +21,8 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/controls.h"
 #include "testing/window_model.h"
+#include "window_model/controls.h"
 
 namespace {
 

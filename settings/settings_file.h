@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/base.h"
 #include "settings/atomic_write.h"
 #include "settings/settings_error.h"
+#include "window_model/base.h"
 
 namespace calvora {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/memory_controls.h"
+#include "window_model/memory_controls.h"
 
 namespace calvora::testing {
 

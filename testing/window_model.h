@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
-#include "calc/controls.h"
 #include "testing/ruled_controls.h"
+#include "window_model/base.h"
+#include "window_model/controls.h"
 
 namespace calvora::testing {
 

@@ -6,12 +6,12 @@
 #include <QString>
 #include <utility>
 
-#include "calc/window_layout.h"
 #include "ui/base_window.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/radio_group.h"
 #include "ui/qt_text.h"
+#include "window_model/window_layout.h"
 
 namespace calvora {
 

@@ -1,7 +1,8 @@
 // The main window Base on Qt. How the pieces meet:
-//  - base_window_layout.cpp builds every control from the designed layout (calc/window_layout.h)
+//  - base_window_layout.cpp builds every control from the designed layout
+//  (window_model/window_layout.h)
 //    in its place, state and tab order;
-//  - QtControls lets the window's logic TBase (calc/base.h) read and write those widgets;
+//  - QtControls lets the window's logic TBase (window_model/base.h) read and write those widgets;
 //  - each input's change signal goes to TBase::changed with the control as Sender, where the
 //    handlers FormatChange, FocaleChange, CalculCoCClick, FocDiffChange and ValDefClick live;
 //  - the window itself handles only creation (FormCreate with the settings load), closing
@@ -15,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
+#include "window_model/base.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,5 +1,5 @@
-// The main window's controls built from the designed layout (calc/window_layout.h), scaled to
-// the font, then bound to the members that name them, put in tab order and given the focus.
+// The main window's controls built from the designed layout (window_model/window_layout.h), scaled
+// to the font, then bound to the members that name them, put in tab order and given the focus.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

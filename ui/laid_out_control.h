@@ -2,7 +2,7 @@
 // in its scaled place, with its caption, entries and starting state.
 #pragma once
 
-#include "calc/window_layout.h"
+#include "window_model/window_layout.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "calc/controls.h"
+#include "window_model/controls.h"
 
 class QLineEdit;
 class QWidget;

@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "calc/controls.h"
 #include "look/contrast.h"
 #include "ui/layout_scale.h"
+#include "window_model/controls.h"
 
 namespace calvora {
 namespace {

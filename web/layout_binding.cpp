@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/window_layout.h"
+#include "window_model/window_layout.h"
 
 namespace calvora {
 namespace {

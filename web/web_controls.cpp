@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "calc/window_layout.h"
+#include "window_model/window_layout.h"
 
 namespace calvora {
 

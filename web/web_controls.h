@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "calc/list_completion.h"
-#include "calc/memory_controls.h"
+#include "window_model/list_completion.h"
+#include "window_model/memory_controls.h"
 
 namespace calvora {
 

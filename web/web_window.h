@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base.h"
 #include "web/web_controls.h"
+#include "window_model/base.h"
 
 namespace calvora {
 

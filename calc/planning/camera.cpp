@@ -3,11 +3,11 @@
 
 #include <cstddef>
 
-#include "calc/controls.h"
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
 #include "calc/tables.h"
+#include "window_model/controls.h"
 
 namespace calvora {
 

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "calc/controls.h"
 #include "calc/extended/extended.h"
 #include "calc/planning/circle_rule.h"
+#include "window_model/controls.h"
 
 namespace calvora {
 

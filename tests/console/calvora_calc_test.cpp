@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "calc/controls.h"
 #include "commands/option_table.h"
+#include "window_model/controls.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a source includes a folder that layers.txt does not let its layer include.
 
-Every quoted include names its folder from the root ("calc/base.h"), so that the layer of what
+Every quoted include names its folder from the root ("window_model/base.h"), so that the layer of what
 is included is read from the include itself; a core layer ("no Qt") includes no Qt header.
 Usage: check_layers.py SOURCE_DIR
 """

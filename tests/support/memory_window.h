@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/base.h"
-#include "calc/memory_controls.h"
 #include "tests/support/row_name.h"
+#include "window_model/base.h"
+#include "window_model/memory_controls.h"
 
 namespace calvora::test {
 

@@ -7,10 +7,10 @@
 #include <QSet>
 #include <algorithm>
 
-#include "calc/window_layout.h"
 #include "help/page_aide.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/window_look.h"
+#include "window_model/window_layout.h"
 
 namespace calvora {
 namespace {

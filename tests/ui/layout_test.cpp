@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "calc/window_layout.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/qt_text.h"
 #include "ui/window_look.h"
+#include "window_model/window_layout.h"
 
 namespace calvora {
 namespace {

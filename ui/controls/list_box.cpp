@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/list_completion.h"
 #include "ui/controls/focus_selection.h"
+#include "window_model/list_completion.h"
 
 namespace calvora {
 namespace {
@@ -157,7 +157,7 @@ void ListBox::keepingSelection(Handler&& handler) {
   if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
-// One typed character goes through the program's completion rule (calc/list_completion.h);
+// One typed character goes through the program's completion rule (window_model/list_completion.h);
 // the field's text and highlight are exchanged with it in UTF-8.
 void ListBox::typeCharacter(const QString& typed) {
   QLineEdit* field = lineEdit();

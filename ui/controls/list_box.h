@@ -1,6 +1,6 @@
 // ListBox: an editable drop-down list whose change signal follows the program's rules: code
 // setters fire nothing, a user's choice fires once, and typed text is completed from the
-// entries by the program's completion rule (calc/list_completion.h).
+// entries by the program's completion rule (window_model/list_completion.h).
 #pragma once
 
 #include <QComboBox>

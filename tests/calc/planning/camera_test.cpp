@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/memory_controls.h"
+#include "window_model/memory_controls.h"
 
 namespace {
 

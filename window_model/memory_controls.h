@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/controls.h"
+#include "window_model/controls.h"
 
 namespace calvora {
 

@@ -1,5 +1,5 @@
 // The completion of typed text in a list's field, and Backspace there.
-#include "calc/list_completion.h"
+#include "window_model/list_completion.h"
 
 #include <algorithm>
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/base.h"
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/extended/number_reading.h"
 #include "calc/optics.h"
 #include "calc/sharpness_text.h"
+#include "window_model/base.h"
 
 namespace calvora {
 

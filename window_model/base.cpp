@@ -1,6 +1,6 @@
 // TBase: the creation phases, the default inputs and the input handlers with their wiring.
 // The calculation pass itself lives in calcul.cpp.
-#include "calc/base.h"
+#include "window_model/base.h"
 
 #include <utility>
 

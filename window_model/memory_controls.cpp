@@ -1,12 +1,12 @@
 // The in-memory controls: the main window in its designed starting state, and the event rules of
 // the code setters (edit text, list index, radio group index).
-#include "calc/memory_controls.h"
+#include "window_model/memory_controls.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "calc/tables.h"
-#include "calc/window_layout.h"
+#include "window_model/window_layout.h"
 
 namespace calvora {
 

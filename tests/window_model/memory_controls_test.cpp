@@ -1,5 +1,5 @@
 // The in-memory controls: the designed state, and which code setters raise events.
-#include "calc/memory_controls.h"
+#include "window_model/memory_controls.h"
 
 #include <gtest/gtest.h>
 

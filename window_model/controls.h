@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "calc/lists.h"
+
 namespace calvora {
 
-// Each enum's order is the order of its table below; the tables give every control its name
-// in the window, and every array indexed by a control is sized from them.
-enum class List { Format, Focale, Ouverture };
+// Each enum's order (List's too, from calc/lists.h) is the order of its table below; the tables
+// give every control its name in the window, and every array indexed by a control is sized from
+// them.
 enum class Edit { FocDiff, FrmH, FrmV, CConf, Distance };
 enum class Box {
   FocEquival,

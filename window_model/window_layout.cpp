@@ -1,5 +1,5 @@
 // The window layout's walks, and the compile-time checks that tie it to the named controls.
-#include "calc/window_layout.h"
+#include "window_model/window_layout.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Completion of typed characters in a list's field and Backspace there, on the real entries.
-#include "calc/list_completion.h"
+#include "window_model/list_completion.h"
 
 #include <gtest/gtest.h>
 

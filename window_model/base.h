@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/controls.h"
 #include "calc/extended/extended.h"
 #include "calc/tables.h"
+#include "window_model/controls.h"
 
 namespace calvora {
 
