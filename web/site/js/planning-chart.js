@@ -1,7 +1,7 @@
 // The chart on the page: the engine's SVG as a node of the page, its bands drawn so that each
 // place shows the colour the legend gives one aperture, with a title and a description for
 // screen readers, and its figures as a table for whoever cannot see it.
-import { element, figuresTable } from "./planning-output.js";
+import { element, figuresTable, settleRooms } from "./planning-output.js";
 
 const SVG_NS = "http://www.w3.org/2000/svg";
 
@@ -71,5 +71,6 @@ export function chartFigure(id, caption, figures) {
   frame.setAttribute("aria-label", caption);
   const values = element("details", { className: "planning-values" },
     element("summary", {}, "Les valeurs du graphique"), ...figuresTable(`Limites de netteté : ${caption}`, figures));
+  values.addEventListener("toggle", () => settleRooms(values));
   return [frame, values];
 }

@@ -39,6 +39,26 @@ function down(caption, { columns, rows: [cells] }) {
     element("tbody", {}, ...columns.map((c, k) => element("tr", {}, element("th", { scope: "row" }, c.heading), element("td", {}, cells[k])))));
 }
 
+// The rooms (in em of the results' box) below which a table stacks its rows, as style.css lays
+// them out; a table wider across than the last always stacks.
+const ROOMS = [36, 48, 64, 80, 100, 125, 150, 175, 200];
+
+// Gives each table in `box` the room it needs to lay its rows across, measured as drawn
+// across: the cells keep to one line, so a table with many columns or long sentences stacks
+// at widths where a small one still fits.
+export function settleRooms(box) {
+  const em = parseFloat(getComputedStyle(box).fontSize);
+  for (const frame of box.querySelectorAll(".planning-scroll")) {
+    const table = frame.querySelector(".planning-rows.across");
+    if (!table) continue;
+    frame.dataset.room = "measured";
+    const across = table.scrollWidth;
+    // A hidden table (a closed disclosure) is measured when it opens.
+    if (across === 0) delete frame.dataset.room;
+    else frame.dataset.room = String(ROOMS.find((room) => room * em >= across) ?? "always");
+  }
+}
+
 // The table of `figures` with its caption, and the rows' warnings as sentences after it.
 export function figuresTable(caption, figures) {
   const table = figures.rows.length === 1 ? down(caption, figures) : across(caption, figures);

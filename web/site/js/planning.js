@@ -4,7 +4,7 @@
 // labels and help; the engine gives the figures as data with French headings, or a refusal in
 // French, shown at the field it is about. The camera (format, focal length, circle of confusion:
 // what every tool shares) follows the calculator until the user edits it here.
-import { element, figuresTable } from "./planning-output.js";
+import { element, figuresTable, settleRooms } from "./planning-output.js";
 import { chartFigure } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
 
@@ -137,6 +137,7 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
       refusals.delete(tool.command);
       const caption = `${tool.title} : ${cameraSummary()}`;
       result.replaceChildren(...(figures.picture ? chartFigure(id, caption, figures) : figuresTable(caption, figures)));
+      settleRooms(result);
     };
     for (const [, input] of inputs) {
       input.addEventListener("input", () => {
