@@ -10,10 +10,12 @@
 #include <string_view>
 #include <utility>
 
+#include "help/design/help_window.h"
 #include "help/help_resource.h"
 #include "help/rtf/load.h"
 #include "help/text_document_builder.h"
 #include "ui/controls/centre_on_screen.h"
+#include "ui/qt_text.h"
 
 namespace calvora {
 
@@ -25,7 +27,7 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
       resourceName_(std::move(resourceName)) {
   setObjectName(QStringLiteral("PageAide"));
   setWindowTitle(QStringLiteral("Aide"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(kHelpClientWidth, kHelpClientHeight);
   // The desktop's own font, not the application's: the main window's designed font has no bold
   // face for the rights notice, and the help window is made after the first frame, when a second
   // font no longer delays the start.
@@ -34,12 +36,9 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
   InfoAide->setObjectName(QStringLiteral("InfoAide"));
 
   Auteur->setObjectName(QStringLiteral("Auteur"));
-  // Names the licence the program is distributed under (the LICENSE file holds its text).
-  Auteur->setText(
-      QStringLiteral("Calvora  -  © 2026 les auteurs de Calvora  -  logiciel libre, licence GNU "
-                     "GPL 3 ou ultérieure"));
+  Auteur->setText(FromUtf8(kRightsNotice));
   Auteur->setAlignment(Qt::AlignCenter);
-  Auteur->setFixedHeight(kPanelHeight);
+  Auteur->setFixedHeight(kHelpPanelHeight);
   Auteur->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Auteur->setLineWidth(1);
   Auteur->setFocusPolicy(Qt::NoFocus);

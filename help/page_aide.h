@@ -42,11 +42,6 @@ class TPageAide : public QDialog {
   HelpViewer* const InfoAide;
   QLabel* const Auteur;
 
-  // Client size at 96 dpi and the panel's height.
-  static constexpr int kClientWidth = 711;
-  static constexpr int kClientHeight = 674;
-  static constexpr int kPanelHeight = 33;
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,25 +1,19 @@
-// Contrast between a text colour and its background, as the Web Content Accessibility
-// Guidelines measure it, and the nearest colour that reaches a given contrast.
+// The contrast rule (colour/contrast.h) on Qt's colours.
 #pragma once
 
 #include <QColor>
 
+#include "colour/contrast.h"
+
 namespace calvora {
 
-// Normal text needs 4.5:1 against its background; disabled text, which nobody has to read to
-// use the window, 3:1.
-inline constexpr double kTextContrast = 4.5;
-inline constexpr double kDisabledTextContrast = 3.0;
-
-// 0 for black, 1 for white, from the sRGB channels made linear.
-double RelativeLuminance(const QColor& colour);
+Rgb RgbOf(const QColor& colour);
 
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 for equal colours, 21 for black on white.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// `text` itself when it stands out from `background` by `minimum`; otherwise `text` mixed
-// towards black or white, whichever reaches the contrast sooner, just far enough to reach it,
-// so that a theme's hue survives. Black or white when even they fall short.
+// `text` itself when it stands out from `background` by `minimum`; otherwise the nearest colour
+// that does, as colour/contrast.h finds it.
 QColor ReadableOn(const QColor& background, const QColor& text, double minimum = kTextContrast);
 
 }  // namespace calvora

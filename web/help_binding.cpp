@@ -1,10 +1,14 @@
-// The help document (its bytes, fetched by the page) as HTML.
+// The help for the page: its document (its bytes, fetched by the page) as HTML, the help window
+// as designed (size and rights notice), and the contrast rule that keeps the document's colours
+// readable on the viewer's ground.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <optional>
 #include <string>
 
+#include "colour/contrast.h"
+#include "help/design/help_window.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
 
@@ -23,10 +27,34 @@ std::string HelpHtml(const val& bytes) {
   return document ? rtf::ToHtml(*document) : std::string();
 }
 
+// The designed help window: client size and the rights notice under the document.
+val HelpWindow() {
+  val window = val::object();
+  window.set("width", kHelpClientWidth);
+  window.set("height", kHelpClientHeight);
+  window.set("notice", std::string(kRightsNotice));
+  return window;
+}
+
+Rgb RgbOf(const val& channels) {
+  return {channels[0].as<int>(), channels[1].as<int>(), channels[2].as<int>()};
+}
+
+// `text` ([red, green, blue]) as the desktop's help shows it on `background`: itself when it
+// reads, else the nearest colour that does.
+val ReadableColour(const val& background, const val& text) {
+  const Rgb readable = ReadableOn(RgbOf(background), RgbOf(text));
+  val channels = val::array();
+  for (const int c : {readable.red, readable.green, readable.blue}) channels.call<void>("push", c);
+  return channels;
+}
+
 }  // namespace
 }  // namespace calvora
 
 EMSCRIPTEN_BINDINGS(calvora_help) {
   using namespace calvora;
   emscripten::function("helpHtml", &HelpHtml);
+  emscripten::function("helpWindow", &HelpWindow);
+  emscripten::function("readableOn", &ReadableColour);
 }

@@ -1,8 +1,10 @@
 // The designed window as data for the page: its controls in creation order, with their places,
-// captions, states and names, and the window's caption.
+// captions, states and names, the window's caption and size, and the result boxes' colours.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,14 @@ const char* GlyphName(ButtonGlyph glyph) {
   return "";
 }
 
+// A colour stored as 0x00BBGGRR, as CSS writes it (#rrggbb).
+std::string Css(std::uint32_t bgr) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", bgr & 0xFFu, (bgr >> 8) & 0xFFu,
+                (bgr >> 16) & 0xFFu);
+  return text;
+}
+
 // The designed window, control by control in creation order.
 val Layout() {
   val controls = val::array();
@@ -91,6 +101,10 @@ val Layout() {
   layout.set("width", kWindowWidth);
   layout.set("height", kWindowHeight);
   layout.set("controls", controls);
+  val colours = val::object();
+  colours.set("info", Css(kInfoColour));
+  colours.set("tint", Css(kTintColour));
+  layout.set("boxColours", colours);
   return layout;
 }
 

@@ -153,7 +153,22 @@ class Page {
     if (const auto e = Find<Edit>(kEdits, edit)) window_.editText(*e, text);
   }
   void chooseRadio(int index) { window_.chooseRadio(index); }
-  void pressDefaults() { window_.pressDefaults(); }
+  // The button named `button` pressed: the window does its part (the defaults) and its role is
+  // returned ("close", "help", "defaults"; empty for no button), for the page to do the rest.
+  std::string press(const std::string& button) {
+    const auto b = Find<Button>(kButtons, button);
+    if (!b) return {};
+    switch (*b) {
+      case Button::Close:
+        return "close";
+      case Button::Help:
+        return "help";
+      case Button::Defaults:
+        window_.pressDefaults();
+        return "defaults";
+    }
+    return {};
+  }
 
  private:
   WebWindow window_;
@@ -186,5 +201,5 @@ EMSCRIPTEN_BINDINGS(calvora_page) {
       .function("editList", &Page::editList)
       .function("editText", &Page::editText)
       .function("chooseRadio", &Page::chooseRadio)
-      .function("pressDefaults", &Page::pressDefaults);
+      .function("press", &Page::press);
 }

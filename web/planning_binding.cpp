@@ -1,6 +1,7 @@
-// The planning commands for the page (embind): the option table and the commands' French titles,
-// from which the page builds its forms, and a command run from the console's words, its figures
-// given as data with French headings, or the option a refusal is about and its French sentence.
+// The planning commands for the page (embind): the option table, the commands' French titles and
+// the formats an index names, from which the page builds its forms; and a command run from the
+// console's words, its figures given as data with French headings, or the option a refusal is
+// about and its French sentence.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/tables.h"
 #include "commands/option_table.h"
 #include "commands/planning.h"
 #include "commands/planning_command.h"
@@ -80,6 +82,13 @@ val PlanningTable() {
   return commands;
 }
 
+// The format list's entries, which an index option names by position (the last one takes sides).
+val PlanningFormats() {
+  val formats = val::array();
+  for (const std::string& entry : ListEntries(List::Format)) formats.call<void>("push", entry);
+  return formats;
+}
+
 // The rows of a report as the page shows them: the columns with their French headings, each
 // row's cells, and each row's warning as a sentence (empty for none) instead of its own column.
 val Rows(Command command, const Report& report) {
@@ -140,5 +149,6 @@ val Planning(const std::string& name, const val& args) {
 
 EMSCRIPTEN_BINDINGS(calvora_planning) {
   emscripten::function("planningTable", &calvora::PlanningTable);
+  emscripten::function("planningFormats", &calvora::PlanningFormats);
   emscripten::function("planning", &calvora::Planning);
 }

@@ -2,15 +2,18 @@
 // inputs and results before any script runs: the engine itself, run here under node, gives the
 // designed layout and the window's first state. The page gets the window in the French
 // writing of decimals (the page's language) and, for a browser writing them with a point, the
-// same state so written, which the page's first script draws; the stylesheet gets the rules
+// same state so written, which the page's first script draws; it gets the window's caption and
+// the help's rights notice, and the buttons their pictures, the desktop's own. The stylesheet
+// gets the designed sizes and the result boxes' colours, as the engine holds them, and the rules
 // that place each control.
 // usage: node prerender.mjs <site directory holding calvora-engine.mjs and .wasm> <build>
+//        <folder of the buttons' pictures>
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { windowMarkup } from "./window_markup.mjs";
+import { escape, inlineGlyph, windowMarkup } from "./window_markup.mjs";
 
-const [site, build] = process.argv.slice(2);
+const [site, build, pictures] = process.argv.slice(2);
 const { default: CalvoraEngine } = await import(pathToFileURL(join(site, "calvora-engine.mjs")).href);
 const engine = await CalvoraEngine({ wasmBinary: readFileSync(join(site, "calvora-engine.wasm")) });
 
@@ -22,7 +25,18 @@ function firstState(separator) {
   return state;
 }
 
-const { html, css } = windowMarkup(engine.layout(), firstState(","));
+const layout = engine.layout();
+const help = engine.helpWindow();
+const glyphs = Object.fromEntries(
+  [...new Set(layout.controls.map((c) => c.glyph).filter(Boolean))].map((name) => [
+    name,
+    inlineGlyph(name, readFileSync(join(pictures, `${name}.svg`), "utf8")),
+  ]),
+);
+const { html, css } = windowMarkup(layout, firstState(","), glyphs);
+const shared = `:root{--window-width:${layout.width};--window-height:${layout.height};` +
+  `--help-width:${help.width};--help-height:${help.height};` +
+  `--info:${layout.boxColours.info};--tint:${layout.boxColours.tint}}\n`;
 // In a script element's text "</" could end the element early.
 const pointState = JSON.stringify(firstState(".")).replaceAll("</", "<\\/");
 
@@ -45,11 +59,20 @@ const preloads = ["calvora-engine.mjs", "js/engine.js", ...[...imported("js/main
   .join("");
 
 const index = join(site, "index.html");
-const marks = { "@WINDOW@": html, "@POINT_STATE@": pointState, "@PAGE_FACTS@": facts, "@MODULE_PRELOADS@\n": preloads };
+// Each mark with its text and how often it stands.
+const marks = {
+  "@CAPTION@": [escape(layout.caption), 2],
+  "@RIGHTS_NOTICE@": [escape(help.notice), 1],
+  "@WINDOW@": [html, 1],
+  "@POINT_STATE@": [pointState, 1],
+  "@PAGE_FACTS@": [facts, 1],
+  "@MODULE_PRELOADS@\n": [preloads, 1],
+};
 let page = readFileSync(index, "utf8");
-for (const [mark, text] of Object.entries(marks)) {
-  if (page.split(mark).length !== 2) throw new Error(`${index}: ${mark} should stand once`);
-  page = page.replace(mark, () => text);
+for (const [mark, [text, times]] of Object.entries(marks)) {
+  if (page.split(mark).length !== times + 1) throw new Error(`${index}: ${mark} should stand ${times} times`);
+  page = page.replaceAll(mark, () => text);
 }
 writeFileSync(index, page);
-writeFileSync(join(site, "style.css"), readFileSync(join(site, "style.css"), "utf8") + "\n/* Each control's designed rectangle. */\n" + css);
+writeFileSync(join(site, "style.css"), readFileSync(join(site, "style.css"), "utf8") +
+  "\n/* What the page shares with the desktop. */\n" + shared + "\n/* Each control's designed rectangle. */\n" + css);

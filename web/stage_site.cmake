@@ -1,6 +1,7 @@
 # Puts the static site together: the page's files, the engine module, the help document and
 # the icons; the page's first script; the window written into the page by the engine
-# (prerender.mjs, under node), with the build's digest; then
+# (prerender.mjs, under node), with the build's digest, the buttons' pictures and what else the
+# page shares with the desktop (captions, colours, sizes); then
 # the service worker with the list of those files and a version that changes whenever one of
 # them does.
 # cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DOUT=<site> -P stage_site.cmake
@@ -36,6 +37,7 @@ string(SUBSTRING "${build}" 0 16 build)
 
 find_program(NODE node REQUIRED)
 execute_process(COMMAND "${NODE}" "${SOURCE}/../prerender.mjs" "${OUT}" "${build}"
+                        "${RESOURCES}/pictures"
                 COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE "${OUT}" "${OUT}/*")

@@ -7,13 +7,18 @@
 // The close button closes a desktop window; a page is closed by the browser itself.
 const NOT_ON_A_PAGE = new Set(["BitBtn2"]);
 
-// The buttons' pictures, small vector images (decorative: the caption names the button).
-const SVG = 'xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" aria-hidden="true" focusable="false"';
-const GLYPHS = {
-  help: `<svg ${SVG}><circle cx="8" cy="8" r="7" fill="#1050c0"/><text x="8" y="12.3" font-size="11" font-weight="bold" text-anchor="middle" fill="#fff" font-family="Arial, sans-serif">?</text></svg>`,
-  defaults: `<svg ${SVG}><path d="M1 1h14L8 10z" fill="#f0b000" stroke="#000"/><path d="M4 1l2 4M8 1l1.5 5M12 1l-1 4" stroke="#d00000" stroke-width="1.5"/><path d="M8 10L6 15" stroke="#000"/></svg>`,
-  close: `<svg ${SVG}><rect x="3" y="1" width="9" height="14" fill="#805000" stroke="#000"/><circle cx="10" cy="8" r="1" fill="#ff0"/></svg>`,
-};
+// A button's picture, the desktop's own drawing (resources/pictures/<glyph>.svg) written into
+// the page: decorative (the caption names the button), sized by the style sheet, its ids made
+// the page's own.
+export function inlineGlyph(name, svg) {
+  const own = (id) => `glyph-${name}-${id}`;
+  return svg
+    .trim()
+    .replace(/^<svg\b[^>]*>/, (start) => start.replace(/\s(?:width|height)="[^"]*"/g, "").replace(/>$/, ' aria-hidden="true" focusable="false">'))
+    .replace(/\bid="([^"]+)"/g, (_, id) => `id="${own(id)}"`)
+    .replace(/url\(#([^)]+)\)/g, (_, id) => `url(#${own(id)})`)
+    .replace(/>\s+</g, "><");
+}
 
 export const escape = (text) =>
   String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
@@ -50,8 +55,9 @@ function caption(text) {
   return { html, key: text[at + 1].toLowerCase() };
 }
 
-// `layout` is the engine's designed window, `state` the engine's state of its controls.
-export function windowMarkup(layout, state) {
+// `layout` is the engine's designed window, `state` the engine's state of its controls, `glyphs`
+// the buttons' pictures by glyph name.
+export function windowMarkup(layout, state, glyphs) {
   const byParent = new Map();
   for (const c of layout.controls) {
     if (NOT_ON_A_PAGE.has(c.name)) continue;
@@ -115,7 +121,7 @@ export function windowMarkup(layout, state) {
       case "button": {
         place(c.name, designed(c));
         const { html, key } = caption(c.caption);
-        return `${tag("button", [["type", "button"], ["class", classes("button")], ["id", c.name], ["accesskey", key], ["disabled", off], ["hidden", hidden(c)]])}${GLYPHS[c.glyph] ?? ""}${html}</button>`;
+        return `${tag("button", [["type", "button"], ["class", classes("button")], ["id", c.name], ["accesskey", key], ["disabled", off], ["hidden", hidden(c)]])}${glyphs[c.glyph] ?? ""}${html}</button>`;
       }
     }
     throw new Error(`unknown control kind ${c.kind}`);

@@ -35,6 +35,8 @@ enum class Box {
 };
 // Controls whose enabled or visible state, or focus, the handlers change.
 enum class Widget { FrmDiff, FrmH, FrmV, AutreFoc, FocDiff, CConf, Label9, CercleConf };
+// The buttons by what they do: close the window, show the help, put the default values back.
+enum class Button { Close, Help, Defaults };
 
 // The control that raised an event, or None when code calls a handler directly.
 enum class Sender {
@@ -83,6 +85,8 @@ inline constexpr NamedControl<Widget> kWidgets[] = {
 // The radio group: its name and its options, by index.
 inline constexpr std::string_view kRadioName = "CalculCoC";
 inline constexpr std::string_view kRadioOptions[] = {"Calculé", "Imposé"};
+inline constexpr NamedControl<Button> kButtons[] = {
+    {Button::Close, "BitBtn2"}, {Button::Help, "Aide"}, {Button::Defaults, "ValDef"}};
 
 // The boxes that carry the validity of their result: a failed pass empties and tints them.
 inline constexpr Box kValidityBoxes[] = {Box::Gr,      Box::ChObjH,  Box::ChObjV, Box::HyperFoc,
@@ -138,6 +142,9 @@ constexpr std::string_view Name(Widget w) {
 enum class BoxColour { Normal, Tint };
 // The tint as the window stores it: 0x00BBGGRR, that is red 255, green 128, blue 64.
 inline constexpr std::uint32_t kTintColour = 0x004080FF;
+// The tooltip background where no system gives one (the page): its classic value, red 255,
+// green 255, blue 225, stored as the tint is.
+inline constexpr std::uint32_t kInfoColour = 0x00E1FFFF;
 
 constexpr bool IsList(Sender s) {
   return s == Sender::Format || s == Sender::Focale || s == Sender::Ouverture;

@@ -328,6 +328,14 @@ constexpr const LaidOutControl& LaidOut(std::string_view name) {
   return kWindowLayout[static_cast<std::size_t>(k)];
 }
 
+// Every named button is a button of the designed window.
+static_assert([] {
+  for (const auto& button : kButtons) {
+    if (LaidOut(button.name).kind != ControlKind::Button) return false;
+  }
+  return true;
+}());
+
 // The controls that take the focus by Tab, in that order.
 std::vector<const LaidOutControl*> TabOrder();
 

@@ -173,54 +173,5 @@ TEST_P(ThemeTest, ThemeChosenAtRunTimeIsFollowed) {
 INSTANTIATE_TEST_SUITE_P(Palettes, ThemeTest, ::testing::Range<std::size_t>(0, std::size(kThemes)),
                          [](const auto& row) { return std::string(kThemes[row.param]); });
 
-TEST(ContrastTest, RatiosAndReadableColours) {
-  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(QColor(0, 0, 255), Qt::white), 8.59, 0.01);
-  EXPECT_NEAR(ContrastRatio(QColor(255, 128, 64), Qt::black), 8.41, 0.01);
-  const struct {
-    const char* row;
-    QColor ground, text;
-  } rows[] = {{"AlreadyReadableKept", Qt::white, QColor(0, 0, 255)},
-              {"BlueOnDarkLightened", QColor(53, 53, 53), QColor(0, 0, 255)},
-              {"WhiteOnPaleDarkened", QColor(255, 255, 220), Qt::white},
-              {"GreyOnMidGrey", QColor(128, 128, 128), QColor(120, 120, 120)}};
-  for (const auto& row : rows) {
-    const QColor readable = ReadableOn(row.ground, row.text);
-    EXPECT_GE(ContrastRatio(readable, row.ground), kTextContrast) << row.row;
-    if (ContrastRatio(row.text, row.ground) >= kTextContrast) {
-      EXPECT_EQ(readable, row.text) << row.row;
-    }
-  }
-  // Lightened blue stays blue rather than turning white.
-  const QColor lightBlue = ReadableOn(QColor(53, 53, 53), QColor(0, 0, 255));
-  EXPECT_GT(lightBlue.blue(), lightBlue.red()) << "keeps its hue";
-}
-
-// The mix stops at the first 1/64 step that reaches the contrast: one step less falls short.
-TEST(ContrastTest, TextIsMixedJustFarEnough) {
-  const struct {
-    const char* row;
-    QColor ground, text;
-    double minimum;
-    QColor expected;
-  } rows[] = {
-      {"BlueOnDark", QColor(53, 53, 53), QColor(0, 0, 255), 4.5, QColor(147, 147, 255)},
-      {"WhiteOnPale", QColor(255, 255, 220), Qt::white, 4.5, QColor(116, 116, 116)},
-      {"GreyOnMidGreyToBlack", QColor(128, 128, 128), QColor(120, 120, 120), 4.5,
-       QColor(23, 23, 23)},
-      {"DisabledGreyOnLight", QColor(240, 240, 240), QColor(160, 160, 160), 3.0,
-       QColor(138, 138, 138)},
-      {"BrownOnDark", QColor(30, 30, 30), QColor(90, 60, 60), 4.5, QColor(149, 130, 130)},
-      {"TintOnPaleTooltip", QColor(255, 255, 225), QColor(255, 128, 64), 4.5, QColor(183, 92, 46)},
-      {"BlueOnBlack", Qt::black, QColor(0, 0, 255), 4.5, QColor(96, 96, 255)},
-      {"DisabledGreenOnGrey", QColor(200, 200, 200), QColor(120, 180, 120), 3.0,
-       QColor(79, 118, 79)},
-  };
-  for (const auto& row : rows) {
-    EXPECT_EQ(ReadableOn(row.ground, row.text, row.minimum), row.expected) << row.row;
-  }
-}
-
 }  // namespace
 }  // namespace calvora

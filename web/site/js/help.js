@@ -3,20 +3,15 @@
 const dialog = () => document.getElementById("help");
 let loaded = false;
 
-// Relative luminance and contrast ratio as WCAG defines them.
-function luminance([r, g, b]) {
-  const linear = (c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
-  return 0.2126 * linear(r / 255) + 0.7152 * linear(g / 255) + 0.0722 * linear(b / 255);
-}
-const contrast = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+// A computed colour's red, green and blue.
+const channels = (colour) => colour.match(/\d+/g).slice(0, 3).map(Number);
 
-// The document's pure red on the viewer's pale yellow is too faint to read comfortably (under
-// 4.5:1): such a colour is darkened, keeping its hue, until it reads.
-function keepReadable(container) {
-  const background = luminance(getComputedStyle(container).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
+// The document's pure red on the viewer's pale yellow is too faint to read comfortably: each
+// colour of the document is shown as the desktop's help shows it, by the engine's contrast rule.
+function keepReadable(engine, container) {
+  const background = channels(getComputedStyle(container).backgroundColor);
   for (const element of container.querySelectorAll("[style*='color']")) {
-    let rgb = getComputedStyle(element).color.match(/\d+/g).slice(0, 3).map(Number);
-    while (contrast(luminance(rgb), background) < 4.5) rgb = rgb.map((c) => Math.floor(c * 0.9));
+    const rgb = engine.readableOn(background, channels(getComputedStyle(element).color));
     element.style.color = `rgb(${rgb.join(",")})`;
   }
 }
@@ -36,7 +31,7 @@ async function load(engine) {
       element.style.cssText = element.dataset.style;
       delete element.dataset.style;
     }
-    keepReadable(text);
+    keepReadable(engine, text);
     loaded = true;
   } catch {
     text.textContent = "Ressource Aide non trouvée.";

@@ -54,7 +54,12 @@ async function start() {
       choose: act((list, index) => page.chooseEntry(list, index)),
       editText: act((edit, text) => page.editText(edit, text)),
       chooseRadio: act((index) => page.chooseRadio(index)),
-      press: (name) => (name === "Aide" ? openHelp() : act(() => page.pressDefaults())()),
+      // The engine's window does what the button's name says; the help is the page's to show.
+      press: (name) => {
+        const role = page.press(name);
+        if (role === "help") openHelp();
+        else if (role) refresh();
+      },
     },
     (list) => stateOf().lists[list],
   );
@@ -65,7 +70,7 @@ async function start() {
   planning = buildPlanning(document.getElementById("planning"), {
     table: engine.planningTable(),
     run: (command, words) => engine.planning(command, words),
-    formats: view.lists.find((l) => l.name === "Format").options.map((o) => o.textContent),
+    formats: engine.planningFormats(),
     separator: () => separator,
     camera: () => page.camera(),
   });
