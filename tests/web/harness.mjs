@@ -6,6 +6,7 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
 import { after, before } from "node:test";
+import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
 export const ROOT = resolve(import.meta.dirname, "../..");
@@ -54,6 +55,12 @@ export async function serveSite(site = SITE) {
     },
     close: () => new Promise((done) => server.close(done)),
   };
+}
+
+// The built site's engine, run under node as the site's build runs it.
+export async function nodeEngine(site = SITE) {
+  const { default: CalvoraEngine } = await import(pathToFileURL(join(site, "calvora-engine.mjs")).href);
+  return CalvoraEngine({ wasmBinary: readFileSync(join(site, "calvora-engine.wasm")) });
 }
 
 export async function launchBrowser(language = "fr-FR") {
