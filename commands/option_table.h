@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/planning/input_error.h"
+#include "commands/input_error.h"
 
 namespace calvora {
 

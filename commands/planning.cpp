@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/planning/input_error.h"
+#include "calc/planning/planning_error.h"
+#include "commands/formula_refusal.h"
+#include "commands/input_error.h"
 #include "commands/option_help.h"
 #include "commands/planning_output.h"
 #include "commands/refusal_text.h"
@@ -50,6 +52,16 @@ Refusal RefusalOf(const InputError& e, Command command) {
   return {std::string(OptionOf(*e.option).key), sentence};
 }
 
+// The command's output; a formula's refusal is the refusal of the option its input came from.
+PlanningOutput Run(const PlanningCommand& command, const ParsedOptions& parsed,
+                   const CommonInputs& in) {
+  try {
+    return command.run(parsed, in);
+  } catch (const PlanningError& e) {
+    throw InputErrorOf(e);
+  }
+}
+
 }  // namespace
 
 std::span<const PlanningCommand* const> PlanningCommands() {
@@ -70,7 +82,7 @@ PlanningRun RunPlanning(std::span<const std::string> args) {
   try {
     const ParsedOptions parsed(options, command->id);
     const CommonInputs in = ReadCommonInputs(parsed);
-    PlanningOutput output = command->run(parsed, in);
+    PlanningOutput output = Run(*command, parsed, in);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};
     return {0, WriteReport(output.report, in.mode, in.separator), ""};
   } catch (const InputError& e) {
@@ -88,7 +100,7 @@ PlanningResult ComputePlanning(Command command, std::span<const std::string> opt
                    [command](const PlanningCommand* c) { return c->id == command; });
   try {
     const ParsedOptions parsed(options, command);
-    return {false, {}, (*found)->run(parsed, ReadCommonInputs(parsed))};
+    return {false, {}, Run(**found, parsed, ReadCommonInputs(parsed))};
   } catch (const InputError& e) {
     return {true, RefusalOf(e, command), {}};
   }

@@ -25,7 +25,8 @@ struct PlanningCommand {
   std::string_view output;       // the help on its output, with an example
   std::string_view title;        // French
   std::string_view about;        // French: the question it answers
-  // Throws InputError naming the option on refused input.
+  // Throws InputError naming the option on refused input, PlanningError when a formula refuses
+  // it.
   PlanningOutput (*run)(const ParsedOptions& options, const CommonInputs& common);
 };
 

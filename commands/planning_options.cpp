@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "calc/extended/number_reading.h"
-#include "calc/planning/input_error.h"
+#include "commands/input_error.h"
 #include "text/utf8.h"
 
 namespace calvora {

@@ -12,7 +12,7 @@
 
 #include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
-#include "calc/planning/input_error.h"
+#include "commands/input_error.h"
 #include "commands/option_table.h"
 
 namespace calvora {

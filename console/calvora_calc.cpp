@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/planning/input_error.h"
 #include "commands/calc_input.h"
+#include "commands/input_error.h"
 #include "commands/planning.h"
 #include "commands/planning_options.h"
 #include "commands/refusal_text.h"

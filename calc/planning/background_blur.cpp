@@ -6,8 +6,8 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
-#include "calc/planning/input_error.h"
 #include "calc/planning/limit_texts.h"
+#include "calc/planning/planning_error.h"
 #include "calc/sharpness_text.h"
 
 namespace calvora {
@@ -53,12 +53,12 @@ std::string FarDistanceText(FarDistance d, std::string_view separator) {
 void CheckBackground(FarDistance d, Extended s, Extended f, std::string_view separator) {
   if (!d) return;
   if (!(*d > f)) {
-    throw InputError(OptionId::Background, MessageId::NotBeyondFocalLength,
-                     {PlanningDistanceText(f, separator)});
+    throw PlanningError(PlanningInput::Background, PlanningProblem::NotBeyondFocalLength,
+                        {PlanningDistanceText(f, separator)});
   }
   if (*d == s) {
-    throw InputError(OptionId::Background, MessageId::AtFocusDistance,
-                     {PlanningDistanceText(s, separator)});
+    throw PlanningError(PlanningInput::Background, PlanningProblem::AtFocusDistance,
+                        {PlanningDistanceText(s, separator)});
   }
 }
 
@@ -66,8 +66,8 @@ Report BackgroundBlur(const Camera& camera, const std::vector<Extended>& apertur
                       const std::vector<FarDistance>& distances, std::string_view separator) {
   const Extended f = Metres(camera.F);
   if (!(s > f)) {
-    throw InputError(OptionId::Distance, MessageId::NotBeyondFocalLength,
-                     {PlanningDistanceText(f, separator)});
+    throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLength,
+                        {PlanningDistanceText(f, separator)});
   }
   for (const FarDistance d : distances) CheckBackground(d, s, f, separator);
 

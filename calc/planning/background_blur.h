@@ -37,7 +37,7 @@ void CheckBackground(FarDistance d, Extended s, Extended f, std::string_view sep
 // One row per aperture, then distance: N, Distance (s), Plan (d), Flou (mm), FlouFormat (% of
 // the format's long side), FlouCercles (the blur over the circle of confusion), Zone (whether d
 // is within the depth of field, in a sentence), CercleConf (the circle with its rule). Throws
-// InputError unless s is beyond f (Distance) and each d passes CheckBackground.
+// PlanningError unless s is beyond f (Distance) and each d passes CheckBackground.
 Report BackgroundBlur(const Camera& camera, const std::vector<Extended>& apertures, Extended s,
                       const std::vector<FarDistance>& distances, std::string_view separator);
 

@@ -13,7 +13,7 @@
 
 namespace calvora {
 
-// Focus distances from `from` to `to`, metres. Throws InputError unless to > from (To).
+// Focus distances from `from` to `to`, metres. Throws PlanningError unless to > from (To).
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
                        Extended to, std::string_view separator);
 

@@ -6,9 +6,9 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
-#include "calc/planning/input_error.h"
 #include "calc/planning/limit_texts.h"
 #include "calc/planning/log_scale.h"
+#include "calc/planning/planning_error.h"
 
 namespace calvora {
 
@@ -47,8 +47,8 @@ DepthBand BandFor(const Camera& camera, Extended N, double lo, double hi, Extend
 DepthSamples SampleDepth(const Camera& camera, const std::vector<Extended>& apertures,
                          Extended from, Extended to, std::string_view separator) {
   if (!(to > from)) {
-    throw InputError(OptionId::To, MessageId::NotBeyondFrom,
-                     {PlanningDistanceText(from, separator)});
+    throw PlanningError(PlanningInput::To, PlanningProblem::NotBeyondFrom,
+                        {PlanningDistanceText(from, separator)});
   }
   // Distances too close for a double to tell apart still get an axis to draw on.
   const double lo = Log10(from);

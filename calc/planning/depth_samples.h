@@ -30,7 +30,7 @@ struct DepthSamples {
   std::vector<DepthBand> bands;
 };
 
-// Focus distances from `from` to `to`, metres, one band per aperture. Throws InputError unless
+// Focus distances from `from` to `to`, metres, one band per aperture. Throws PlanningError unless
 // to > from (To). A focus distance whose limits cannot be computed leaves a gap in its band.
 DepthSamples SampleDepth(const Camera& camera, const std::vector<Extended>& apertures,
                          Extended from, Extended to, std::string_view separator);

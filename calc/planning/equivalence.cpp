@@ -8,8 +8,8 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
-#include "calc/planning/input_error.h"
 #include "calc/planning/limit_texts.h"
+#include "calc/planning/planning_error.h"
 
 namespace calvora {
 
@@ -123,8 +123,8 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
                    const FormatChoice& b, std::string_view separator) {
   const Extended fA = Metres(a.F);
   if (!(s > fA)) {
-    throw InputError(OptionId::Distance, MessageId::NotBeyondFocalLength,
-                     {PlanningDistanceText(fA, separator)});
+    throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLength,
+                        {PlanningDistanceText(fA, separator)});
   }
   std::optional<LensSetup> exact;
   try {
@@ -135,8 +135,8 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   if (exact) {
     const Extended fB = Metres(exact->F);
     if (!(s > fB)) {
-      throw InputError(OptionId::Distance, MessageId::NotBeyondFocalLengthB,
-                       {PlanningDistanceText(fB, separator)});
+      throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLengthB,
+                          {PlanningDistanceText(fB, separator)});
     }
     if (fB > longest) longest = fB;
   }

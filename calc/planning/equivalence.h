@@ -31,8 +31,8 @@ const ListNumber& NearestEntry(const std::vector<ListNumber>& entries, Extended 
 // Three rows, A, B and B with the nearest entries of the window's lists: Appareil, Format,
 // Focale, N, Distance, CercleConf, HyperFoc, DistMin, DistMax, Profondeur, Flou and FlouFormat
 // (the blur disc of a point at `background`, mm and % of the format's long side), and Remarque,
-// on the last row the differences of the lists' entries in a sentence. Throws InputError unless s
-// is beyond A's focal length and B's (Distance) and `background` passes CheckBackground.
+// on the last row the differences of the lists' entries in a sentence. Throws PlanningError unless
+// s is beyond A's focal length and B's (Distance) and `background` passes CheckBackground.
 Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance background,
                    const FormatChoice& b, std::string_view separator);
 

@@ -8,8 +8,8 @@
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
-#include "calc/planning/input_error.h"
 #include "calc/planning/limit_texts.h"
+#include "calc/planning/planning_error.h"
 #include "calc/sharpness_text.h"
 
 namespace calvora {
@@ -32,9 +32,9 @@ int DigitsFor(const std::vector<Shot>& shots) {
 // A focus at Hf + f or beyond has an infinite far limit, whatever rounding leaves of the
 // denominator.
 Shot& AddShot(std::vector<Shot>& shots, std::optional<Extended> s, Extended Hf, Extended f,
-              bool infinite, OptionId tooMany, MessageId tooManyMessage) {
+              bool infinite, PlanningInput tooMany, PlanningProblem tooManyProblem) {
   if (shots.size() == kMaxShots) {
-    throw InputError(tooMany, tooManyMessage, {IntegerText(kMaxShots)});
+    throw PlanningError(tooMany, tooManyProblem, {IntegerText(kMaxShots)});
   }
   Shot& shot = shots.emplace_back(Shot{s, std::nullopt});
   try {
@@ -58,8 +58,8 @@ std::vector<Shot> Inward(std::optional<Extended> Hf, Extended f, Extended near) 
   }
   std::vector<Shot> shots;
   for (;;) {
-    const Shot& shot = AddShot(shots, s, Hf.value_or(0), f, shots.empty(), OptionId::Near,
-                               MessageId::TooManyShots);
+    const Shot& shot = AddShot(shots, s, Hf.value_or(0), f, shots.empty(), PlanningInput::Near,
+                               PlanningProblem::TooManyShots);
     if (!shot.limits || shot.limits->near <= near) break;
     // The next shot's far limit falls on this shot's near limit n: s = (n × (Hf + f)) / (Hf + n).
     const Extended n = shot.limits->near;
@@ -88,8 +88,8 @@ std::vector<Shot> Outward(std::optional<Extended> Hf, Extended f, Extended near,
       }
     } catch (const CalcFault&) {
     }
-    const Shot& shot = AddShot(shots, s, Hf.value_or(0), f, infinite, OptionId::Far,
-                               MessageId::TooManyShotsBetween);
+    const Shot& shot = AddShot(shots, s, Hf.value_or(0), f, infinite, PlanningInput::Far,
+                               PlanningProblem::TooManyShotsBetween);
     if (!shot.limits || !shot.limits->bounded || shot.limits->far >= far) break;
     n = shot.limits->far;
   }
@@ -102,12 +102,12 @@ std::vector<Shot> FocusStack(const Camera& camera, Extended N, Extended near,
                              std::optional<Extended> far, std::string_view separator) {
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
-    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength,
-                     {PlanningDistanceText(f, separator)});
+    throw PlanningError(PlanningInput::Near, PlanningProblem::NotBeyondFocalLength,
+                        {PlanningDistanceText(f, separator)});
   }
   if (far && !(*far > near)) {
-    throw InputError(OptionId::Far, MessageId::NotBeyondNear,
-                     {PlanningDistanceText(near, separator)});
+    throw PlanningError(PlanningInput::Far, PlanningProblem::NotBeyondNear,
+                        {PlanningDistanceText(near, separator)});
   }
   std::optional<Extended> Hf;
   try {
@@ -115,8 +115,8 @@ std::vector<Shot> FocusStack(const Camera& camera, Extended N, Extended near,
   } catch (const CalcFault&) {
   }
   if (Hf && !(*Hf > f)) {
-    throw InputError(OptionId::Aperture, MessageId::HyperfocalNotBeyondFocalLength,
-                     {PlanningDistanceText(*Hf, separator)});
+    throw PlanningError(PlanningInput::Aperture, PlanningProblem::HyperfocalNotBeyondFocalLength,
+                        {PlanningDistanceText(*Hf, separator)});
   }
   return far ? Outward(Hf, f, near, *far) : Inward(Hf, f, near);
 }

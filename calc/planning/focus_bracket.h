@@ -27,7 +27,7 @@ struct Shot {
 // With `far`: shot 1's near limit is `near`; each focus is n × (Hf − f) / (Hf − n) for the near
 // limit n it must reach, or Hf + f once n is at least (Hf + f) / 2, where that focus would lie
 // beyond; the stack ends with the first shot whose far limit is at least `far`.
-// Throws InputError when near is not beyond f (Near), far is not beyond near (Far), the
+// Throws PlanningError when near is not beyond f (Near), far is not beyond near (Far), the
 // hyperfocal distance is not beyond f (Aperture), or more than kMaxShots shots are needed (Near
 // or Far). A fault ends the stack with the shot it empties.
 std::vector<Shot> FocusStack(const Camera& camera, Extended N, Extended near,

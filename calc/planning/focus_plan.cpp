@@ -4,8 +4,8 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
-#include "calc/planning/input_error.h"
 #include "calc/planning/limit_texts.h"
+#include "calc/planning/planning_error.h"
 #include "calc/sharpness_text.h"
 
 namespace calvora {
@@ -22,12 +22,12 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
                  std::string_view separator) {
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
-    throw InputError(OptionId::Near, MessageId::NotBeyondFocalLength,
-                     {PlanningDistanceText(f, separator)});
+    throw PlanningError(PlanningInput::Near, PlanningProblem::NotBeyondFocalLength,
+                        {PlanningDistanceText(f, separator)});
   }
   if (far && !(*far > near)) {
-    throw InputError(OptionId::Far, MessageId::NotBeyondNear,
-                     {PlanningDistanceText(near, separator)});
+    throw PlanningError(PlanningInput::Far, PlanningProblem::NotBeyondNear,
+                        {PlanningDistanceText(near, separator)});
   }
 
   Report report{{"Distance", "N", "Ouverture", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Nd",

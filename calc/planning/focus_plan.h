@@ -13,7 +13,7 @@
 namespace calvora {
 
 // One row: Distance, N, Ouverture, HyperFoc, DistMin, DistMax, Profondeur, Nd, Avertissement.
-// `far` empty: sharp to infinity. Throws InputError unless near > f (Near) and far > near
+// `far` empty: sharp to infinity. Throws PlanningError unless near > f (Near) and far > near
 // (Far).
 Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> far,
                  std::string_view separator);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/planning/camera.h"
-#include "calc/planning/input_error.h"
+#include "calc/planning/planning_error.h"
 
 namespace {
 
@@ -162,9 +162,9 @@ TEST(DepthChart, RefusesAnEmptyRange) {
     try {
       DepthChart(kFullFrame50, {8}, 5, to, ",");
       ADD_FAILURE() << "accepted";
-    } catch (const InputError& e) {
-      EXPECT_EQ(e.option, OptionId::To);
-      EXPECT_EQ(e.message, MessageId::NotBeyondFrom);
+    } catch (const PlanningError& e) {
+      EXPECT_EQ(e.input, PlanningInput::To);
+      EXPECT_EQ(e.problem, PlanningProblem::NotBeyondFrom);
       EXPECT_EQ(e.values, std::vector<std::string>{"5,000 m"});
     }
   }

@@ -1,6 +1,6 @@
-// An input the planning tools refuse before computing anything: which option, what is wrong, and
-// the values the wording needs. Each front end words it (commands/refusal_text.h); nothing here
-// is text for a person.
+// An input the planning commands refuse before computing anything: which option, what is wrong,
+// and the values the wording needs; a formula's refusal becomes one (commands/formula_refusal.h).
+// Each front end words it (commands/refusal_text.h); nothing here is text for a person.
 #pragma once
 
 #include <exception>
