@@ -15,16 +15,6 @@ namespace calvora {
 
 namespace {
 
-struct FormatEntry {
-  std::string_view text;
-  Extended larg, haut;  // mm: long side, short side
-};
-
-struct ValueEntry {
-  std::string_view text;
-  Extended value;
-};
-
 // The inch sign '"' in several texts belongs to the text.
 constexpr FormatEntry kFormats[] = {
     {"3,4 x 4,5 mm (1/3,2 \"]", 4.5_ext, 3.4_ext},
@@ -41,7 +31,6 @@ constexpr FormatEntry kFormats[] = {
     {"6 x 9 cm", 90.0_ext, 60.0_ext},
 };
 constexpr std::string_view kAutreFormat = "Autre Format (mm)";
-constexpr int kIdx2436 = 8;
 
 constexpr ValueEntry kFocales[] = {
     {"3 mm", 3.0_ext},     {"5 mm", 5.0_ext},     {"7 mm", 7.0_ext},     {"10 mm", 10.0_ext},
@@ -75,6 +64,16 @@ void SizeAndFill(std::vector<Extended>& table, int count, std::span<const ValueE
 }
 
 }  // namespace
+
+std::span<const FormatEntry> FixedFormats() {
+  return kFormats;
+}
+std::span<const ValueEntry> FixedFocales() {
+  return kFocales;
+}
+std::span<const ValueEntry> FixedOuvertures() {
+  return kOuvertures;
+}
 
 std::vector<std::string> ListEntries(List list) {
   switch (list) {

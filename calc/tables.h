@@ -2,7 +2,9 @@
 // held next to the numbers they stand for.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/extended/extended.h"
@@ -12,6 +14,24 @@ namespace calvora {
 
 // The entry texts of a list, in order, as the window shows them (UTF-8).
 std::vector<std::string> ListEntries(List list);
+
+// A list entry with the numbers it stands for.
+struct FormatEntry {
+  std::string_view text;
+  Extended larg, haut;  // mm: long side, short side
+};
+struct ValueEntry {
+  std::string_view text;
+  Extended value;  // mm for a focal length, the f-number for an aperture
+};
+// The entries that stand for fixed numbers, in their lists' order: every entry but the last of
+// the format and focal length lists ("Autre Format (mm)", "Autre focale"), which take typed
+// numbers.
+std::span<const FormatEntry> FixedFormats();
+std::span<const ValueEntry> FixedFocales();
+std::span<const ValueEntry> FixedOuvertures();
+// "24 x 36 mm [35 mm]", whose diagonal the computed circle of confusion is scaled by.
+inline constexpr int kIdx2436 = 8;
 
 struct Tables {
   std::vector<Extended> TabLarg, TabHaut, TabDiag, TabFoc, TabOuv;

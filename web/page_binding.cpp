@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/planning/camera.h"
 #include "commands/planning_output.h"
 #include "settings/settings_file.h"
 #include "web/web_window.h"
+#include "web/window_camera.h"
 
 namespace calvora {
 namespace {

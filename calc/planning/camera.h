@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "calc/extended/extended.h"
 #include "calc/planning/circle_rule.h"
-#include "window_model/controls.h"
 
 namespace calvora {
 
@@ -46,25 +44,5 @@ Extended CircleOf(const Camera& camera);
 
 // c with its rule in words (CircleText), or empty when it could not be computed.
 std::string CircleAndRule(const Camera& camera, std::string_view separator);
-
-// The window's current format, focal length and circle of confusion as the texts a planning
-// tool starts from: the format's index (-1 when none is chosen), the other format's sides when
-// that entry is chosen, the focal length (the chosen entry's number, or the typed one), and the
-// imposed circle of confusion (empty while the window computes it).
-struct WindowCamera {
-  int format;
-  std::string larg, haut, focal, coc;
-};
-WindowCamera CameraOfWindow(const Controls& controls, std::string_view separator);
-
-// An entry of a list with the number it stands for.
-struct ListNumber {
-  std::string text;  // "F/5,6", "35 mm"
-  Extended value;
-};
-// The entries of the aperture list: their texts and f-numbers, in the list's order.
-const std::vector<ListNumber>& ApertureEntries();
-// The entries of the focal length list with a fixed focal length, in the list's order.
-const std::vector<ListNumber>& FocalEntries();
 
 }  // namespace calvora

@@ -110,10 +110,10 @@ Camera CameraOnFormat(const Camera& a, const FormatChoice& b, Extended F) {
   return MakeCamera(b, F, rule);
 }
 
-const ListNumber& NearestEntry(const std::vector<ListNumber>& entries, Extended value) {
-  const ListNumber* nearest = &entries.front();
+const ValueEntry& NearestEntry(std::span<const ValueEntry> entries, Extended value) {
+  const ValueEntry* nearest = &entries.front();
   const auto distance = [value](Extended x) { return x > value ? Sub(x, value) : Sub(value, x); };
-  for (const ListNumber& entry : entries) {
+  for (const ValueEntry& entry : entries) {
     if (distance(entry.value) < distance(nearest->value)) nearest = &entry;
   }
   return *nearest;
@@ -159,8 +159,8 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   }
   std::vector<std::string> rowB =
       SetupRow("B", CameraOnFormat(a, b, exact->F), exact->N, s, background, separator);
-  const ListNumber& focal = NearestEntry(FocalEntries(), exact->F);
-  const ListNumber& aperture = NearestEntry(ApertureEntries(), exact->N);
+  const ValueEntry& focal = NearestEntry(FixedFocales(), exact->F);
+  const ValueEntry& aperture = NearestEntry(FixedOuvertures(), exact->N);
   std::vector<std::string> rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value),
                                                aperture.value, s, background, separator);
   rowLists[kRemarque] = Differences(rowLists, rowB, focal.value, exact->F);

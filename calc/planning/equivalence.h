@@ -5,12 +5,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calc/extended/extended.h"
 #include "calc/planning/background_blur.h"
 #include "calc/planning/camera.h"
 #include "calc/planning/report.h"
+#include "calc/tables.h"
 
 namespace calvora {
 
@@ -26,7 +28,7 @@ LensSetup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b);
 Camera CameraOnFormat(const Camera& a, const FormatChoice& b, Extended F);
 
 // The entry of `entries` nearest to `value` (the first of two as near).
-const ListNumber& NearestEntry(const std::vector<ListNumber>& entries, Extended value);
+const ValueEntry& NearestEntry(std::span<const ValueEntry> entries, Extended value);
 
 // Three rows, A, B and B with the nearest entries of the window's lists: Appareil, Format,
 // Focale, N, Distance, CercleConf, HyperFoc, DistMin, DistMax, Profondeur, Flou and FlouFormat

@@ -1,5 +1,5 @@
 // The calculator's inputs a planning tool starts from, read off the window's controls.
-#include "calc/planning/camera.h"
+#include "web/window_camera.h"
 
 #include <gtest/gtest.h>
 
