@@ -65,13 +65,13 @@ void SizeAndFill(std::vector<Extended>& table, int count, std::span<const ValueE
 
 }  // namespace
 
-std::span<const FormatEntry> FixedFormats() {
+std::span<const FormatEntry> FixedFormatEntries() {
   return kFormats;
 }
-std::span<const ValueEntry> FixedFocales() {
+std::span<const ValueEntry> FixedFocalEntries() {
   return kFocales;
 }
-std::span<const ValueEntry> FixedOuvertures() {
+std::span<const ValueEntry> ApertureEntries() {
   return kOuvertures;
 }
 

@@ -27,9 +27,9 @@ struct ValueEntry {
 // The entries that stand for fixed numbers, in their lists' order: every entry but the last of
 // the format and focal length lists ("Autre Format (mm)", "Autre focale"), which take typed
 // numbers.
-std::span<const FormatEntry> FixedFormats();
-std::span<const ValueEntry> FixedFocales();
-std::span<const ValueEntry> FixedOuvertures();
+std::span<const FormatEntry> FixedFormatEntries();
+std::span<const ValueEntry> FixedFocalEntries();
+std::span<const ValueEntry> ApertureEntries();
 // "24 x 36 mm [35 mm]", whose diagonal the computed circle of confusion is scaled by.
 inline constexpr int kIdx2436 = 8;
 

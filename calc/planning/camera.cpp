@@ -16,7 +16,7 @@ namespace {
 
 // The fixed format entry `index`; std::out_of_range for an entry without fixed sides.
 const FormatEntry& FixedFormat(int index) {
-  const std::span<const FormatEntry> formats = FixedFormats();
+  const std::span<const FormatEntry> formats = FixedFormatEntries();
   if (index < 0 || static_cast<std::size_t>(index) >= formats.size()) {
     throw std::out_of_range("no fixed format entry");
   }
@@ -60,7 +60,7 @@ std::string FormatText(const FormatChoice& format, std::string_view separator) {
 }
 
 int FixedFormatCount() {
-  return static_cast<int>(FixedFormats().size());
+  return static_cast<int>(FixedFormatEntries().size());
 }
 
 Camera MakeCamera(const FormatChoice& format, Extended F, const CircleRule& rule) {

@@ -159,8 +159,8 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   }
   std::vector<std::string> rowB =
       SetupRow("B", CameraOnFormat(a, b, exact->F), exact->N, s, background, separator);
-  const ValueEntry& focal = NearestEntry(FixedFocales(), exact->F);
-  const ValueEntry& aperture = NearestEntry(FixedOuvertures(), exact->N);
+  const ValueEntry& focal = NearestEntry(FixedFocalEntries(), exact->F);
+  const ValueEntry& aperture = NearestEntry(ApertureEntries(), exact->N);
   std::vector<std::string> rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value),
                                                aperture.value, s, background, separator);
   rowLists[kRemarque] = Differences(rowLists, rowB, focal.value, exact->F);

@@ -44,7 +44,7 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
     const Extended H = Div(Mul(2, Sub(s, f)), Mul(s, spread));
     const Extended N = Div(Mul(camera.F, camera.F), Mul(Mul(H, kMmPerM), CircleOf(camera)));
     row[kN] = FormatGeneral(N, 3, separator);
-    for (const ValueEntry& entry : FixedOuvertures()) {
+    for (const ValueEntry& entry : ApertureEntries()) {
       if (!(entry.value >= N)) continue;
       chosen = entry.value;
       row[kOuverture] = entry.text;
