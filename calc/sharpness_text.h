@@ -6,6 +6,7 @@
 
 #include "calc/extended/extended.h"
 #include "calc/optics.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -16,12 +17,12 @@ std::string DistanceText(Extended metres, std::string_view separator);
 // distances under 1 m with more decimals.
 using DistanceWriter = std::string (*)(Extended metres, std::string_view separator);
 
-// The far limit's text, or "Infini" when it is unbounded.
+// The far limit's text, or "Infini" ("Infinity") when it is unbounded.
 std::string FarLimitText(const Sharpness& limits, std::string_view separator,
-                         DistanceWriter write = DistanceText);
-// The depth of field P − p: its distance text, "< 1 mm" below 0.001 m, or "Infinie" when the far
-// limit is unbounded. The subtraction is checked: an overflow throws CalcFault.
+                         DistanceWriter write = DistanceText, Language language = Language::French);
+// The depth of field P − p: its distance text, "< 1 mm" below 0.001 m, or "Infinie" ("Infinite")
+// when the far limit is unbounded. The subtraction is checked: an overflow throws CalcFault.
 std::string DepthText(const Sharpness& limits, std::string_view separator,
-                      DistanceWriter write = DistanceText);
+                      DistanceWriter write = DistanceText, Language language = Language::French);
 
 }  // namespace calvora

@@ -10,6 +10,7 @@
 
 #include "calc/extended/checked_arith.h"
 #include "calc/optics.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -30,7 +31,7 @@ constexpr FormatEntry kFormats[] = {
     {"6 x 6 cm", 60.0_ext, 60.0_ext},
     {"6 x 9 cm", 90.0_ext, 60.0_ext},
 };
-constexpr std::string_view kAutreFormat = "Autre Format (mm)";
+constexpr std::string_view kAutreFormat = CALVORA_TEXT("window", "Autre Format (mm)");
 
 constexpr ValueEntry kFocales[] = {
     {"3 mm", 3.0_ext},     {"5 mm", 5.0_ext},     {"7 mm", 7.0_ext},     {"10 mm", 10.0_ext},
@@ -40,7 +41,7 @@ constexpr ValueEntry kFocales[] = {
     {"150 mm", 150.0_ext}, {"180 mm", 180.0_ext}, {"210 mm", 210.0_ext}, {"300 mm", 300.0_ext},
     {"400 mm", 400.0_ext},
 };
-constexpr std::string_view kAutreFocale = "Autre focale";
+constexpr std::string_view kAutreFocale = CALVORA_TEXT("window", "Autre focale");
 
 constexpr ValueEntry kOuvertures[] = {
     {"F/1", 1.0_ext},   {"F/1,4", 1.4_ext}, {"F/2", 2.0_ext},   {"F/2,8", 2.8_ext},

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "text/catalogue.h"
+
 namespace calvora {
 
 namespace {
@@ -18,7 +20,9 @@ CalcLines::Outcome CalcLines::take(std::string line, bool ended) {
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   CalcSession::Outcome outcome = session_.evaluate(line);
   if (!outcome.error.empty()) {
-    return {{}, "calvora-calc: line " + std::to_string(number_) + ": " + outcome.error};
+    const std::string_view pattern =
+        Translated(language_, "console", CALVORA_TEXT("console", "ligne %1 : %2"));
+    return {{}, "calvora-calc: " + WithValues(pattern, {std::to_string(number_), outcome.error})};
   }
   return {std::move(outcome.output), {}};
 }

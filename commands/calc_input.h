@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/calc_session.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -12,17 +13,19 @@ namespace calvora {
 // is skipped, since editors on some systems write one that the user cannot see.
 class CalcLines {
  public:
-  explicit CalcLines(const std::string& separator) : session_(separator) {}
+  CalcLines(const std::string& separator, Language language = Language::French)
+      : session_(separator, language), language_(language) {}
 
   struct Outcome {
     std::string output;  // the line's results, ending "\n"
-    std::string error;   // "calvora-calc: line N: ..." for a refused line; read no further then
+    std::string error;   // "calvora-calc: ligne N : ..." for a refused line; read no further then
   };
   // `line` without its "\n"; `ended`: a "\n" followed it.
   Outcome take(std::string line, bool ended);
 
  private:
   CalcSession session_;
+  Language language_;
   long number_ = 0;
 };
 

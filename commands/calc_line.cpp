@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "text/catalogue.h"
+
 namespace calvora {
 
 namespace {
@@ -40,13 +42,13 @@ std::optional<int> ReadIndex(std::string_view text) {
   return static_cast<int>(value);
 }
 
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
 }  // namespace
 
-ParsedLine ParseLine(std::string_view line) {
+ParsedLine ParseLine(std::string_view line, Language language) {
+  const auto say = [language](std::string_view french,
+                              std::initializer_list<std::string_view> values) {
+    return WithValues(Translated(language, "console", french), values);
+  };
   ParsedLine parsed;
   if (line.empty()) return parsed;
   for (;;) {
@@ -54,13 +56,13 @@ ParsedLine ParseLine(std::string_view line) {
     const std::string_view field = line.substr(0, tab);
     const std::size_t eq = field.find('=');
     if (eq == std::string_view::npos) {
-      parsed.error = "assignment without '=': " + Quoted(field);
+      parsed.error = say(CALVORA_TEXT("console", "affectation sans « = » : « %1 »"), {field});
       return parsed;
     }
     const std::string_view name = field.substr(0, eq), value = field.substr(eq + 1);
     std::optional<Assignment> target = Target(name);
     if (!target) {
-      parsed.error = "unknown name " + Quoted(name);
+      parsed.error = say(CALVORA_TEXT("console", "nom inconnu « %1 »"), {name});
       return parsed;
     }
     Assignment& a = *target;
@@ -69,8 +71,9 @@ ParsedLine ParseLine(std::string_view line) {
     } else if (const std::optional<int> index = ReadIndex(value)) {
       a.index = *index;
     } else {
-      parsed.error = "not a decimal integer in the signed 32-bit range for " + Quoted(name) + ": " +
-                     Quoted(value);
+      parsed.error = say(
+          CALVORA_TEXT("console", "pas un entier décimal signé de 32 bits pour « %1 » : « %2 »"),
+          {name, value});
       return parsed;
     }
     parsed.assignments.push_back(std::move(*target));

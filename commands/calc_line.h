@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/language.h"
 #include "window_model/controls.h"
 
 namespace calvora {
@@ -21,14 +22,15 @@ struct Assignment {
 
 struct ParsedLine {
   std::vector<Assignment> assignments;
-  std::string error;  // empty when the line is good
+  std::string error;  // for a person; empty when the line is good
 };
 
 // An empty line holds no assignment. Otherwise each TAB-separated field is NAME=VALUE, split at
 // the first '='. Format, Focale, Ouverture, CalculCoC take a decimal integer (optional '-',
 // digits, leading zeros allowed, signed 32-bit range); FocDiff, FrmH, FrmV, CConf, Distance
 // take VALUE as it is.
-ParsedLine ParseLine(std::string_view line);
+// Its error is worded in `language`.
+ParsedLine ParseLine(std::string_view line, Language language = Language::French);
 
 // Sets each value through the control's code setter, in order.
 void Apply(const std::vector<Assignment>& assignments, Controls& controls);

@@ -26,7 +26,8 @@ std::string ResultLine(const MemoryControls& c) {
 
 }  // namespace
 
-CalcSession::CalcSession(std::string separator) : base_(controls_, std::move(separator)) {
+CalcSession::CalcSession(std::string separator, Language language)
+    : base_(controls_, std::move(separator)), language_(language) {
   controls_.setEvents(&base_);
   base_.FormCreate([](TBase& b) { b.InitValDef(); });
   // From here the inputs change as code would change them, but no handler runs.
@@ -34,7 +35,7 @@ CalcSession::CalcSession(std::string separator) : base_(controls_, std::move(sep
 }
 
 CalcSession::Outcome CalcSession::evaluate(std::string_view line) {
-  const ParsedLine parsed = ParseLine(line);
+  const ParsedLine parsed = ParseLine(line, language_);
   if (!parsed.error.empty()) return {{}, parsed.error};
   Apply(parsed.assignments, controls_);
   base_.Calcul();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/language.h"
 #include "window_model/base.h"
 #include "window_model/memory_controls.h"
 
@@ -12,8 +13,9 @@ namespace calvora {
 
 class CalcSession {
  public:
-  // `separator`: the decimal separator, one UTF-8 encoded character.
-  explicit CalcSession(std::string separator);
+  // `separator`: the decimal separator, one UTF-8 encoded character; `language`: the refusals'.
+  // The results are written as the French window writes them, in any language: scripts read them.
+  explicit CalcSession(std::string separator, Language language = Language::French);
   CalcSession(const CalcSession&) = delete;
   CalcSession& operator=(const CalcSession&) = delete;
 
@@ -28,6 +30,7 @@ class CalcSession {
  private:
   MemoryControls controls_;
   TBase base_;
+  Language language_;
 };
 
 }  // namespace calvora

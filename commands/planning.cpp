@@ -12,6 +12,7 @@
 #include "commands/option_help.h"
 #include "commands/planning_output.h"
 #include "commands/refusal_text.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -32,14 +33,16 @@ constexpr std::string_view kDistancesHelp =
     "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
     "more as it takes for neighbouring shots to differ.\n\n";
 
-std::string Usage(const PlanningCommand& c) {
-  const std::string start = "usage: calvora-calc " + std::string(c.name) + " ";
+std::string Usage(const PlanningCommand& c, Language language) {
+  const std::string start = WithValues(
+      Translated(language, "console", CALVORA_TEXT("console", "usage : calvora-calc %1 ")),
+      {c.name});
   return start + Synopsis(c.id, start.size()) + "\n";
 }
 
-std::string Help(const PlanningCommand& c) {
-  return Usage(c) + "\n" + std::string(c.description) + "\nOptions:\n" + OptionsHelp(c.id) + "\n" +
-         std::string(kDistancesHelp) + std::string(c.output);
+std::string Help(const PlanningCommand& c, Language language) {
+  return Usage(c, language) + "\n" + std::string(c.description) + "\nOptions:\n" +
+         OptionsHelp(c.id) + "\n" + std::string(kDistancesHelp) + std::string(c.output);
 }
 
 // The refusal at the field of `command`'s option at fault.
@@ -72,12 +75,15 @@ bool IsPlanningCommand(std::string_view name) {
   return Find(name) != nullptr;
 }
 
-PlanningRun RunPlanning(std::span<const std::string> args) {
+PlanningRun RunPlanning(std::span<const std::string> args, Language language) {
   const PlanningCommand* command = args.empty() ? nullptr : Find(args.front());
-  if (!command) return {2, "", "calvora-calc: no planning command\n"};
+  if (!command) {
+    const std::string_view none = CALVORA_TEXT("console", "aucune commande de planification");
+    return {2, "", "calvora-calc: " + std::string(Translated(language, "console", none)) + "\n"};
+  }
   const std::span<const std::string> options = args.subspan(1);
   if (std::find(options.begin(), options.end(), OptionOf(OptionId::Help).name) != options.end()) {
-    return {0, Help(*command), ""};
+    return {0, Help(*command, language), ""};
   }
   try {
     const ParsedOptions parsed(options, command->id);
@@ -87,8 +93,8 @@ PlanningRun RunPlanning(std::span<const std::string> args) {
     return {0, WriteReport(output.report, in.mode, in.separator), ""};
   } catch (const InputError& e) {
     PlanningRun run{2, "",
-                    "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e) + "\n" +
-                        Usage(*command)};
+                    "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e, language) +
+                        "\n" + Usage(*command, language)};
     run.refused = RefusalOf(e, command->id);
     return run;
   }

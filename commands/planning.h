@@ -8,6 +8,7 @@
 
 #include "commands/option_table.h"
 #include "commands/planning_command.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -34,7 +35,8 @@ struct PlanningResult {
 };
 PlanningResult ComputePlanning(Command command, std::span<const std::string> options);
 
-// `args`: the command's name, then its options. Refused input prints nothing on `out`.
-PlanningRun RunPlanning(std::span<const std::string> args);
+// `args`: the command's name, then its options. Refused input prints nothing on `out`; what
+// `err` says is in `language`.
+PlanningRun RunPlanning(std::span<const std::string> args, Language language = Language::French);
 
 }  // namespace calvora

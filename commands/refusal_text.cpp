@@ -3,52 +3,67 @@
 
 #include <cstddef>
 
+#include "text/catalogue.h"
+
 namespace calvora {
 
 namespace {
 
 constexpr MessageWording kWordings[] = {
-    {MessageId::UnknownOption, "unknown option", "Option inconnue : « {0} »."},
-    {MessageId::GivenTwice, "given more than once", "à ne donner qu'une fois."},
-    {MessageId::NeedsOneValue, "needs 1 value", "une valeur est attendue."},
-    {MessageId::NeedsTwoValues, "needs 2 values", "deux valeurs sont attendues."},
-    {MessageId::Missing, "missing", "une valeur est attendue."},
-    {MessageId::NotANumber, "\"{0}\" is not a number", "« {0} » n'est pas un nombre."},
-    {MessageId::NotAboveZero, "\"{0}\" is not above 0",
+    {MessageId::UnknownOption, CALVORA_TEXT("console", "option inconnue"),
+     "Option inconnue : « {0} »."},
+    {MessageId::GivenTwice, CALVORA_TEXT("console", "donnée plus d'une fois"),
+     "à ne donner qu'une fois."},
+    {MessageId::NeedsOneValue, CALVORA_TEXT("console", "attend 1 valeur"),
+     "une valeur est attendue."},
+    {MessageId::NeedsTwoValues, CALVORA_TEXT("console", "attend 2 valeurs"),
+     "deux valeurs sont attendues."},
+    {MessageId::Missing, CALVORA_TEXT("console", "manquante"), "une valeur est attendue."},
+    {MessageId::NotANumber, CALVORA_TEXT("console", "« {0} » n'est pas un nombre"),
+     "« {0} » n'est pas un nombre."},
+    {MessageId::NotAboveZero, CALVORA_TEXT("console", "« {0} » n'est pas supérieur à 0"),
      "doit être un nombre supérieur à 0, pas « {0} »."},
-    {MessageId::NotAFormat, "\"{0}\" is not an entry from 0 to {1}",
+    {MessageId::NotAFormat, CALVORA_TEXT("console", "« {0} » n'est pas une entrée de 0 à {1}"),
      "« {0} » n'est pas un format de la liste (de 0 à {1})."},
-    {MessageId::NotOneCharacter, "\"{0}\" is not one character",
+    {MessageId::NotOneCharacter, CALVORA_TEXT("console", "« {0} » n'est pas un seul caractère"),
      "doit être un seul caractère, pas « {0} »."},
     {MessageId::AmbiguousSeparator,
-     "\"{0}\" would make numbers ambiguous: not a digit, a sign, e, E or a blank",
+     CALVORA_TEXT(
+         "console",
+         "« {0} » rendrait les nombres ambigus : ni un chiffre, ni un signe, ni e, E, ni un blanc"),
      "« {0} » rendrait les nombres ambigus : ni un chiffre, ni un signe, ni e, E, ni un blanc."},
-    {MessageId::FormatOrSize, "give either --format or --size",
+    {MessageId::FormatOrSize, CALVORA_TEXT("console", "donner --format ou --size, l'un ou l'autre"),
      "choisir un format de la liste ou donner ses deux côtés, l'un ou l'autre."},
-    {MessageId::CsvWithJson, "cannot be given with --csv", "ne se demande pas avec CSV."},
-    {MessageId::NotBeyondFocalLength, "must be beyond the focal length, {0}",
+    {MessageId::CsvWithJson, CALVORA_TEXT("console", "ne se donne pas avec --csv"),
+     "ne se demande pas avec CSV."},
+    {MessageId::NotBeyondFocalLength,
+     CALVORA_TEXT("console", "doit être au-delà de la focale, {0}"),
      "doit être au-delà de la focale ({0})."},
-    {MessageId::NotBeyondNear, "must be beyond --near",
+    {MessageId::NotBeyondNear, CALVORA_TEXT("console", "doit être au-delà de --near"),
      "doit être au-delà de la limite proche ({0})."},
-    {MessageId::NotBeyondFrom, "must be beyond --from",
+    {MessageId::NotBeyondFrom, CALVORA_TEXT("console", "doit être au-delà de --from"),
      "doit être au-delà de la distance de départ ({0})."},
     {MessageId::HyperfocalNotBeyondFocalLength,
-     "the hyperfocal distance {0} is not beyond the focal length",
+     CALVORA_TEXT("console", "l'hyperfocale {0} n'est pas au-delà de la focale"),
      "l'hyperfocale ({0}) n'est pas au-delà de la focale : choisir un nombre N plus petit."},
-    {MessageId::TooManyShots, "the stack would take more than {0} shots",
+    {MessageId::TooManyShots, CALVORA_TEXT("console", "la série prendrait plus de {0} vues"),
      "la série prendrait plus de {0} vues : choisir une limite proche plus éloignée."},
-    {MessageId::TooManyShotsBetween, "the stack would take more than {0} shots",
+    {MessageId::TooManyShotsBetween, CALVORA_TEXT("console", "la série prendrait plus de {0} vues"),
      "la série prendrait plus de {0} vues : choisir des limites plus proches l'une de l'autre."},
-    {MessageId::OneCircleRule, "give only one of --coc, --print and --pixels",
+    {MessageId::OneCircleRule,
+     CALVORA_TEXT("console", "ne donner qu'une de --coc, --print et --pixels"),
      "le cercle de confusion se choisit d'une seule façon : imposé, d'après un tirage ou d'après "
      "les pixels."},
-    {MessageId::PixelKWithoutPixels, "only with --pixels",
+    {MessageId::PixelKWithoutPixels, CALVORA_TEXT("console", "seulement avec --pixels"),
      "ne se donne qu'avec le nombre de pixels du grand côté."},
-    {MessageId::FormatBOrSizeB, "give either --format-b or --size-b",
+    {MessageId::FormatBOrSizeB,
+     CALVORA_TEXT("console", "donner --format-b ou --size-b, l'un ou l'autre"),
      "choisir le format B dans la liste ou donner ses deux côtés, l'un ou l'autre."},
-    {MessageId::AtFocusDistance, "must differ from the focus distance, {0}",
+    {MessageId::AtFocusDistance,
+     CALVORA_TEXT("console", "doit différer de la distance de mise au point, {0}"),
      "doit différer de la distance de mise au point ({0})."},
-    {MessageId::NotBeyondFocalLengthB, "must be beyond the focal length on format B, {0}",
+    {MessageId::NotBeyondFocalLengthB,
+     CALVORA_TEXT("console", "doit être au-delà de la focale sur le format B, {0}"),
      "doit être au-delà de la focale sur le format B ({0})."},
 };
 
@@ -102,11 +117,14 @@ const MessageWording& WordingOf(MessageId id) {
   return kWordings[0];  // every id has its wording: the catalogue's test checks it
 }
 
-std::string ConsoleText(const InputError& error) {
+std::string ConsoleText(const InputError& error, Language language) {
   const std::string subject = error.option
                                   ? std::string(OptionOf(*error.option).name)
                                   : (error.values.empty() ? std::string() : error.values.front());
-  return subject + ": " + Filled(WordingOf(error.message).console, error.values);
+  const std::string said =
+      Filled(Translated(language, "console", WordingOf(error.message).console), error.values);
+  return WithValues(Translated(language, "console", CALVORA_TEXT("console", "%1 : %2")),
+                    {subject, said});
 }
 
 std::string FrenchText(const InputError& error) {

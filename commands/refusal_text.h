@@ -1,5 +1,5 @@
-// The words of a refused planning input: the console's English line as calvora-calc has always
-// written it, and the French sentence the page and the desktop window show at the field.
+// The words of a refused planning input: the console's terse line, in French or in its English
+// from the catalogue, and the French sentence the page and the desktop window show at the field.
 #pragma once
 
 #include <string>
@@ -8,19 +8,21 @@
 
 #include "commands/input_error.h"
 #include "commands/option_table.h"
+#include "text/language.h"
 
 namespace calvora {
 
 // A message's two wordings; "{0}", "{1}" stand for its values.
 struct MessageWording {
   MessageId id;
-  std::string_view console;  // after "--near: "
+  std::string_view console;  // after "--near : "; English after "--near: "
   std::string_view french;   // after "Limite proche : ", or the whole sentence without an option
 };
 const MessageWording& WordingOf(MessageId id);
 
+// "--near : doit être au-delà de la focale, 0,050 m"; in English
 // "--near: must be beyond the focal length, 0,050 m"
-std::string ConsoleText(const InputError& error);
+std::string ConsoleText(const InputError& error, Language language = Language::French);
 // "Limite proche : doit être au-delà de la focale (0,050 m)."
 std::string FrenchText(const InputError& error);
 

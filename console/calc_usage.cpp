@@ -1,115 +1,149 @@
-// calvora-calc's --help and --version pages.
+// calvora-calc's --help and --version pages and its usage, written in French and translated by
+// the catalogue.
 #include "console/calc_usage.h"
 
 #include <string>
 #include <vector>
 
 #include "calc/tables.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
 namespace {
 
+std::string_view Tr(Language language, std::string_view french) {
+  return Translated(language, "console", french);
+}
+
 // The entries of a list, one a line, each with the index that selects it.
-std::string IndexedEntries(List list, std::string_view lastMeans) {
+std::string IndexedEntries(Language language, List list, std::string_view lastMeans) {
   const std::vector<std::string> entries = ListEntries(list);
   std::string text;
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const std::string index = std::to_string(k);
-    text.append(22 - index.size(), ' ').append(index).append("  ").append(entries[k]);
-    if (k + 1 == entries.size() && !lastMeans.empty()) text.append(lastMeans);
+    text.append(22 - index.size(), ' ').append(index).append("  ");
+    text.append(Translated(language, "window", entries[k]));
+    if (k + 1 == entries.size() && !lastMeans.empty()) text.append(Tr(language, lastMeans));
     text.append("\n");
   }
   return text;
 }
 
+constexpr std::string_view kUsageLines =
+    CALVORA_TEXT("console", R"(usage : calvora-calc [--separator C]
+        calvora-calc --inputs)");
+
 }  // namespace
 
-std::string CalcHelpText() {
+std::string CalcUsageText(Language language) {
+  return std::string(Tr(language, kUsageLines)) + "\n" +
+         std::string(Tr(language, CALVORA_TEXT("console", "(calvora-calc --help en dit plus)"))) +
+         "\n";
+}
+
+std::string CalcHelpText(Language language) {
   std::string text;
-  text.append(kCalcUsageLine).append(R"(
-       calvora-calc --help | --version
-       calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
+  text.append(Tr(language, kUsageLines));
+  text.append(Tr(language, CALVORA_TEXT("console", R"(
+        calvora-calc --help | --version
+        calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
 
-Computes depth of field as Calvora's window does, without the window. The inputs
-start at their defaults (24 x 36 mm [35 mm], 50 mm, F/5,6, distance 10, circle of
-confusion computed). Each line of standard input assigns new values to some of the
-inputs, which keep them for the lines that follow; then one line of results is
-printed.
+Calcule la profondeur de champ comme la fenêtre de Calvora, sans la fenêtre. Les
+entrées partent de leurs valeurs par défaut (24 x 36 mm [35 mm], 50 mm, F/5,6,
+distance 10, cercle de confusion calculé). Chaque ligne de l'entrée standard
+donne de nouvelles valeurs à certaines entrées, qui les gardent pour les lignes
+suivantes ; puis une ligne de résultats est écrite.
 
-Options:
-  --separator C  the decimal separator of every number read and written: one
-                 character, "," when not given; not a digit, a sign, e, E or a
-                 blank
-  --help         print this page and exit
-  --version      print the version and exit
+Options :
+  --separator C  le séparateur décimal de tous les nombres lus et écrits : un
+                 caractère, « , » s'il n'est pas donné ; ni un chiffre, ni un
+                 signe, ni e, E, ni un blanc
+  --help         écrit cette page et s'arrête
+  --version      écrit la version et s'arrête
 
-Input: NAME=VALUE assignments separated by TABs, applied from left to right; an
-empty line changes nothing; a byte order mark at the start of the input is
-skipped. The NAMEs, case-sensitive:
-  Format=INDEX    the sensor or film format; INDEX selects one of these entries:
-)");
-  text.append(IndexedEntries(List::Format, ": long side FrmH, short side FrmV"));
-  text.append("  Focale=INDEX    the focal length; INDEX selects one of these entries:\n");
-  text.append(IndexedEntries(List::Focale, ": the focal length in FocDiff"));
-  text.append("  Ouverture=INDEX the aperture; INDEX selects one of these entries:\n");
-  text.append(IndexedEntries(List::Ouverture, {}));
-  text.append(R"(                  Any other index of these three lists, -1 included, selects
-                  no entry: the results that depend on it cannot be computed.
-  CalculCoC=INDEX the circle of confusion: 0 computed from the format's diagonal,
-                  1 imposed (the value in CConf); below -1 counts as -1, which
-                  selects neither and computes it, above 1 counts as 1.
-  FocDiff=TEXT    the other focal length, in mm
-  FrmH=TEXT       the other format's long side L, in mm
-  FrmV=TEXT       the other format's short side H, in mm
-  CConf=TEXT      the imposed circle of confusion, in mm
-  Distance=TEXT   the subject distance, in m
-An INDEX is a decimal integer (a leading '-' allowed) in the signed 32-bit range.
-A TEXT is taken as it is, up to the next TAB, and read as a number written with
-the decimal separator (an exponent such as 1,5E1 allowed); a text that is no
-usable number, or a focal length, side or circle of confusion of zero or less,
-leaves the results that depend on it empty.
+Entrée : des affectations NOM=VALEUR séparées par des tabulations, appliquées de
+gauche à droite ; une ligne vide ne change rien ; une marque d'ordre des octets
+au début de l'entrée est sautée. Les NOMs, en respectant la casse :
+  Format=INDICE   le format du capteur ou du film ; INDICE choisit une entrée :
+)")));
+  text.append(IndexedEntries(language, List::Format,
+                             CALVORA_TEXT("console", " : grand côté FrmH, petit côté FrmV")));
+  text.append(
+      Tr(language,
+         CALVORA_TEXT("console", "  Focale=INDICE   la focale ; INDICE choisit une entrée :\n")));
+  text.append(
+      IndexedEntries(language, List::Focale, CALVORA_TEXT("console", " : la focale dans FocDiff")));
+  text.append(Tr(
+      language,
+      CALVORA_TEXT("console", "  Ouverture=INDICE l'ouverture ; INDICE choisit une entrée :\n")));
+  text.append(IndexedEntries(language, List::Ouverture, {}));
+  text.append(
+      Tr(language,
+         CALVORA_TEXT(
+             "console",
+             R"(                  Tout autre indice de ces trois listes, -1 compris, ne choisit
+                  aucune entrée : les résultats qui en dépendent ne peuvent pas
+                  être calculés.
+  CalculCoC=INDICE le cercle de confusion : 0 calculé d'après la diagonale du
+                  format, 1 imposé (la valeur de CConf) ; en dessous de -1
+                  compte pour -1, qui ne choisit ni l'un ni l'autre et le
+                  calcule, au-dessus de 1 compte pour 1.
+  FocDiff=TEXTE   l'autre focale, en mm
+  FrmH=TEXTE      le grand côté L de l'autre format, en mm
+  FrmV=TEXTE      le petit côté H de l'autre format, en mm
+  CConf=TEXTE     le cercle de confusion imposé, en mm
+  Distance=TEXTE  la distance du sujet, en m
+Un INDICE est un entier décimal (un '-' en tête permis) dans l'intervalle des
+entiers signés de 32 bits. Un TEXTE est pris tel quel, jusqu'à la tabulation
+suivante, et lu comme un nombre écrit avec le séparateur décimal (un exposant
+tel que 1,5E1 permis) ; un texte qui n'est pas un nombre utilisable, ou une
+focale, un côté ou un cercle de confusion nul ou négatif, laisse vides les
+résultats qui en dépendent.
 
-Output: for each input line, the ten results as NAME=TEXT separated by TABs, each
-text as the window shows it, with its unit:
-  FocEquival  the focal length that gives the same field in 24 x 36
-  VitesseMin  the slowest shutter speed for a hand-held shot
-  CercleConf  the circle of confusion
-  HyperFoc    the hyperfocal distance
-  DistMin     the near limit of sharpness
-  DistMax     the far limit of sharpness
-  Calvora     the depth of field
-  Gr          the magnification
-  ChObjH      the object field's width
-  ChObjV      the object field's height
-then tint= and the names, separated by commas, of the results that could not be
-computed (the window tints their boxes).
+Sortie : pour chaque ligne d'entrée, les dix résultats en NOM=TEXTE séparés par
+des tabulations, chaque texte comme la fenêtre l'affiche, avec son unité :
+  FocEquival  la focale qui donne le même champ en 24 x 36
+  VitesseMin  la vitesse d'obturation la plus lente pour une prise à main levée
+  CercleConf  le cercle de confusion
+  HyperFoc    l'hyperfocale
+  DistMin     la limite proche de la netteté
+  DistMax     la limite éloignée de la netteté
+  Calvora     la profondeur de champ
+  Gr          le grandissement
+  ChObjH      la largeur du champ objet
+  ChObjV      la hauteur du champ objet
+puis tint= et les noms, séparés par des virgules, des résultats qui n'ont pas pu
+être calculés (la fenêtre teinte leurs cases).
 
-Example: a 100 mm lens at F/8, subject at 3,5 m:
+Exemple : un objectif de 100 mm à F/8, sujet à 3,5 m :
   printf 'Focale=14\tOuverture=6\tDistance=3,5\n' | calvora-calc
 
-Exit status: 0 when every line was read; 2 for a bad option, or for a bad input
-line, named by its number on standard error after the results of the lines
-before it.
+Code de sortie : 0 quand toutes les lignes ont été lues ; 2 pour une mauvaise
+option, ou pour une mauvaise ligne d'entrée, nommée par son numéro sur la sortie
+d'erreur après les résultats des lignes qui la précèdent.
 
-Planning commands, each with its own --help: table (depth of field over apertures
-and distances), plan (focus distance and aperture for wanted limits), bracket (a
-focus stack from infinity down to a near limit, or between two limits), chart
-(the limits against the focus distance as an SVG picture), blur (the blur of a
-background or foreground), equivalent (the same picture on another format). Each
-takes the circle of confusion from the format, imposed (--coc), from a print
-(--print) or from the pixels (--pixels).
-)");
+Commandes de planification, chacune avec son --help : table (la profondeur de
+champ selon les ouvertures et les distances), plan (la distance de mise au point
+et l'ouverture pour des limites voulues), bracket (une série de vues pour
+l'empilement de mises au point, de l'infini jusqu'à une limite proche, ou entre
+deux limites), chart (les limites selon la distance de mise au point, en image
+SVG), blur (le flou d'un arrière-plan ou d'un premier plan), equivalent (la même
+image sur un autre format). Chacune prend le cercle de confusion d'après le
+format, imposé (--coc), d'après un tirage (--print) ou d'après les pixels
+(--pixels).
+)")));
   return text;
 }
 
-std::string CalcVersionText() {
-  return "calvora-calc " CALVORA_VERSION R"(
-Copyright (C) 2026 The Calvora authors
-License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-)";
+std::string CalcVersionText(Language language) {
+  return "calvora-calc " CALVORA_VERSION "\n" +
+         std::string(
+             Tr(language, CALVORA_TEXT("console", R"(Copyright (C) 2026 les auteurs de Calvora
+Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n'y a AUCUNE GARANTIE, dans la mesure permise par la loi.
+)")));
 }
 
 }  // namespace calvora

@@ -1,7 +1,8 @@
 // calvora-calc: the calculator without its window. Starts as the main window does after a first
 // start without settings, then for each line of standard input applies its assignments, runs
 // Calcul once and prints the ten result boxes and the tinted ones. With --inputs it lists the
-// names it reads instead.
+// names it reads instead. Its messages and help follow the environment's language (French
+// unless English comes first); what it prints on standard output for scripts does not.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "commands/planning_options.h"
 #include "commands/refusal_text.h"
 #include "console/calc_usage.h"
+#include "text/catalogue.h"
+#include "text/language.h"
 #include "window_model/memory_controls.h"
 
 namespace {
@@ -30,19 +33,23 @@ int PrintInputs() {
   return 0;
 }
 
-int Usage(std::string_view problem) {
-  std::cerr << "calvora-calc: " << problem << "\n"
-            << calvora::kCalcUsageLine << "\n(calvora-calc --help tells more)\n";
+int Usage(calvora::Language language, std::string_view problem) {
+  std::cerr << "calvora-calc: " << problem << "\n" << calvora::CalcUsageText(language);
   return 2;
+}
+
+std::string Console(calvora::Language language, std::string_view french, std::string_view value) {
+  return calvora::WithValues(calvora::Translated(language, "console", french), {value});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  const calvora::Language language = calvora::EnvironmentLanguage();
   if (argc > 1 && calvora::IsPlanningCommand(argv[1])) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const calvora::PlanningRun run = calvora::RunPlanning(args);
+    const calvora::PlanningRun run = calvora::RunPlanning(args, language);
     std::cout << run.out << std::flush;
     std::cerr << run.err;
     return run.status;
@@ -52,19 +59,27 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];
     if (arg == "--help" || arg == "--version") {
-      std::cout << (arg == "--help" ? calvora::CalcHelpText() : calvora::CalcVersionText());
+      std::cout << (arg == "--help" ? calvora::CalcHelpText(language)
+                                    : calvora::CalcVersionText(language));
       return 0;
     }
-    if (arg != "--separator") return Usage("unknown option \"" + std::string(arg) + "\"");
-    if (k + 1 == argc) return Usage("--separator needs a character");
+    if (arg != "--separator") {
+      return Usage(language,
+                   Console(language, CALVORA_TEXT("console", "option inconnue « %1 »"), arg));
+    }
+    if (k + 1 == argc) {
+      return Usage(language,
+                   Console(language, CALVORA_TEXT("console", "%1 attend un caractère"), arg));
+    }
     separator = argv[++k];
     if (const auto problem = calvora::SeparatorProblem(separator)) {
       using calvora::InputError, calvora::OptionId;
-      return Usage(calvora::ConsoleText(InputError(OptionId::Separator, *problem, {separator})));
+      return Usage(language, calvora::ConsoleText(
+                                 InputError(OptionId::Separator, *problem, {separator}), language));
     }
   }
 
-  calvora::CalcLines lines(separator);
+  calvora::CalcLines lines(separator, language);
   std::string line;
   while (std::getline(std::cin, line)) {
     const calvora::CalcLines::Outcome outcome = lines.take(std::move(line), !std::cin.eof());

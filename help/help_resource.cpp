@@ -1,6 +1,7 @@
 // Raw-data resources: the help document is one.
 #include "help/help_resource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
@@ -20,7 +21,8 @@ QByteArray ReadDataResource(const QString& name) {
     QFile file(folder.filePath(entry));
     if (file.open(QIODevice::ReadOnly)) return file.readAll();
   }
-  throw std::runtime_error("Ressource " + name.toStdString() + " non trouvée");
+  throw std::runtime_error(
+      QCoreApplication::translate("errors", "Ressource %1 non trouvée").arg(name).toStdString());
 }
 
 }  // namespace calvora

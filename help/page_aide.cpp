@@ -16,6 +16,7 @@
 #include "help/text_document_builder.h"
 #include "ui/controls/centre_on_screen.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -26,7 +27,7 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
       Auteur(new QLabel(this)),
       resourceName_(std::move(resourceName)) {
   setObjectName(QStringLiteral("PageAide"));
-  setWindowTitle(QStringLiteral("Aide"));
+  setWindowTitle(QCoreApplication::translate("help", "Aide"));
   setFixedSize(kHelpClientWidth, kHelpClientHeight);
   // The desktop's own font, not the application's: the main window's designed font has no bold
   // face for the rights notice, and the help window is made after the first frame, when a second
@@ -36,7 +37,7 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
   InfoAide->setObjectName(QStringLiteral("InfoAide"));
 
   Auteur->setObjectName(QStringLiteral("Auteur"));
-  Auteur->setText(FromUtf8(kRightsNotice));
+  Auteur->setText(Tr("help", kRightsNotice));
   Auteur->setAlignment(Qt::AlignCenter);
   Auteur->setFixedHeight(kHelpPanelHeight);
   Auteur->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -62,7 +63,10 @@ void TPageAide::ReadDocument() {
   const QByteArray bytes = ReadDataResource(resourceName_);
   std::optional<rtf::Document> document = rtf::LoadDocument(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!document) throw std::runtime_error("Erreur au chargement du flux");
+  if (!document) {
+    throw std::runtime_error(
+        QCoreApplication::translate("errors", "Erreur au chargement du flux").toStdString());
+  }
   unshownDocument_ = std::move(document);
 }
 

@@ -52,7 +52,8 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
 }
 
 void ReplaceFile(const std::string& fileName, std::string_view content, const FileWriter& write) {
-  const SettingsError cannotCreate("Impossible de créer le fichier " + fileName);
+  const SettingsError cannotCreate(CALVORA_TEXT("errors", "Impossible de créer le fichier %1"),
+                                   fileName);
 
   const std::string directory = DirectoryOf(fileName);
   struct stat status {};
@@ -73,7 +74,7 @@ void ReplaceFile(const std::string& fileName, std::string_view content, const Fi
   const bool written = write(fd, content) && fsync(fd) == 0;
   if (close(fd) != 0 || !written) {
     unlink(tempName.c_str());
-    throw SettingsError("Erreur d'écriture dans le flux");
+    throw SettingsError(CALVORA_TEXT("errors", "Erreur d'écriture dans le flux"));
   }
   if (rename(tempName.c_str(), fileName.c_str()) != 0) {
     unlink(tempName.c_str());

@@ -11,6 +11,7 @@
 #include "ui/controls/list_box.h"
 #include "ui/controls/radio_group.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "window_model/window_layout.h"
 
 namespace calvora {
@@ -19,7 +20,7 @@ void SetAccessibleNames(BaseWindow& w) {
   for (const LaidOutControl& control : kWindowLayout) {
     if (control.accessibleName.empty()) continue;
     w.findChild<QWidget*>(FromUtf8(control.name))
-        ->setAccessibleName(FromUtf8(control.accessibleName));
+        ->setAccessibleName(Tr("window", control.accessibleName));
   }
   // A list's text field is reached on its own too (it holds the caret): it carries the list's
   // name. The label stays related to its list, its buddy.
@@ -34,7 +35,7 @@ void SetAccessibleNames(BaseWindow& w) {
 // Every calculation pass sets every box's colour, and Qt announces each description it is given:
 // only a change is passed on, so that a screen reader is not told of seven at each keystroke.
 void SetUncomputableDescription(QWidget* box, bool uncomputable) {
-  const QString description = uncomputable ? QStringLiteral("Valeur non calculable") : QString();
+  const QString description = uncomputable ? Tr("window", "Valeur non calculable") : QString();
   if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
 }
 

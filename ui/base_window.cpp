@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "look/theme_change.h"
+#include "settings/settings_error.h"
 #include "settings/settings_file.h"
 #include "ui/accessibility/accessible_factory.h"
 #include "ui/accessible_names.h"
@@ -19,9 +20,21 @@
 #include "ui/controls/radio_group.h"
 #include "ui/decimal_separator.h"
 #include "ui/qt_controls.h"
+#include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 
 namespace calvora {
+namespace {
+
+// What the error box says of a failed save, in the window's language.
+std::string MessageOf(const std::exception& error) {
+  const auto* settings = dynamic_cast<const SettingsError*>(&error);
+  if (settings == nullptr) return error.what();
+  return Tr("errors", settings->pattern()).arg(FromUtf8(settings->argument())).toStdString();
+}
+
+}  // namespace
 
 BaseWindow::BaseWindow() : BaseWindow(WindowFont()) {}
 
@@ -36,7 +49,7 @@ BaseWindow::BaseWindow(const QFont& font)
   SetAccessibleNames(*this);
   InstallMnemonics(this);
   controls_ = std::make_unique<QtControls>(QtControls::FindIn(*this));
-  logic_ = std::make_unique<TBase>(*controls_, DecimalSeparator());
+  logic_ = std::make_unique<TBase>(*controls_, DecimalSeparator(), WindowLanguage());
   wireEvents();
   OnPaletteChange(this, [this] { followTheme(); });
   FormCreate();
@@ -81,7 +94,7 @@ void BaseWindow::closeEvent(QCloseEvent* event) {
   } catch (const std::exception& error) {
     // The save failed: the window stays open and the next close tries again.
     event->ignore();
-    if (report_) report_(error.what());
+    if (report_) report_(MessageOf(error));
     return;
   }
   event->accept();

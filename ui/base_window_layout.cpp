@@ -15,6 +15,7 @@
 #include "ui/laid_out_control.h"
 #include "ui/layout_scale.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 
 namespace calvora {
@@ -30,7 +31,7 @@ void BaseWindow::buildLayout(const QFont& font) {
   setFont(font);
   MakeTextsReadable(this);
   const LayoutScale s(LayoutTextHeight(font));
-  setWindowTitle(FromUtf8(kWindowCaption));
+  setWindowTitle(Tr("window", kWindowCaption));
   setFixedSize(s(kWindowWidth), s(kWindowHeight));
   for (const LaidOutControl& control : kWindowLayout) {
     QWidget* parent = control.parent.empty() ? this : laidOut<QWidget>(control.parent);

@@ -16,6 +16,7 @@
 #include "ui/layout_scale.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 
 namespace calvora {
@@ -27,7 +28,7 @@ QRect Scaled(const LayoutScale& s, const DesignedRect& r) {
 
 QStringList Items(const LaidOutControl& c) {
   QStringList items;
-  for (const std::string& item : StartingItems(c)) items.append(QString::fromStdString(item));
+  for (const std::string& item : StartingItems(c)) items.append(Tr("window", item));
   return items;
 }
 
@@ -51,11 +52,11 @@ QLabel* MakeLabel(const LaidOutControl& c, QWidget* parent, const LayoutScale& s
   const bool anchored = !c.anchors[0].part.empty();
   QLabel* label = anchored ? new AnchoredLabel(parent) : new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
-  label->setText(FromUtf8(c.caption));
+  label->setText(Tr("window", c.caption));
   if (anchored) {
     label->setGeometry(s(c.rect.left), s(c.rect.top), s(c.rect.width), TextHeight(parent->font()));
     for (const CaptionAnchor& a : c.anchors) {
-      static_cast<AnchoredLabel*>(label)->anchor(FromUtf8(a.part), s(a.right));
+      static_cast<AnchoredLabel*>(label)->anchor(Tr("window", a.part), s(a.right));
     }
   } else {
     const QFontMetrics metrics(label->font());
@@ -97,7 +98,7 @@ QLineEdit* MakeResult(const LaidOutControl& c, QWidget* parent, const LayoutScal
 }
 
 RadioGroup* MakeRadioGroup(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
-  auto* group = new RadioGroup(FromUtf8(c.caption), Items(c), c.columns, parent);
+  auto* group = new RadioGroup(Tr("window", c.caption), Items(c), c.columns, parent);
   group->setGeometry(Scaled(s, c.rect));
   group->setItemIndex(c.index);
   return group;
@@ -106,12 +107,12 @@ RadioGroup* MakeRadioGroup(const LaidOutControl& c, QWidget* parent, const Layou
 QWidget* MakeWidget(const LaidOutControl& c, QWidget* parent, const LayoutScale& s) {
   switch (c.kind) {
     case ControlKind::Button: {
-      auto* button = new GlyphButton(FromUtf8(c.caption), GlyphIcon(GlyphOf(c.glyph)), parent);
+      auto* button = new GlyphButton(Tr("window", c.caption), GlyphIcon(GlyphOf(c.glyph)), parent);
       button->setGeometry(Scaled(s, c.rect));
       return button;
     }
     case ControlKind::Group: {
-      auto* group = new QGroupBox(FromUtf8(c.caption), parent);
+      auto* group = new QGroupBox(Tr("window", c.caption), parent);
       group->setGeometry(Scaled(s, c.rect));
       return group;
     }

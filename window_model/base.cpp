@@ -6,8 +6,8 @@
 
 namespace calvora {
 
-TBase::TBase(Controls& controls, std::string separator)
-    : controls_(controls), separator_(std::move(separator)) {}
+TBase::TBase(Controls& controls, std::string separator, Language language)
+    : controls_(controls), separator_(std::move(separator)), language_(language) {}
 
 void TBase::FormCreate(const std::function<void(TBase&)>& loadSettings) {
   Cfg.emplace();

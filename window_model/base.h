@@ -13,14 +13,17 @@
 
 #include "calc/extended/extended.h"
 #include "calc/tables.h"
+#include "text/language.h"
 #include "window_model/controls.h"
 
 namespace calvora {
 
 class TBase : public ControlEvents {
  public:
-  // `separator`: the regional decimal separator, one character, UTF-8 encoded.
-  explicit TBase(Controls& controls, std::string separator = ",");
+  // `separator`: the regional decimal separator, one character, UTF-8 encoded; `language`: the
+  // language of the words Calcul writes ("Infini").
+  explicit TBase(Controls& controls, std::string separator = ",",
+                 Language language = Language::French);
   TBase(const TBase&) = delete;
   TBase& operator=(const TBase&) = delete;
 
@@ -64,6 +67,7 @@ class TBase : public ControlEvents {
 
   Controls& controls_;
   std::string separator_;
+  Language language_;
   Tables tables_;
   // Values of the last calculation.
   Extended ValDist = 0, ValPNE = 0, ValPNR = 0, ValFoc = 0, ValHF = 0, ValCoC = 0;

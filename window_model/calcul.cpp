@@ -153,8 +153,8 @@ bool TBase::InnerRegion() {
   ValPNE = limits.far;
   ValPNR = limits.near;
   c.setBoxText(Box::DistMin, DistanceText(limits.near, separator_));
-  c.setBoxText(Box::DistMax, FarLimitText(limits, separator_));
-  c.setBoxText(Box::Calvora, DepthText(limits, separator_));
+  c.setBoxText(Box::DistMax, FarLimitText(limits, separator_, DistanceText, language_));
+  c.setBoxText(Box::Calvora, DepthText(limits, separator_, DistanceText, language_));
 
   const Extended g = Div(f, Sub(s, f));
   c.setBoxText(Box::Gr, FormatGeneral(g, 4, separator_));

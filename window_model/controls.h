@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "calc/lists.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -84,7 +85,8 @@ inline constexpr NamedControl<Widget> kWidgets[] = {
     {Widget::Label9, "Label9"},   {Widget::CercleConf, "CercleConf"}};
 // The radio group: its name and its options, by index.
 inline constexpr std::string_view kRadioName = "CalculCoC";
-inline constexpr std::string_view kRadioOptions[] = {"Calculé", "Imposé"};
+inline constexpr std::string_view kRadioOptions[] = {CALVORA_TEXT("window", "Calculé"),
+                                                     CALVORA_TEXT("window", "Imposé")};
 inline constexpr NamedControl<Button> kButtons[] = {
     {Button::Close, "BitBtn2"}, {Button::Help, "Aide"}, {Button::Defaults, "ValDef"}};
 

@@ -1,0 +1,554 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>console</name>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>affectation sans « = » : « %1 »</source>
+        <translation>assignment without &apos;=&apos;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nom inconnu « %1 »</source>
+        <translation>unknown name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>pas un entier décimal signé de 32 bits pour « %1 » : « %2 »</source>
+        <translation>not a decimal integer in the signed 32-bit range for &quot;%1&quot;: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>usage : calvora-calc %1 </source>
+        <translation>usage: calvora-calc %1 </translation>
+    </message>
+    <message>
+        <source>aucune commande de planification</source>
+        <translation>no planning command</translation>
+    </message>
+    <message>
+        <source>option inconnue</source>
+        <translation>unknown option</translation>
+    </message>
+    <message>
+        <source>donnée plus d&apos;une fois</source>
+        <translation>given more than once</translation>
+    </message>
+    <message>
+        <source>attend 1 valeur</source>
+        <translation>needs 1 value</translation>
+    </message>
+    <message>
+        <source>attend 2 valeurs</source>
+        <translation>needs 2 values</translation>
+    </message>
+    <message>
+        <source>manquante</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas un nombre</source>
+        <translation>&quot;{0}&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas supérieur à 0</source>
+        <translation>&quot;{0}&quot; is not above 0</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas une entrée de 0 à {1}</source>
+        <translation>&quot;{0}&quot; is not an entry from 0 to {1}</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas un seul caractère</source>
+        <translation>&quot;{0}&quot; is not one character</translation>
+    </message>
+    <message>
+        <source>« {0} » rendrait les nombres ambigus : ni un chiffre, ni un signe, ni e, E, ni un blanc</source>
+        <translation>&quot;{0}&quot; would make numbers ambiguous: not a digit, a sign, e, E or a blank</translation>
+    </message>
+    <message>
+        <source>donner --format ou --size, l&apos;un ou l&apos;autre</source>
+        <translation>give either --format or --size</translation>
+    </message>
+    <message>
+        <source>ne se donne pas avec --csv</source>
+        <translation>cannot be given with --csv</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de la focale, {0}</source>
+        <translation>must be beyond the focal length, {0}</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de --near</source>
+        <translation>must be beyond --near</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de --from</source>
+        <translation>must be beyond --from</translation>
+    </message>
+    <message>
+        <source>l&apos;hyperfocale {0} n&apos;est pas au-delà de la focale</source>
+        <translation>the hyperfocal distance {0} is not beyond the focal length</translation>
+    </message>
+    <message>
+        <source>la série prendrait plus de {0} vues</source>
+        <translation>the stack would take more than {0} shots</translation>
+    </message>
+    <message>
+        <source>ne donner qu&apos;une de --coc, --print et --pixels</source>
+        <translation>give only one of --coc, --print and --pixels</translation>
+    </message>
+    <message>
+        <source>seulement avec --pixels</source>
+        <translation>only with --pixels</translation>
+    </message>
+    <message>
+        <source>donner --format-b ou --size-b, l&apos;un ou l&apos;autre</source>
+        <translation>give either --format-b or --size-b</translation>
+    </message>
+    <message>
+        <source>doit différer de la distance de mise au point, {0}</source>
+        <translation>must differ from the focus distance, {0}</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de la focale sur le format B, {0}</source>
+        <translation>must be beyond the focal length on format B, {0}</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>usage : calvora-calc [--separator C]
+        calvora-calc --inputs</source>
+        <translation>usage: calvora-calc [--separator C]
+       calvora-calc --inputs</translation>
+    </message>
+    <message>
+        <source>(calvora-calc --help en dit plus)</source>
+        <translation>(calvora-calc --help tells more)</translation>
+    </message>
+    <message>
+        <source>
+        calvora-calc --help | --version
+        calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
+
+Calcule la profondeur de champ comme la fenêtre de Calvora, sans la fenêtre. Les
+entrées partent de leurs valeurs par défaut (24 x 36 mm [35 mm], 50 mm, F/5,6,
+distance 10, cercle de confusion calculé). Chaque ligne de l&apos;entrée standard
+donne de nouvelles valeurs à certaines entrées, qui les gardent pour les lignes
+suivantes ; puis une ligne de résultats est écrite.
+
+Options :
+  --separator C  le séparateur décimal de tous les nombres lus et écrits : un
+                 caractère, « , » s&apos;il n&apos;est pas donné ; ni un chiffre, ni un
+                 signe, ni e, E, ni un blanc
+  --help         écrit cette page et s&apos;arrête
+  --version      écrit la version et s&apos;arrête
+
+Entrée : des affectations NOM=VALEUR séparées par des tabulations, appliquées de
+gauche à droite ; une ligne vide ne change rien ; une marque d&apos;ordre des octets
+au début de l&apos;entrée est sautée. Les NOMs, en respectant la casse :
+  Format=INDICE   le format du capteur ou du film ; INDICE choisit une entrée :
+</source>
+        <translation>
+       calvora-calc --help | --version
+       calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
+
+Computes depth of field as Calvora&apos;s window does, without the window. The inputs
+start at their defaults (24 x 36 mm [35 mm], 50 mm, F/5,6, distance 10, circle of
+confusion computed). Each line of standard input assigns new values to some of the
+inputs, which keep them for the lines that follow; then one line of results is
+printed.
+
+Options:
+  --separator C  the decimal separator of every number read and written: one
+                 character, &quot;,&quot; when not given; not a digit, a sign, e, E or a
+                 blank
+  --help         print this page and exit
+  --version      print the version and exit
+
+Input: NAME=VALUE assignments separated by TABs, applied from left to right; an
+empty line changes nothing; a byte order mark at the start of the input is
+skipped. The NAMEs, case-sensitive:
+  Format=INDEX    the sensor or film format; INDEX selects one of these entries:
+</translation>
+    </message>
+    <message>
+        <source> : grand côté FrmH, petit côté FrmV</source>
+        <translation>: long side FrmH, short side FrmV</translation>
+    </message>
+    <message>
+        <source>  Focale=INDICE   la focale ; INDICE choisit une entrée :
+</source>
+        <translation>  Focale=INDEX    the focal length; INDEX selects one of these entries:
+</translation>
+    </message>
+    <message>
+        <source> : la focale dans FocDiff</source>
+        <translation>: the focal length in FocDiff</translation>
+    </message>
+    <message>
+        <source>  Ouverture=INDICE l&apos;ouverture ; INDICE choisit une entrée :
+</source>
+        <translation>  Ouverture=INDEX the aperture; INDEX selects one of these entries:
+</translation>
+    </message>
+    <message>
+        <source>                  Tout autre indice de ces trois listes, -1 compris, ne choisit
+                  aucune entrée : les résultats qui en dépendent ne peuvent pas
+                  être calculés.
+  CalculCoC=INDICE le cercle de confusion : 0 calculé d&apos;après la diagonale du
+                  format, 1 imposé (la valeur de CConf) ; en dessous de -1
+                  compte pour -1, qui ne choisit ni l&apos;un ni l&apos;autre et le
+                  calcule, au-dessus de 1 compte pour 1.
+  FocDiff=TEXTE   l&apos;autre focale, en mm
+  FrmH=TEXTE      le grand côté L de l&apos;autre format, en mm
+  FrmV=TEXTE      le petit côté H de l&apos;autre format, en mm
+  CConf=TEXTE     le cercle de confusion imposé, en mm
+  Distance=TEXTE  la distance du sujet, en m
+Un INDICE est un entier décimal (un &apos;-&apos; en tête permis) dans l&apos;intervalle des
+entiers signés de 32 bits. Un TEXTE est pris tel quel, jusqu&apos;à la tabulation
+suivante, et lu comme un nombre écrit avec le séparateur décimal (un exposant
+tel que 1,5E1 permis) ; un texte qui n&apos;est pas un nombre utilisable, ou une
+focale, un côté ou un cercle de confusion nul ou négatif, laisse vides les
+résultats qui en dépendent.
+
+Sortie : pour chaque ligne d&apos;entrée, les dix résultats en NOM=TEXTE séparés par
+des tabulations, chaque texte comme la fenêtre l&apos;affiche, avec son unité :
+  FocEquival  la focale qui donne le même champ en 24 x 36
+  VitesseMin  la vitesse d&apos;obturation la plus lente pour une prise à main levée
+  CercleConf  le cercle de confusion
+  HyperFoc    l&apos;hyperfocale
+  DistMin     la limite proche de la netteté
+  DistMax     la limite éloignée de la netteté
+  Calvora     la profondeur de champ
+  Gr          le grandissement
+  ChObjH      la largeur du champ objet
+  ChObjV      la hauteur du champ objet
+puis tint= et les noms, séparés par des virgules, des résultats qui n&apos;ont pas pu
+être calculés (la fenêtre teinte leurs cases).
+
+Exemple : un objectif de 100 mm à F/8, sujet à 3,5 m :
+  printf &apos;Focale=14\tOuverture=6\tDistance=3,5\n&apos; | calvora-calc
+
+Code de sortie : 0 quand toutes les lignes ont été lues ; 2 pour une mauvaise
+option, ou pour une mauvaise ligne d&apos;entrée, nommée par son numéro sur la sortie
+d&apos;erreur après les résultats des lignes qui la précèdent.
+
+Commandes de planification, chacune avec son --help : table (la profondeur de
+champ selon les ouvertures et les distances), plan (la distance de mise au point
+et l&apos;ouverture pour des limites voulues), bracket (une série de vues pour
+l&apos;empilement de mises au point, de l&apos;infini jusqu&apos;à une limite proche, ou entre
+deux limites), chart (les limites selon la distance de mise au point, en image
+SVG), blur (le flou d&apos;un arrière-plan ou d&apos;un premier plan), equivalent (la même
+image sur un autre format). Chacune prend le cercle de confusion d&apos;après le
+format, imposé (--coc), d&apos;après un tirage (--print) ou d&apos;après les pixels
+(--pixels).
+</source>
+        <translation>                  Any other index of these three lists, -1 included, selects
+                  no entry: the results that depend on it cannot be computed.
+  CalculCoC=INDEX the circle of confusion: 0 computed from the format&apos;s diagonal,
+                  1 imposed (the value in CConf); below -1 counts as -1, which
+                  selects neither and computes it, above 1 counts as 1.
+  FocDiff=TEXT    the other focal length, in mm
+  FrmH=TEXT       the other format&apos;s long side L, in mm
+  FrmV=TEXT       the other format&apos;s short side H, in mm
+  CConf=TEXT      the imposed circle of confusion, in mm
+  Distance=TEXT   the subject distance, in m
+An INDEX is a decimal integer (a leading &apos;-&apos; allowed) in the signed 32-bit range.
+A TEXT is taken as it is, up to the next TAB, and read as a number written with
+the decimal separator (an exponent such as 1,5E1 allowed); a text that is no
+usable number, or a focal length, side or circle of confusion of zero or less,
+leaves the results that depend on it empty.
+
+Output: for each input line, the ten results as NAME=TEXT separated by TABs, each
+text as the window shows it, with its unit:
+  FocEquival  the focal length that gives the same field in 24 x 36
+  VitesseMin  the slowest shutter speed for a hand-held shot
+  CercleConf  the circle of confusion
+  HyperFoc    the hyperfocal distance
+  DistMin     the near limit of sharpness
+  DistMax     the far limit of sharpness
+  Calvora     the depth of field
+  Gr          the magnification
+  ChObjH      the object field&apos;s width
+  ChObjV      the object field&apos;s height
+then tint= and the names, separated by commas, of the results that could not be
+computed (the window tints their boxes).
+
+Example: a 100 mm lens at F/8, subject at 3,5 m:
+  printf &apos;Focale=14\tOuverture=6\tDistance=3,5\n&apos; | calvora-calc
+
+Exit status: 0 when every line was read; 2 for a bad option, or for a bad input
+line, named by its number on standard error after the results of the lines
+before it.
+
+Planning commands, each with its own --help: table (depth of field over apertures
+and distances), plan (focus distance and aperture for wanted limits), bracket (a
+focus stack from infinity down to a near limit, or between two limits), chart
+(the limits against the focus distance as an SVG picture), blur (the blur of a
+background or foreground), equivalent (the same picture on another format). Each
+takes the circle of confusion from the format, imposed (--coc), from a print
+(--print) or from the pixels (--pixels).
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 les auteurs de Calvora
+Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
+</source>
+        <translation>Copyright (C) 2026 The Calvora authors
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 attend un caractère</source>
+        <translation>%1 needs a character</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>Ressource %1 non trouvée</source>
+        <translation>Resource %1 not found</translation>
+    </message>
+    <message>
+        <source>Erreur au chargement du flux</source>
+        <translation>Error while loading the stream</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier %1</source>
+        <translation>Cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;écriture dans le flux</source>
+        <translation>Error while writing to the stream</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Calvora  -  © 2026 les auteurs de Calvora  -  logiciel libre, licence GNU GPL 3 ou ultérieure</source>
+        <translation>Calvora  -  © 2026 the Calvora authors  -  free software, licence GNU GPL 3 or later</translation>
+    </message>
+</context>
+<context>
+    <name>results</name>
+    <message>
+        <source>Infini</source>
+        <translation>Infinity</translation>
+    </message>
+    <message>
+        <source>Infinie</source>
+        <translation>Infinite</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Calculé</source>
+        <translation>Computed</translation>
+    </message>
+    <message>
+        <source>Imposé</source>
+        <translation>Imposed</translation>
+    </message>
+    <message>
+        <source>Autre Format (mm)</source>
+        <translation>Other format (mm)</translation>
+    </message>
+    <message>
+        <source>Autre focale</source>
+        <translation>Other focal length</translation>
+    </message>
+    <message>
+        <source>Profondeur de champ.   Ver 1.5</source>
+        <translation>Depth of field.   Ver 1.5</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source> Données de départ </source>
+        <translation> Starting data </translation>
+    </message>
+    <message>
+        <source>Format du capteur :</source>
+        <translation>Sensor format:</translation>
+    </message>
+    <message>
+        <source>Autre Format  (mm) :          L =                     H =</source>
+        <translation>Other format  (mm):           L =                     H =</translation>
+    </message>
+    <message>
+        <source>Longueur focale de l&apos;objectif :</source>
+        <translation>Focal length of the lens:</translation>
+    </message>
+    <message>
+        <source>Autre focale (mm) :</source>
+        <translation>Other focal length (mm):</translation>
+    </message>
+    <message>
+        <source>Ouverture sélectionnée :</source>
+        <translation>Selected aperture:</translation>
+    </message>
+    <message>
+        <source>Distance du sujet (mètres) :</source>
+        <translation>Subject distance (metres):</translation>
+    </message>
+    <message>
+        <source>Format du capteur</source>
+        <translation>Sensor format</translation>
+    </message>
+    <message>
+        <source>Longueur focale de l&apos;objectif</source>
+        <translation>Focal length of the lens</translation>
+    </message>
+    <message>
+        <source>Ouverture sélectionnée</source>
+        <translation>Selected aperture</translation>
+    </message>
+    <message>
+        <source>Distance du sujet (mètres)</source>
+        <translation>Subject distance (metres)</translation>
+    </message>
+    <message>
+        <source> Cercle de confusion  (mm) </source>
+        <translation> Circle of confusion  (mm) </translation>
+    </message>
+    <message>
+        <source>Cercle de confusion (mm)</source>
+        <translation>Circle of confusion (mm)</translation>
+    </message>
+    <message>
+        <source>Cercle de confusion imposé (mm)</source>
+        <translation>Imposed circle of confusion (mm)</translation>
+    </message>
+    <message>
+        <source>Autre focale (mm)</source>
+        <translation>Other focal length (mm)</translation>
+    </message>
+    <message>
+        <source>Autre format, L (mm)</source>
+        <translation>Other format, L (mm)</translation>
+    </message>
+    <message>
+        <source>Autre format, H (mm)</source>
+        <translation>Other format, H (mm)</translation>
+    </message>
+    <message>
+        <source> Données calculées </source>
+        <translation> Computed data </translation>
+    </message>
+    <message>
+        <source>Hyperfocale * :</source>
+        <translation>Hyperfocal *:</translation>
+    </message>
+    <message>
+        <source>Grandissement :</source>
+        <translation>Magnification:</translation>
+    </message>
+    <message>
+        <source>Champ Objet :</source>
+        <translation>Object field:</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Zone de netteté :</source>
+        <translation>Sharp from:</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Profondeur de champ :</source>
+        <translation>Depth of field:</translation>
+    </message>
+    <message>
+        <source>Cercle de confusion :</source>
+        <translation>Circle of confusion:</translation>
+    </message>
+    <message>
+        <source>Focale équivalente en 24/36 :</source>
+        <translation>Equivalent focal in 24/36:</translation>
+    </message>
+    <message>
+        <source>Vitesse min pour éviter le flou :</source>
+        <translation>Slowest speed to avoid blur:</translation>
+    </message>
+    <message>
+        <source>* plan net le plus proche pour une mise au point à l&apos;infini.</source>
+        <translation>* nearest sharp plane when focused at infinity.</translation>
+    </message>
+    <message>
+        <source>Zone de netteté, fin</source>
+        <translation>Sharp zone, end</translation>
+    </message>
+    <message>
+        <source>Hyperfocale</source>
+        <translation>Hyperfocal distance</translation>
+    </message>
+    <message>
+        <source>Zone de netteté, début</source>
+        <translation>Sharp zone, start</translation>
+    </message>
+    <message>
+        <source>Profondeur de champ</source>
+        <translation>Depth of field</translation>
+    </message>
+    <message>
+        <source>Cercle de confusion</source>
+        <translation>Circle of confusion</translation>
+    </message>
+    <message>
+        <source>Focale équivalente en 24/36</source>
+        <translation>Equivalent focal length in 24/36</translation>
+    </message>
+    <message>
+        <source>Vitesse min pour éviter le flou</source>
+        <translation>Slowest shutter speed to avoid blur</translation>
+    </message>
+    <message>
+        <source>Grandissement</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>Champ objet, largeur</source>
+        <translation>Object field, width</translation>
+    </message>
+    <message>
+        <source>Champ objet, hauteur</source>
+        <translation>Object field, height</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Valeurs par défaut</source>
+        <translation>Default values</translation>
+    </message>
+    <message>
+        <source>Valeur non calculable</source>
+        <translation>Value cannot be computed</translation>
+    </message>
+</context>
+</TS>
