@@ -76,7 +76,7 @@ TEST(OptionTable, TheConsoleParsesAndListsWhatTheTableSays) {
       const bool takes = taken != nullptr;
       std::vector<std::string> args{command, std::string(o.name)};
       for (int v = 0; takes && v < calvora::ValueCount(taken->kind); ++v) args.push_back("1");
-      const calvora::PlanningRun r = calvora::RunPlanning(args);
+      const calvora::PlanningRun r = calvora::RunPlanning(args, calvora::Language::English);
       const std::string unknown =
           "calvora-calc " + command + ": " + std::string(o.name) + ": unknown option\n";
       EXPECT_EQ(r.err.rfind(unknown, 0) == 0, !takes) << command << " " << o.name << ": " << r.err;

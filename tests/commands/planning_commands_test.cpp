@@ -14,8 +14,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// The English console, whose words these checks were written in; the French one is checked in
+// tests/console/.
 calvora::PlanningRun Plan(const Args& args) {
-  return calvora::RunPlanning(args);
+  return calvora::RunPlanning(args, calvora::Language::English);
 }
 
 struct Case {

@@ -127,7 +127,7 @@ class RefusalText : public testing::TestWithParam<Case> {};
 
 TEST_P(RefusalText, WordsTheConsoleLineAndTheFrenchSentence) {
   const Case& c = GetParam();
-  EXPECT_EQ(calvora::ConsoleText(c.error), c.console);
+  EXPECT_EQ(calvora::ConsoleText(c.error, calvora::Language::English), c.console);
   EXPECT_EQ(calvora::FrenchText(c.error), c.french);
 }
 

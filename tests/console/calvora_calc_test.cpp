@@ -1,5 +1,6 @@
 // calvora-calc through the built executable: its input syntax, output lines, state carried from
-// line to line, options, errors with their exit status, and its help, version and manual page.
+// line to line, options, errors with their exit status, and its help, version and manual page,
+// in French and in English.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/option_table.h"
 #include "window_model/controls.h"
@@ -28,14 +31,21 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-// `args` is passed to the shell as written.
-Outcome RunCalc(const std::string& args, const std::string& input) {
+// The environments of a French and of an English run: the language variables a run sees are
+// these alone.
+const std::string kFrench = "LANG=C.UTF-8";
+const std::string kEnglish = "LANGUAGE=en";
+
+// `args` is passed to the shell as written; `languageVariables` are set, the others unset.
+Outcome RunCalc(const std::string& args, const std::string& input,
+                const std::string& languageVariables = kEnglish) {
   // ctest may run the cases in parallel, each in its own process.
   const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
   const std::string in = dir + "calc_in", out = dir + "calc_out", err = dir + "calc_err";
   std::ofstream(in, std::ios::binary) << input;
-  const std::string command = std::string("'") + CALVORA_CALC_EXE + "' " + args + " <'" + in +
-                              "' >'" + out + "' 2>'" + err + "'";
+  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
+                              languageVariables + " '" + CALVORA_CALC_EXE + "' " + args + " <'" +
+                              in + "' >'" + out + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
@@ -153,12 +163,15 @@ const Case kCases[] = {
 
 class CalvoraCalc : public testing::TestWithParam<Case> {};
 
+// What scripts read is the same in both languages.
 TEST_P(CalvoraCalc, PrintsTheResults) {
   const Case& c = GetParam();
-  const Outcome r = RunCalc(c.args, c.input);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, c.out);
-  EXPECT_EQ(r.err, "");
+  for (const std::string& language : {kFrench, kEnglish}) {
+    const Outcome r = RunCalc(c.args, c.input, language);
+    EXPECT_EQ(r.status, 0) << language << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << language;
+    EXPECT_EQ(r.err, "") << language;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contract, CalvoraCalc, testing::ValuesIn(kCases),
@@ -228,10 +241,86 @@ TEST_P(CalvoraCalcErrors, ExitWithStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(Contract, CalvoraCalcErrors, testing::ValuesIn(kBad),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The NAMEs a text documents: "NAME=INDEX" or "NAME=TEXT" after `prefix` at a line's start.
+// Each kind of message in both languages, whole, with the status and output the English checks
+// above hold for every case.
+struct MessageCase {
+  friend void PrintTo(const MessageCase& row, std::ostream* os) { *os << row.name; }
+  const char* name;
+  std::string args, input, french, english;
+};
+
+const std::string kUsageFrench =
+    "usage : calvora-calc [--separator C]\n        calvora-calc --inputs\n"
+    "(calvora-calc --help en dit plus)\n";
+const std::string kUsageEnglish =
+    "usage: calvora-calc [--separator C]\n       calvora-calc --inputs\n"
+    "(calvora-calc --help tells more)\n";
+
+const MessageCase kMessages[] = {
+    {"UnknownOption", "--sep ,", "", "calvora-calc: option inconnue « --sep »\n" + kUsageFrench,
+     "calvora-calc: unknown option \"--sep\"\n" + kUsageEnglish},
+    {"SeparatorMissing", "--separator", "",
+     "calvora-calc: --separator attend un caractère\n" + kUsageFrench,
+     "calvora-calc: --separator needs a character\n" + kUsageEnglish},
+    {"SeparatorAmbiguous", "--separator 0", "",
+     "calvora-calc: --separator : « 0 » rendrait les nombres ambigus : ni un chiffre, ni un signe, "
+     "ni e, E, ni un blanc\n" +
+         kUsageFrench,
+     "calvora-calc: --separator: \"0\" would make numbers ambiguous: not a digit, a sign, e, E or "
+     "a blank\n" +
+         kUsageEnglish},
+    {"UnknownName", "", "Distance=15\nFoo=1\n", "calvora-calc: ligne 2 : nom inconnu « Foo »\n",
+     "calvora-calc: line 2: unknown name \"Foo\"\n"},
+    {"AssignmentWithoutEquals", "", "Distance\n",
+     "calvora-calc: ligne 1 : affectation sans « = » : « Distance »\n",
+     "calvora-calc: line 1: assignment without '=': \"Distance\"\n"},
+    {"NotAnIndex", "", "Format=x\n",
+     "calvora-calc: ligne 1 : pas un entier décimal signé de 32 bits pour « Format » : « x »\n",
+     "calvora-calc: line 1: not a decimal integer in the signed 32-bit range for \"Format\": "
+     "\"x\"\n"},
+    {"PlanningRefusal", "bracket --format 8 --focal 50 --aperture 8", "",
+     "calvora-calc bracket: --near : manquante\n"
+     "usage : calvora-calc bracket (--format I | --size L H) --focal F [--coc C] --aperture N "
+     "--near p\n                             [--separator C] [--csv | --json]\n",
+     "calvora-calc bracket: --near: missing\n"
+     "usage: calvora-calc bracket (--format I | --size L H) --focal F [--coc C] --aperture N "
+     "--near p\n                            [--separator C] [--csv | --json]\n"},
+};
+
+// French unless English comes first among the preferences; German alone is French.
+const std::string kFrenchEnvironments[] = {"",
+                                           "LANG=C",
+                                           "LANG=POSIX",
+                                           "LC_ALL=fr_FR.UTF-8",
+                                           "LANGUAGE=de LANG=de_DE.UTF-8",
+                                           "LANGUAGE=fr:en LANG=en_US.UTF-8"};
+const std::string kEnglishEnvironments[] = {"LANG=en_US.UTF-8", "LANGUAGE=de:en LANG=de_DE.UTF-8",
+                                            "LC_MESSAGES=en_GB.UTF-8 LANG=fr_FR.UTF-8"};
+
+class CalvoraCalcMessages : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(CalvoraCalcMessages, InTheLanguageOfTheEnvironment) {
+  const MessageCase& c = GetParam();
+  for (const std::string& environment : kFrenchEnvironments) {
+    const Outcome r = RunCalc(c.args, c.input, environment);
+    EXPECT_EQ(r.status, 2) << environment;
+    EXPECT_EQ(r.err, c.french) << environment;
+  }
+  for (const std::string& environment : kEnglishEnvironments) {
+    const Outcome r = RunCalc(c.args, c.input, environment);
+    EXPECT_EQ(r.status, 2) << environment;
+    EXPECT_EQ(r.err, c.english) << environment;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CalvoraCalcMessages, testing::ValuesIn(kMessages),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The NAMEs a text documents: "NAME=INDEX" or "NAME=TEXT" (in French "NAME=INDICE",
+// "NAME=TEXTE") after `prefix` at a line's start.
 std::set<std::string> DocumentedNames(const std::string& text, const std::string& prefix) {
   std::set<std::string> names;
-  const std::regex entry("^" + prefix + "([A-Za-z]+)= ?(INDEX|TEXT)");
+  const std::regex entry("^" + prefix + "([A-Za-z]+)= ?(INDEX|TEXT|INDICE|TEXTE)");
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
@@ -246,6 +335,7 @@ TEST(CalvoraCalcHelp, EveryNameItListsIsAcceptedAndTheManualPageListsTheSame) {
   EXPECT_EQ(help.err, "");
   const std::set<std::string> names = DocumentedNames(help.out, "  ");
   EXPECT_EQ(names.size(), 9u) << help.out;
+  EXPECT_EQ(DocumentedNames(RunCalc("--help", "", kFrench).out, "  "), names);
   for (const std::string& name : names) {
     const Outcome r = RunCalc("", name + "=1\n");
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
@@ -271,25 +361,39 @@ TEST(CalvoraCalcHelp, TheManualPageNamesThePlanningOptions) {
   EXPECT_EQ(named, declared);
 }
 
-// Each list's entries come with the index that selects them, "Autre ..." saying where its value
-// comes from.
+// Each list's entries come with the index that selects them, the last ones, in the window's words,
+// saying where their value comes from.
 TEST(CalvoraCalcHelp, ListsTheEntriesWithTheirIndices) {
-  const std::string help = RunCalc("--help", "").out;
-  for (const char* entry : {"\n                     0  3,4 x 4,5 mm (1/3,2 \"]\n",
-                            "\n                     8  24 x 36 mm [35 mm]\n",
-                            "\n                    12  Autre Format (mm): long side FrmH",
-                            "\n                    14  100 mm\n",
-                            "\n                    21  Autre focale: the focal length in FocDiff",
-                            "\n                    10  F/32\n"}) {
-    EXPECT_NE(help.find(entry), std::string::npos) << entry;
+  const struct {
+    std::string language;
+    std::vector<std::string> entries;
+  } kHelps[] = {
+      {kFrench,
+       {"\n                    12  Autre Format (mm) : grand côté FrmH, petit côté FrmV\n",
+        "\n                    21  Autre focale : la focale dans FocDiff\n"}},
+      {kEnglish,
+       {"\n                    12  Other format (mm): long side FrmH, short side FrmV\n",
+        "\n                    21  Other focal length: the focal length in FocDiff\n"}},
+  };
+  for (const auto& h : kHelps) {
+    const std::string help = RunCalc("--help", "", h.language).out;
+    std::vector<std::string> entries = h.entries;
+    for (const char* same :
+         {"\n                     0  3,4 x 4,5 mm (1/3,2 \"]\n",
+          "\n                     8  24 x 36 mm [35 mm]\n", "\n                    14  100 mm\n",
+          "\n                    10  F/32\n"}) {
+      entries.emplace_back(same);
+    }
+    for (const std::string& entry : entries) {
+      EXPECT_NE(help.find(entry), std::string::npos) << h.language << ":" << entry;
+    }
   }
 }
 
 // The example is run as the help shows it, with calvora-calc found on PATH.
-TEST(CalvoraCalcHelp, ItsExampleWorks) {
-  const std::string help = RunCalc("--help", "").out;
-  const std::size_t at = help.find("\nExample:");
-  ASSERT_NE(at, std::string::npos);
+void ExampleWorks(const std::string& help, const std::string& heading) {
+  const std::size_t at = help.find(heading);
+  ASSERT_NE(at, std::string::npos) << heading;
   const std::size_t start = help.find("\n  ", at) + 3;
   const std::string command = help.substr(start, help.find('\n', start) - start);
   const std::string exe = CALVORA_CALC_EXE;
@@ -304,11 +408,21 @@ TEST(CalvoraCalcHelp, ItsExampleWorks) {
       << command;
 }
 
+TEST(CalvoraCalcHelp, ItsExampleWorks) {
+  for (const auto& [language, heading] :
+       {std::pair{kFrench, "\nExemple :"}, std::pair{kEnglish, "\nExample:"}}) {
+    ExampleWorks(RunCalc("--help", "", language).out, heading);
+  }
+}
+
 TEST(CalvoraCalcHelp, VersionNamesTheReleaseAndTheLicence) {
-  const Outcome r = RunCalc("--version", "");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "calvora-calc " CALVORA_VERSION);
-  EXPECT_NE(r.out.find("GPL-3.0-or-later"), std::string::npos);
+  for (const auto& [language, licence] : {std::pair{kFrench, "Licence GPL-3.0-or-later"},
+                                          std::pair{kEnglish, "License GPL-3.0-or-later"}}) {
+    const Outcome r = RunCalc("--version", "", language);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "calvora-calc " CALVORA_VERSION);
+    EXPECT_NE(r.out.find(licence), std::string::npos) << language;
+  }
 }
 
 }  // namespace
