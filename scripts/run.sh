@@ -7,7 +7,8 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
 (
   cd "$source_dir"
-  bash scripts/deps.sh build-essential cmake ninja-build qt6-base-dev fonts-wine librsvg2-bin \
+  bash scripts/deps.sh build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools \
+    python3 fonts-wine librsvg2-bin \
     dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev
   cmake --preset release >/dev/null
   cmake --build --preset release --target calvora

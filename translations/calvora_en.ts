@@ -360,7 +360,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>window</name>
     <message>
         <source>Calculé</source>
-        <translation>Computed</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Imposé</source>

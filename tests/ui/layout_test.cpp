@@ -1,12 +1,16 @@
 // The designed layout: every control's parent and caption, the places and sizes of a few
-// controls written out at text heights 13 and 20, the tab order, and the designed look of the
-// controls.
+// controls written out at text heights 13 and 20, the tab order, the designed look of the
+// controls, and the window in English.
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <map>
+#include <tuple>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 #include "window_model/window_layout.h"
 
@@ -92,16 +96,25 @@ TEST_F(LayoutTest, ALargerTextHeightScalesTheLayout) {
   }
 }
 
-class OtherFormatCaptionTest : public WindowTest,
-                               public ::testing::WithParamInterface<const char*> {};
+class OtherFormatCaptionTest
+    : public WindowTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, Language>> {
+ protected:
+  void TearDown() override {
+    WindowTest::TearDown();
+    UseLanguage(Language::French);
+  }
+};
 
 // "L =" is drawn just left of FrmH, and "H =" after it, just left of FrmV, whatever the font:
 // FrmH stands over blank label, and the caption's ink ends before FrmV.
 TEST_P(OtherFormatCaptionTest, NamesBothEditsFromTheBlanksBetweenThem) {
+  const std::string family = std::get<0>(GetParam());
+  UseLanguage(std::get<1>(GetParam()));
   QFont font = WindowFont();
-  if (std::string(GetParam()) != "designed") {
-    font = QFont(QString::fromUtf8(GetParam()));
-    font.setPixelSize(std::string(GetParam()) == "DejaVu Sans" ? 20 : 11);
+  if (family != "designed") {
+    font = QFont(QString::fromStdString(family));
+    font.setPixelSize(family == "DejaVu Sans" ? 20 : 11);
   }
   window_ = std::make_unique<BaseWindow>(font);
   BaseWindow& w = *window_;
@@ -129,12 +142,15 @@ TEST_P(OtherFormatCaptionTest, NamesBothEditsFromTheBlanksBetweenThem) {
   EXPECT_FALSE(inkIn(w.FrmV->x(), w.FrmDiff->geometry().right() + 8)) << "nothing under FrmV";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, OtherFormatCaptionTest,
-                         ::testing::Values("designed", "DejaVu Sans", "Nimbus Sans"),
+INSTANTIATE_TEST_SUITE_P(FontsAndLanguages, OtherFormatCaptionTest,
+                         ::testing::Combine(::testing::Values("designed", "DejaVu Sans",
+                                                              "Nimbus Sans"),
+                                            ::testing::Values(Language::French, Language::English)),
                          [](const auto& row) {
-                           std::string name = row.param;
+                           std::string name = std::get<0>(row.param);
                            std::erase(name, ' ');
-                           return name;
+                           return name + (std::get<1>(row.param) == Language::English ? "English"
+                                                                                      : "French");
                          });
 
 // Tab from the close button through the whole window, as a user would with the designed
@@ -191,6 +207,55 @@ TEST_F(LayoutTest, ListsHoldTheirEntriesAndShowTheirDesignedDropDownCounts) {
 TEST_F(LayoutTest, FootnoteUsesTheHotLightColour) {
   BaseWindow& w = create();
   EXPECT_EQ(w.Label12->palette().color(QPalette::WindowText), HotLight());
+}
+
+// Every text of the window, by where it is shown.
+std::map<std::string, QString> TextsOf(BaseWindow& w) {
+  std::map<std::string, QString> texts{{"title", w.windowTitle()}};
+  // Both windows are built alike: the k-th child of one is the k-th child of the other.
+  const QList<QWidget*> controls = w.findChildren<QWidget*>();
+  for (qsizetype k = 0; k < controls.size(); ++k) {
+    QWidget* control = controls[k];
+    const std::string name = control->objectName().toStdString() + "#" + std::to_string(k);
+    if (!Caption(control).isEmpty()) texts[name + " caption"] = Caption(control);
+    if (!control->accessibleName().isEmpty()) texts[name + " name"] = control->accessibleName();
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+      for (int entry = 0; entry < list->count(); ++entry) {
+        texts[name + " entry " + std::to_string(entry)] = list->itemText(entry);
+      }
+    }
+  }
+  const QList<QRadioButton*> options = w.CalculCoC->findChildren<QRadioButton*>();
+  for (qsizetype k = 0; k < options.size(); ++k) {
+    texts["option " + std::to_string(k)] = options[k]->text();
+  }
+  w.controls().setText(Edit::Distance, "1000");
+  texts["far limit to infinity"] = w.DistMax->text();
+  texts["depth to infinity"] = w.Calvora->text();
+  w.controls().setText(Edit::Distance, "x");
+  texts["uncomputable"] = w.DistMin->accessibleDescription();
+  return texts;
+}
+
+// The English window shows an English text wherever the French one shows words: a text the two
+// share holds no word (numbers, units and signs: "F/5,6", "x", "24 x 36 mm [35 mm]").
+TEST_F(LayoutTest, TheEnglishWindowKeepsNoFrenchWords) {
+  const std::map<std::string, QString> french = TextsOf(create());
+  window_.reset();
+  UseLanguage(Language::English);
+  const std::map<std::string, QString> english = TextsOf(create());
+  window_.reset();
+  UseLanguage(Language::French);
+  ASSERT_EQ(english.size(), french.size());
+  const QRegularExpression word(QStringLiteral("[[:alpha:]]{3,}"));
+  for (const auto& [where, text] : english) {
+    ASSERT_TRUE(french.contains(where)) << where;
+    const QString& source = french.at(where);
+    if (text != source) continue;
+    QString words = source;
+    words.remove(QStringLiteral("APS"));
+    EXPECT_FALSE(words.contains(word)) << where << ": " << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // (QT_SCALE_FACTOR on the offscreen platform, the same ratio in CALVORA_TEST_RATIO, which the
 // screen must report: a run at another ratio fails rather than passing at 1). At each ratio both
 // windows keep their designed logical size, so that the screen shows them at that size times the
-// ratio, and every text fits the control that shows it, with the designed font and with the
-// stand-in used without it.
+// ratio, and every text fits the control that shows it, in French and in English, with the
+// designed font and with the stand-in used without it.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -12,9 +12,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <cmath>
+#include <tuple>
 
 #include "help/page_aide.h"
 #include "tests/ui/window_fixture.h"
+#include "text/catalogue.h"
+#include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 
 namespace calvora {
@@ -66,12 +70,19 @@ double InkRight(const QFont& font, const QString& text) {
   return 0;
 }
 
-class ScalingTest : public WindowTest, public ::testing::WithParamInterface<bool> {
+class ScalingTest : public WindowTest,
+                    public ::testing::WithParamInterface<std::tuple<bool, Language>> {
  protected:
   // With the designed font where the screen and the system allow it, or with the stand-in.
   BaseWindow& build() {
-    window_ = std::make_unique<BaseWindow>(WindowFont(GetParam()));
+    UseLanguage(language());
+    window_ = std::make_unique<BaseWindow>(WindowFont(std::get<0>(GetParam())));
     return *window_;
+  }
+  Language language() const { return std::get<1>(GetParam()); }
+  void TearDown() override {
+    WindowTest::TearDown();
+    UseLanguage(Language::French);
   }
 };
 
@@ -135,9 +146,30 @@ TEST_P(ScalingTest, CaptionsAndFieldsShowTheirWholeText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, ScalingTest, ::testing::Bool(), [](const auto& row) {
-  return std::string(row.param ? "DesignedFontInstalled" : "DesignedFontMissing");
-});
+// A list's entries fit its text field, and the words the calculation writes fit their boxes.
+TEST_P(ScalingTest, EntriesAndResultWordsShowWhole) {
+  BaseWindow& w = build();
+  DeviceSize(w);
+  for (ListBox* list : {w.Format, w.Focale, w.Ouverture}) {
+    const QLineEdit* field = list->lineEdit();
+    for (int k = 0; k < list->count(); ++k) {
+      EXPECT_LE(InkRight(field->font(), list->itemText(k)) + 4, field->width())
+          << list->itemText(k).toStdString();
+    }
+  }
+  for (const std::string_view word : {"Infini", "Infinie"}) {
+    const QString shown = FromUtf8(Translated(language(), "results", word));
+    EXPECT_LE(InkRight(w.DistMax->font(), shown) + 6, w.DistMax->width()) << shown.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontsAndLanguages, ScalingTest,
+    ::testing::Combine(::testing::Bool(), ::testing::Values(Language::French, Language::English)),
+    [](const auto& row) {
+      return std::string(std::get<0>(row.param) ? "DesignedFontInstalled" : "DesignedFontMissing") +
+             (std::get<1>(row.param) == Language::English ? "English" : "French");
+    });
 
 }  // namespace
 }  // namespace calvora
