@@ -8,6 +8,7 @@
 
 #include "app/first_frame.h"
 #include "ui/pictures.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 
 namespace calvora {
@@ -76,6 +77,8 @@ void ShowMainWindow(Windows& windows) {
 
 int RunCalvora(int& argc, char** argv) {
   QApplication application(argc, argv);
+  // The language of the environment, once: the windows follow it from their creation on.
+  UseLanguage(EnvironmentLanguage());
   SetUpApplication();
   Windows windows;
   ShowMainWindow(windows);
