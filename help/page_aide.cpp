@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,8 +16,6 @@
 #include "help/rtf/load.h"
 #include "help/text_document_builder.h"
 #include "ui/controls/centre_on_screen.h"
-#include "ui/qt_text.h"
-#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -37,7 +36,7 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
   InfoAide->setObjectName(QStringLiteral("InfoAide"));
 
   Auteur->setObjectName(QStringLiteral("Auteur"));
-  Auteur->setText(Tr("help", kRightsNotice));
+  Auteur->setText(QCoreApplication::translate("help", std::string(kRightsNotice).c_str()));
   Auteur->setAlignment(Qt::AlignCenter);
   Auteur->setFixedHeight(kHelpPanelHeight);
   Auteur->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -14,8 +14,9 @@ inline constexpr int kHelpClientHeight = 674;
 inline constexpr int kHelpPanelHeight = 33;
 
 // Names the licence the program is distributed under (the LICENSE file holds its text).
-inline constexpr std::string_view kRightsNotice = CALVORA_TEXT(
-    "help",
-    "Calvora  -  © 2026 les auteurs de Calvora  -  logiciel libre, licence GNU GPL 3 ou ultérieure");
+inline constexpr std::string_view kRightsNotice =
+    CALVORA_TEXT("help",
+                 "Calvora  -  © 2026 les auteurs de Calvora  -  logiciel libre, licence GNU GPL 3 "
+                 "ou ultérieure");
 
 }  // namespace calvora
