@@ -36,7 +36,8 @@ enum class OptionId {
 };
 inline constexpr int kOptionIdCount = static_cast<int>(OptionId::SizeB) + 1;
 
-// What is wrong; the comment gives the values that come with it.
+// What is wrong; the comment gives the values that come with it, or says where a formula's
+// refusal gives them (calc/planning/planning_error.h).
 enum class MessageId {
   UnknownOption,                   // the word given
   GivenTwice,                      //
@@ -50,17 +51,17 @@ enum class MessageId {
   AmbiguousSeparator,              // the text given
   FormatOrSize,                    //
   CsvWithJson,                     //
-  NotBeyondFocalLength,            // the focal length as a distance
-  NotBeyondNear,                   // the near limit
-  NotBeyondFrom,                   // the first focus distance
-  HyperfocalNotBeyondFocalLength,  // the hyperfocal distance
-  TooManyShots,                    // the most shots a stack may take
-  TooManyShotsBetween,             // the most shots a stack may take
+  NotBeyondFocalLength,            // a formula's: see PlanningProblem
+  NotBeyondNear,                   // a formula's: see PlanningProblem
+  NotBeyondFrom,                   // a formula's: see PlanningProblem
+  HyperfocalNotBeyondFocalLength,  // a formula's: see PlanningProblem
+  TooManyShots,                    // a formula's: see PlanningProblem
+  TooManyShotsBetween,             // a formula's: see PlanningProblem
   OneCircleRule,                   //
   PixelKWithoutPixels,             //
   FormatBOrSizeB,                  //
-  AtFocusDistance,                 // the focus distance
-  NotBeyondFocalLengthB,           // format B's focal length as a distance
+  AtFocusDistance,                 // a formula's: see PlanningProblem
+  NotBeyondFocalLengthB,           // a formula's: see PlanningProblem
 };
 inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NotBeyondFocalLengthB) + 1;
 
