@@ -4,8 +4,10 @@
 #include <QString>
 #include <memory>
 
+#include "help/help_resource.h"
 #include "help/page_aide.h"
 #include "ui/base_window.h"
+#include "ui/window_language.h"
 
 class QMessageBox;
 
@@ -33,10 +35,11 @@ void SetUpApplication();
 // needs the help window, so it is made, and its document read, on first use: ShowMainWindow
 // does it once that frame is on screen, or Aide earlier. A missing or unreadable document goes
 // to the error box then, still at start-up. The help window is destroyed first. Neither is shown.
-// The help document is the "Aide" resource unless another is named.
+// The help document is the one of the window's language ("Aide", or "Help" in English) unless
+// another is named.
 class Windows {
  public:
-  explicit Windows(QString helpDocument = QStringLiteral("Aide"));
+  explicit Windows(QString helpDocument = HelpDocumentOf(WindowLanguage()));
   BaseWindow Base;
   TPageAide& PageAide();
   bool HasPageAide() const { return pageAide_ != nullptr; }

@@ -25,4 +25,8 @@ QByteArray ReadDataResource(const QString& name) {
       QCoreApplication::translate("errors", "Ressource %1 non trouvée").arg(name).toStdString());
 }
 
+QString HelpDocumentOf(Language language) {
+  return language == Language::English ? QStringLiteral("Help") : QStringLiteral("Aide");
+}
+
 }  // namespace calvora

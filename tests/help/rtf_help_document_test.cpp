@@ -1,5 +1,6 @@
-// The help document the program carries, read by the rich-text reader: its sections, bullets,
-// formulas and the formatting conventions they follow.
+// The help documents the program carries, read by the rich-text reader: the French one's
+// sections, bullets, formulas and the formatting conventions they follow, and the English one,
+// the same paragraphs in the same formats.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,14 +13,16 @@
 namespace calvora::rtf {
 namespace {
 
+Document Read(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(IsRichText(data)) << path;
+  return ReadRichText(data);
+}
+
 class HelpDocument : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::ifstream in(CALVORA_HELP_DOCUMENT, std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_TRUE(IsRichText(data));
-    document_ = ReadRichText(data);
-  }
+  static void SetUpTestSuite() { document_ = Read(CALVORA_HELP_DOCUMENT); }
 
   static std::vector<const rtf::Run*> RunsWith(std::string_view text) {
     std::vector<const rtf::Run*> found;
@@ -149,6 +152,46 @@ TEST_F(HelpDocument, SkippedGroupsShowNothing) {
   EXPECT_EQ(ParagraphWith("Plain Text"), nullptr);
   EXPECT_EQ(ParagraphWith("Aide du calculateur"), nullptr);  // the information group's subject
   EXPECT_EQ(ParagraphWith("Times New Roman"), nullptr);
+}
+
+// Paragraph by paragraph, the English document has the French one's layout, and its runs the
+// same formats: the same sections, lists, formulas and colours, only the words differ.
+TEST(EnglishHelpDocument, HasTheFrenchOnesParagraphsInTheirFormats) {
+  const Document french = Read(CALVORA_HELP_DOCUMENT);
+  const Document english = Read(CALVORA_ENGLISH_HELP_DOCUMENT);
+  ASSERT_EQ(english.paragraphs.size(), french.paragraphs.size());
+  EXPECT_EQ(english.defaultTabWidth, french.defaultTabWidth);
+  for (std::size_t k = 0; k < french.paragraphs.size(); ++k) {
+    const Paragraph& f = french.paragraphs[k];
+    const Paragraph& e = english.paragraphs[k];
+    EXPECT_EQ(e.format, f.format) << k;
+    EXPECT_EQ(e.marker, f.marker) << k;
+    ASSERT_EQ(e.runs.size(), f.runs.size()) << e.text();
+    for (std::size_t r = 0; r < f.runs.size(); ++r) {
+      EXPECT_EQ(e.runs[r].format, f.runs[r].format) << e.text();
+    }
+    EXPECT_EQ(e.text().empty(), f.text().empty()) << k;
+  }
+}
+
+TEST(EnglishHelpDocument, SectionsAndTitleInEnglish) {
+  const Document english = Read(CALVORA_ENGLISH_HELP_DOCUMENT);
+  EXPECT_EQ(english.paragraphs.at(0).text(), "Depth of field");
+  std::vector<std::string> headings;
+  for (const Paragraph& p : english.paragraphs) {
+    if (p.runs.size() == 2 && p.runs[0].format.underline) headings.push_back(p.text());
+  }
+  EXPECT_EQ(headings,
+            (std::vector<std::string>{"Circle of confusion:", "Formulas:", "Installation:",
+                                      "Uninstallation:", "Use:", "Revisions:"}));
+  // No French is left: no accented letter, none of its commonest words.
+  for (const Paragraph& p : english.paragraphs) {
+    const std::string text = " " + p.text() + " ";
+    for (const char* french :
+         {"é", "è", "à", "ù", " le ", " la ", " les ", " des ", " du ", " et "}) {
+      EXPECT_EQ(text.find(french), std::string::npos) << french << " in " << text;
+    }
+  }
 }
 
 }  // namespace

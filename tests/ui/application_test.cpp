@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(StartUpTest, HelpButtonShowsTheHelpWindowModally) {
       << shownText.left(40).toStdString();
   EXPECT_TRUE(windows.PageAide().isHidden());
   EXPECT_FALSE(windows.Base.isHidden());
+}
+
+// In English the help window, its document and its notice are the English ones.
+TEST_F(StartUpTest, InEnglishTheHelpIsInEnglish) {
+  UseLanguage(Language::English);
+  Windows windows;
+  TPageAide& page = windows.PageAide();
+  page.ShowDocument();
+  UseLanguage(Language::French);
+  EXPECT_EQ(page.windowTitle(), "Help");
+  EXPECT_TRUE(page.InfoAide->toPlainText().startsWith(QStringLiteral("Depth of field")))
+      << page.InfoAide->toPlainText().left(40).toStdString();
+  EXPECT_EQ(page.Auteur->text(),
+            QString::fromUtf8("Calvora  -  © 2026 the Calvora authors  -  free software, licence "
+                              "GNU GPL 3 or later"));
 }
 
 // A help document that cannot be found is reported in the error box when the help window is

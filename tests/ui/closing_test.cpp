@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 namespace {
@@ -53,6 +54,19 @@ TEST_F(WindowTest, FailedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain) {
   EXPECT_TRUE(w.isHidden());
   EXPECT_EQ(reported.size(), 1u);
   EXPECT_TRUE(QFile::exists(path("UserCfg.txt")));
+}
+
+// The English window says so in English, the file's name put in its place.
+TEST_F(WindowTest, FailedSaveIsReportedInTheWindowsLanguage) {
+  UseLanguage(Language::English);
+  BaseWindow& w = createShown();
+  std::vector<std::string> reported;
+  w.setErrorBox([&reported](const std::string& message) { reported.push_back(message); });
+  ASSERT_TRUE(QDir(path("")).mkdir("UserCfg.txt"));
+  w.close();
+  UseLanguage(Language::French);
+  EXPECT_EQ(reported, std::vector<std::string>{"Cannot create the file UserCfg.txt"});
+  ASSERT_TRUE(QDir(path("")).rmdir("UserCfg.txt"));
 }
 
 }  // namespace
