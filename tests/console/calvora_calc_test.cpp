@@ -341,14 +341,13 @@ TEST(CalvoraCalcHelp, EveryNameItListsIsAcceptedAndTheManualPageListsTheSame) {
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
   }
   EXPECT_EQ(DocumentedNames(Slurp(CALVORA_CALC_MANUAL), R"(\.BI )"), names);
+  EXPECT_EQ(DocumentedNames(Slurp(CALVORA_CALC_FRENCH_MANUAL), R"(\.BI )"), names);
 }
 
-// The manual's section on the planning commands names every option of the option table, and no
-// other.
-TEST(CalvoraCalcHelp, TheManualPageNamesThePlanningOptions) {
-  const std::string manual = Slurp(CALVORA_CALC_MANUAL);
-  const std::size_t start = manual.find(".SH PLANNING COMMANDS");
-  ASSERT_NE(start, std::string::npos);
+void ManualNamesThePlanningOptions(const char* path, const std::string& heading) {
+  const std::string manual = Slurp(path);
+  const std::size_t start = manual.find(heading);
+  ASSERT_NE(start, std::string::npos) << path;
   const std::string section = manual.substr(start, manual.find("\n.SH ", start + 1) - start);
   std::set<std::string> named, declared;
   // "\-\-pixel\-k" is --pixel-k.
@@ -358,7 +357,14 @@ TEST(CalvoraCalcHelp, TheManualPageNamesThePlanningOptions) {
     named.insert("--" + std::regex_replace((*m)[1].str(), std::regex(R"(\\)"), ""));
   }
   for (const calvora::Option& o : calvora::Options()) declared.insert(std::string(o.name));
-  EXPECT_EQ(named, declared);
+  EXPECT_EQ(named, declared) << path;
+}
+
+// Each manual's section on the planning commands names every option of the option table, and no
+// other.
+TEST(CalvoraCalcHelp, TheManualPagesNameThePlanningOptions) {
+  ManualNamesThePlanningOptions(CALVORA_CALC_MANUAL, ".SH PLANNING COMMANDS");
+  ManualNamesThePlanningOptions(CALVORA_CALC_FRENCH_MANUAL, ".SH COMMANDES DE PLANIFICATION");
 }
 
 // Each list's entries come with the index that selects them, the last ones, in the window's words,

@@ -20,6 +20,8 @@ set(expected
     share/doc/calvora/changelog.gz
     share/doc/calvora/copyright
     share/lintian/overrides/calvora
+    share/man/fr/man1/calvora-calc.1.gz
+    share/man/fr/man1/calvora.1.gz
     share/man/man1/calvora-calc.1.gz
     share/man/man1/calvora.1.gz
     share/icons/hicolor/scalable/apps/calvora.svg
