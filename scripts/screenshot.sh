@@ -12,8 +12,7 @@ if [ ! -x "$program" ]; then
   exit 2
 fi
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh xvfb xdotool imagemagick x11-xserver-utils qt6-gtk-platformtheme \
-  gnome-themes-extra
+bash scripts/deps.sh screenshot
 
 out="$(pwd)/docs"
 mkdir -p "$out"

@@ -7,11 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-wine \
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3 \
-  desktop-file-utils appstream clang-format libc++-dev libc++abi-dev librsvg2-bin libglib2.0-bin \
-  man-db dpkg-dev file lintian libxml2-utils fonts-liberation weston qt6-wayland xvfb xauth dbus \
-  at-spi2-core python3-pyatspi
+bash scripts/deps.sh tools native fonts suite toolchains
 
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 # Every build of the tests treats a compiler warning as an error.

@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh emscripten binaryen chromium cmake ninja-build librsvg2-bin python3
-command -v npm >/dev/null || bash scripts/deps.sh nodejs npm
+bash scripts/deps.sh tools web
+command -v npm >/dev/null || bash scripts/deps.sh node
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 # Debian's emscripten finds its JavaScript parser among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
