@@ -3,7 +3,6 @@
 // in French and in English.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "commands/option_table.h"
+#include "tests/support/scratch_folder.h"
 #include "window_model/controls.h"
 
 namespace {
@@ -36,12 +36,16 @@ std::string Slurp(const std::string& path) {
 const std::string kFrench = "LANG=C.UTF-8";
 const std::string kEnglish = "LANGUAGE=en";
 
+// The files of this process's runs; ctest may run the cases in parallel, each in its own process.
+std::string Scratch(const char* name) {
+  static const calvora::ScratchFolder folder;
+  return (folder.path() / name).string();
+}
+
 // `args` is passed to the shell as written; `languageVariables` are set, the others unset.
 Outcome RunCalc(const std::string& args, const std::string& input,
                 const std::string& languageVariables = kEnglish) {
-  // ctest may run the cases in parallel, each in its own process.
-  const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
-  const std::string in = dir + "calc_in", out = dir + "calc_out", err = dir + "calc_err";
+  const std::string in = Scratch("calc_in"), out = Scratch("calc_out"), err = Scratch("calc_err");
   std::ofstream(in, std::ios::binary) << input;
   const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
                               languageVariables + " '" + CALVORA_CALC_EXE + "' " + args + " <'" +
@@ -404,7 +408,7 @@ void ExampleWorks(const std::string& help, const std::string& heading) {
   const std::string command = help.substr(start, help.find('\n', start) - start);
   const std::string exe = CALVORA_CALC_EXE;
   const std::string folder = exe.substr(0, exe.rfind('/'));
-  const std::string out = testing::TempDir() + std::to_string(getpid()) + "_example";
+  const std::string out = Scratch("example");
   const int raw =
       std::system(("PATH='" + folder + "':\"$PATH\"; " + command + " >'" + out + "'").c_str());
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;

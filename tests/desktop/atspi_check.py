@@ -9,6 +9,7 @@ Usage: atspi_check.py PATH/TO/calvora (inside a D-Bus session, with DISPLAY set)
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -101,7 +102,11 @@ def check_announcements(distance):
 def main(program):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     work = tempfile.mkdtemp()
+    # The program's session runtime folder, which Qt would otherwise make in /tmp and leave.
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_RUNTIME_DIR=runtime,
                LC_ALL="fr_FR.UTF-8")
     app_process = subprocess.Popen([program], cwd=work, env=env)
     try:
@@ -166,6 +171,7 @@ def main(program):
             app_process.wait()
         bus.terminate()
         bus.wait()
+        shutil.rmtree(work)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,7 @@
 
 #include "settings/settings_file.h"
 #include "tests/support/memory_window.h"
+#include "tests/support/scratch_folder.h"
 
 namespace calvora {
 
@@ -23,26 +23,17 @@ namespace calvora {
 class ScopedTempDir {
  public:
   ScopedTempDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "calvora-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
+    std::filesystem::current_path(folder_.path());
   }
-  ~ScopedTempDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
+  ~ScopedTempDir() { std::filesystem::current_path(previous_); }
   ScopedTempDir(const ScopedTempDir&) = delete;
   ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
   std::filesystem::path previous_;
-  std::filesystem::path path_;
+  ScratchFolder folder_;
 };
 
 inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
