@@ -14,7 +14,7 @@ enum class Language { French, English };
 // separated by colons ("de:en_GB"), then the locales LC_ALL, LC_MESSAGES and LANG ("fr_FR.UTF-8",
 // "C"). An unset variable is empty.
 struct LanguagePreferences {
-  std::string_view language, lcAll, lcMessages, lang;
+  std::string_view language = {}, lcAll = {}, lcMessages = {}, lang = {};
 };
 
 // "de:en" -> English; LANG=de_DE.UTF-8 alone -> French; "C" -> French; "en_US" -> English.
