@@ -56,10 +56,13 @@ std::string Synopsis(Command command, std::size_t indent) {
   // one choice, as the camera's.
   std::vector<std::string> own;
   bool rows = false;
+  std::string focal = WithValue(OptionId::Focal);
   const OptionUse* previous = nullptr;
   for (const OptionUse* use : UsesOf(command)) {
     rows = rows || use->id == OptionId::Csv;
-    if (IsShared(*use) || !use->inUsage) continue;
+    // The camera's focal length keeps its place, with a command's own kind of it.
+    if (use->id == OptionId::Focal) focal = OwnUsage(*use);
+    if (IsShared(*use) || !use->inUsage || use->id == OptionId::Focal) continue;
     if (use->kind == Kind::Sides && previous && previous->kind == Kind::Index) {
       own.back() = "(" + own.back() + " | " + WithValue(use->id) + ")";
     } else {
@@ -69,7 +72,7 @@ std::string Synopsis(Command command, std::size_t indent) {
   }
   const std::string next = "\n" + std::string(indent, ' ');
   std::string synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) +
-                         ") " + WithValue(OptionId::Focal) + " [" + WithValue(OptionId::Coc) + "]";
+                         ") " + focal + " [" + WithValue(OptionId::Coc) + "]";
   std::size_t column = indent + synopsis.size();
   for (const std::string& part : own) {
     if (column + 1 + part.size() > kUsageWidth) {

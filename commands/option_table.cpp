@@ -86,13 +86,17 @@ constexpr OptionUse kUses[] = {
     {OptionId::Background, Only(Command::Equivalent), Kind::NumberOrInf,
      "the background whose blur is compared, m; inf or none: infinity",
      "Distance de l'arrière-plan (m)", "", "Vide : à l'infini.", ""},
+    {OptionId::Focal, Only(Command::Hyper), Kind::Numbers,
+     "a focal length, mm; repeat for more rows", "Focales (mm)", "", kSeveral, "24 35 50"},
+    {OptionId::Aperture, Only(Command::Hyper), Kind::Numbers, "an f-number; repeat for more rows",
+     "Ouvertures N", "", kSeveral, "5,6 8 11 16"},
     // The camera and the separator.
     {OptionId::Format, kEveryCommand, Kind::Index, "the format, an entry of the window's list:",
      "Format", "", "Le format du capteur ou du film.", ""},
     {OptionId::Size, kEveryCommand, Kind::Sides, "or another format by its two sides, mm",
      "Largeur L (mm)", "Hauteur H (mm)", "Les deux côtés d'un autre format.", ""},
-    {OptionId::Focal, kEveryCommand, Kind::Number, "the focal length, mm", "Focale (mm)", "",
-     "La focale de l'objectif.", ""},
+    {OptionId::Focal, kEveryCommand & ~Only(Command::Hyper), Kind::Number, "the focal length, mm",
+     "Focale (mm)", "", "La focale de l'objectif.", ""},
     {OptionId::Coc, kEveryCommand, Kind::Number,
      "imposes the circle of confusion, mm; without it, --print or --pixels,\n"
      "it is computed from the format's diagonal: 0,03 mm for 24 x 36",
@@ -170,7 +174,8 @@ std::vector<const OptionUse*> UsesOf(Command command) {
 }
 
 bool IsShared(const OptionUse& use) {
-  return use.commands == kEveryCommand || use.commands == kRowCommands;
+  // A command's own use names that command alone.
+  return (use.commands & (use.commands - 1)) != 0;
 }
 
 }  // namespace calvora

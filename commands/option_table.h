@@ -18,11 +18,12 @@ enum class Command : unsigned {
   Bracket = 4,
   Chart = 8,
   Blur = 16,
-  Equivalent = 32
+  Equivalent = 32,
+  Hyper = 64,
 };
 using Commands = unsigned;
-inline constexpr Commands kEveryCommand = 63;
-inline constexpr Commands kRowCommands = 55;  // all but the chart write rows
+inline constexpr Commands kEveryCommand = 127;
+inline constexpr Commands kRowCommands = 119;  // all but the chart write rows
 
 constexpr bool Takes(Commands commands, Command c) {
   return (commands & static_cast<unsigned>(c)) != 0;
@@ -75,8 +76,8 @@ struct OptionUse {
 std::span<const OptionUse> OptionUses();
 std::vector<const OptionUse*> UsesOf(Command command);
 
-// Shared by every command (the camera, the separator, --help) or by every command that writes
-// rows (--csv, --json), as opposed to a command's own options.
+// Shared by several commands (the camera, the separator, --help, the outputs), as opposed to a
+// command's own options.
 bool IsShared(const OptionUse& use);
 
 }  // namespace calvora

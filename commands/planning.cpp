@@ -19,7 +19,8 @@ namespace calvora {
 namespace {
 
 constexpr const PlanningCommand* kCommands[] = {&kTableCommand, &kPlanCommand, &kBracketCommand,
-                                                &kChartCommand, &kBlurCommand, &kEquivalentCommand};
+                                                &kChartCommand, &kBlurCommand, &kEquivalentCommand,
+                                                &kHyperCommand};
 
 const PlanningCommand* Find(std::string_view name) {
   for (const PlanningCommand* c : kCommands) {

@@ -39,5 +39,6 @@ extern const PlanningCommand kBracketCommand;
 extern const PlanningCommand kChartCommand;
 extern const PlanningCommand kBlurCommand;
 extern const PlanningCommand kEquivalentCommand;
+extern const PlanningCommand kHyperCommand;
 
 }  // namespace calvora

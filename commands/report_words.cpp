@@ -16,6 +16,7 @@ constexpr Commands kPlan = static_cast<Commands>(Command::Plan);
 constexpr Commands kBracket = static_cast<Commands>(Command::Bracket);
 constexpr Commands kBlur = static_cast<Commands>(Command::Blur);
 constexpr Commands kEquivalent = static_cast<Commands>(Command::Equivalent);
+constexpr Commands kHyper = static_cast<Commands>(Command::Hyper);
 
 constexpr Heading kHeadings[] = {
     {kTable, "N", "Ouverture N"},
@@ -45,6 +46,10 @@ constexpr Heading kHeadings[] = {
     {kEquivalent, "HyperFoc", "Hyperfocale"},
     {kEquivalent, "Profondeur", "Profondeur"},
     {kEquivalent, "Remarque", "Remarque"},
+    {kHyper, "Focale", "Focale"},
+    {kHyper, "N", "Ouverture N"},
+    {kHyper, "HyperFoc", "Hyperfocale"},
+    {kHyper, "DistMin", "Net à partir de"},
     {kEveryCommand, "CercleConf", "Cercle de confusion"},
 };
 

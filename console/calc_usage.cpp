@@ -47,7 +47,7 @@ std::string CalcHelpText(Language language) {
   text.append(Tr(language, kUsageLines));
   text.append(Tr(language, CALVORA_TEXT("console", R"(
         calvora-calc --help | --version
-        calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
+        calvora-calc table | plan | bracket | chart | blur | equivalent | hyper OPTION...
 
 Calcule la profondeur de champ comme la fenêtre de Calvora, sans la fenêtre. Les
 entrées partent de leurs valeurs par défaut (24 x 36 mm [35 mm], 50 mm, F/5,6,
@@ -129,9 +129,9 @@ et l'ouverture pour des limites voulues), bracket (une série de vues pour
 l'empilement de mises au point, de l'infini jusqu'à une limite proche, ou entre
 deux limites), chart (les limites selon la distance de mise au point, en image
 SVG), blur (le flou d'un arrière-plan ou d'un premier plan), equivalent (la même
-image sur un autre format). Chacune prend le cercle de confusion d'après le
-format, imposé (--coc), d'après un tirage (--print) ou d'après les pixels
-(--pixels).
+image sur un autre format), hyper (la carte hyperfocale selon les focales et les
+ouvertures). Chacune prend le cercle de confusion d'après le format, imposé
+(--coc), d'après un tirage (--print) ou d'après les pixels (--pixels).
 )")));
   return text;
 }

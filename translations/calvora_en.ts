@@ -132,7 +132,7 @@
     <message>
         <source>
         calvora-calc --help | --version
-        calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
+        calvora-calc table | plan | bracket | chart | blur | equivalent | hyper OPTION...
 
 Calcule la profondeur de champ comme la fenêtre de Calvora, sans la fenêtre. Les
 entrées partent de leurs valeurs par défaut (24 x 36 mm [35 mm], 50 mm, F/5,6,
@@ -154,7 +154,7 @@ au début de l&apos;entrée est sautée. Les NOMs, en respectant la casse :
 </source>
         <translation>
        calvora-calc --help | --version
-       calvora-calc table | plan | bracket | chart | blur | equivalent OPTION...
+       calvora-calc table | plan | bracket | chart | blur | equivalent | hyper OPTION...
 
 Computes depth of field as Calvora&apos;s window does, without the window. The inputs
 start at their defaults (24 x 36 mm [35 mm], 50 mm, F/5,6, distance 10, circle of
@@ -243,9 +243,9 @@ et l&apos;ouverture pour des limites voulues), bracket (une série de vues pour
 l&apos;empilement de mises au point, de l&apos;infini jusqu&apos;à une limite proche, ou entre
 deux limites), chart (les limites selon la distance de mise au point, en image
 SVG), blur (le flou d&apos;un arrière-plan ou d&apos;un premier plan), equivalent (la même
-image sur un autre format). Chacune prend le cercle de confusion d&apos;après le
-format, imposé (--coc), d&apos;après un tirage (--print) ou d&apos;après les pixels
-(--pixels).
+image sur un autre format), hyper (la carte hyperfocale selon les focales et les
+ouvertures). Chacune prend le cercle de confusion d&apos;après le format, imposé
+(--coc), d&apos;après un tirage (--print) ou d&apos;après les pixels (--pixels).
 </source>
         <translation>                  Any other index of these three lists, -1 included, selects
                   no entry: the results that depend on it cannot be computed.
@@ -289,9 +289,10 @@ Planning commands, each with its own --help: table (depth of field over aperture
 and distances), plan (focus distance and aperture for wanted limits), bracket (a
 focus stack from infinity down to a near limit, or between two limits), chart
 (the limits against the focus distance as an SVG picture), blur (the blur of a
-background or foreground), equivalent (the same picture on another format). Each
-takes the circle of confusion from the format, imposed (--coc), from a print
-(--print) or from the pixels (--pixels).
+background or foreground), equivalent (the same picture on another format), hyper
+(the hyperfocal card over focal lengths and apertures). Each takes the circle of
+confusion from the format, imposed (--coc), from a print (--print) or from the
+pixels (--pixels).
 </translation>
     </message>
     <message>

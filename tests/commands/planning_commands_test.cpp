@@ -542,6 +542,7 @@ TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
        {"--format-b", "--size-b", "--aperture", "--distance", "--background", "--json", "Appareil",
         "Format ", "Focale", "CercleConf", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Flou ",
         "FlouFormat", "Remarque"}},
+      {"hyper", {"--focal", "--aperture", "--csv", "Focale", "N ", "HyperFoc", "DistMin"}},
   };
   for (const auto& h : kHelps) {
     const calvora::PlanningRun r = Plan({h.command, "--bogus", "--help"});
@@ -561,7 +562,8 @@ TEST(PlanningHelp, EachCommandDescribesItsOptionsAndFields) {
 // The example that closes each help page runs as shown (its lines joined, a redirection left to
 // the shell).
 TEST(PlanningHelp, EachExampleRuns) {
-  for (const std::string command : {"table", "plan", "bracket", "chart", "blur", "equivalent"}) {
+  for (const std::string command :
+       {"table", "plan", "bracket", "chart", "blur", "equivalent", "hyper"}) {
     const std::string help = Plan({command, "--help"}).out;
     const std::size_t at = help.find("\nExample:\n  calvora-calc ");
     ASSERT_NE(at, std::string::npos) << command;

@@ -33,6 +33,8 @@ const Example kExamples[] = {
     {Command::Bracket,
      {"--format", "8", "--focal", "100", "--aperture", "8", "--near", "0,5", "--far", "0,6",
       "--print", "30", "50"}},
+    {Command::Hyper,
+     {"--format", "8", "--focal", "24", "--focal", "50", "--aperture", "8", "--pixels", "6000"}},
 };
 
 const char* NameOf(Command command) {
@@ -49,6 +51,8 @@ const char* NameOf(Command command) {
       return "blur";
     case Command::Equivalent:
       return "equivalent";
+    case Command::Hyper:
+      return "hyper";
   }
   return "";
 }

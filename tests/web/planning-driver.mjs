@@ -2,8 +2,8 @@
 // entered into its fields, and its results read back as the page shows them.
 import { replaceText, siteInBrowser, waitForResults } from "./harness.mjs";
 
-export const TOOLS = ["table", "plan", "bracket", "chart"];
-export const TOOL_FIELDS = { table: ["aperture", "distance"], plan: ["near", "far"], bracket: ["aperture", "near"], chart: ["aperture", "from", "to"] };
+export const TOOLS = ["table", "plan", "bracket", "chart", "hyper"];
+export const TOOL_FIELDS = { table: ["aperture", "distance"], plan: ["near", "far"], bracket: ["aperture", "near"], chart: ["aperture", "from", "to"], hyper: ["focal", "aperture"] };
 
 // The page's column headings and the console's fields they stand for.
 export const HEADINGS = {
@@ -13,6 +13,7 @@ export const HEADINGS = {
     "à": "DistMax", Profondeur: "Profondeur", "Diffraction visible à partir de F/…": "Nd",
   },
   bracket: { Vue: "Vue", "Mise au point à": "Distance", "Net de": "DistMin", "à": "DistMax" },
+  hyper: { Focale: "Focale", "Ouverture N": "N", Hyperfocale: "HyperFoc", "Net à partir de": "DistMin" },
 };
 HEADINGS.chart = HEADINGS.table;
 

@@ -47,7 +47,7 @@ function generatedCases(count) {
   for (let k = 0; k < count; ++k) {
     const tool = TOOLS[k % TOOLS.length];
     const camera = random() < 0.25 ? ["--size", pick(["36", "24", "13,2", "56", "6,17"]), pick(["24", "16", "8,8", "45", "4,55"])] : ["--format", String(Math.floor(random() * 12))];
-    camera.push("--focal", pick(["7", "18", "24", "35", "50", "85", "100", "135", "300", "12,5"]));
+    if (tool !== "hyper") camera.push("--focal", pick(["7", "18", "24", "35", "50", "85", "100", "135", "300", "12,5"]));
     if (random() < 0.3) camera.push("--coc", pick(["0,02", "0,015", "0,05"]));
     const own = {
       table: () => [...some(N, 3).flatMap((n) => ["--aperture", n]), ...some(D, 4).flatMap((d) => ["--distance", d])],
@@ -60,6 +60,7 @@ function generatedCases(count) {
         const from = pick(["0,3", "0,5", "1", "2"]);
         return [...some(N, 5).flatMap((n) => ["--aperture", n]), "--from", from, "--to", pick(["5", "10", "30", "100"])];
       },
+      hyper: () => [...some(["14", "24", "35", "50", "85", "200"], 3).flatMap((f) => ["--focal", f]), ...some(N, 4).flatMap((n) => ["--aperture", n])],
     }[tool]();
     cases.push([tool, ...camera, ...own]);
   }

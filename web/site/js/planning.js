@@ -74,9 +74,10 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
     ...cameraBlocks, followButton, followNote));
 
   // The format by its entry, or the other format by its sides; a number left empty is left out.
-  const cameraWords = () => [
+  // A tool that takes a camera option as its own (the card's several focal lengths) gets its own.
+  const cameraWords = (tool) => [
     separatorOption.name, separator(),
-    ...cameraOptions.flatMap((o) => {
+    ...cameraOptions.filter((o) => tool.options.some((t) => t.key === o.key && t.shared)).flatMap((o) => {
       if (o.kind === "index") return other() ? [] : [o.name, format.value];
       if (o.kind === "sides") return other() ? [o.name, larg.value.trim(), haut.value.trim()] : [];
       return text(o.key) ? [o.name, text(o.key)] : [];
@@ -115,7 +116,7 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
     section.append(form);
 
     const words = () => [
-      ...cameraWords(),
+      ...cameraWords(tool),
       ...inputs.flatMap(([o, input]) => {
         const value = input.value.trim();
         if (o.kind === "numbers" || o.kind === "numbers-or-inf") return repeated(o.name, value);
