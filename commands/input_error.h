@@ -33,8 +33,10 @@ enum class OptionId {
   Background,
   FormatB,
   SizeB,
+  Numbers,
+  Units,
 };
-inline constexpr int kOptionIdCount = static_cast<int>(OptionId::SizeB) + 1;
+inline constexpr int kOptionIdCount = static_cast<int>(OptionId::Units) + 1;
 
 // What is wrong; the comment gives the values that come with it, or says where a formula's
 // refusal gives them (calc/planning/planning_error.h).
@@ -62,8 +64,9 @@ enum class MessageId {
   FormatBOrSizeB,                  //
   AtFocusDistance,                 // a formula's: see PlanningProblem
   NotBeyondFocalLengthB,           // a formula's: see PlanningProblem
+  NotAUnit,                        // the text given
 };
-inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NotBeyondFocalLengthB) + 1;
+inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NotAUnit) + 1;
 
 struct InputError : std::exception {
   InputError(std::optional<OptionId> about, MessageId what, std::vector<std::string> texts = {})

@@ -26,6 +26,8 @@ constexpr Option kOptions[] = {
     {OptionId::Background, "background", "--background", "D", "Distance de l'arrière-plan"},
     {OptionId::FormatB, "format-b", "--format-b", "I", "Format B"},
     {OptionId::SizeB, "size-b", "--size-b", "L H", "Côtés du format B"},
+    {OptionId::Numbers, "numbers", "--numbers", "", "Nombres"},
+    {OptionId::Units, "units", "--units", "U", "Unité des distances"},
 };
 
 constexpr unsigned Only(Command c) {
@@ -125,6 +127,15 @@ constexpr OptionUse kUses[] = {
      "CSV", "", "Les lignes en CSV.", ""},
     {OptionId::Json, kRowCommands, Kind::Flag, "JSON: an array with one object per row", "JSON", "",
      "Les lignes en JSON.", ""},
+    {OptionId::Numbers, kRowCommands, Kind::Flag,
+     "each field a plain number in its unit (m or ft, mm, %), to 18\n"
+     "significant digits: empty (null in JSON) where there is none, inf\n"
+     "(null in JSON) for a limit or a depth at infinity",
+     "Nombres", "", "Chaque case en nombre seul.", "", false},
+    {OptionId::Units, kEveryCommand, Kind::Unit,
+     "the distances' unit, read and written: m (default) or ft, the\n"
+     "foot being 0,3048 m",
+     "Unité des distances", "", "Les distances en mètres ou en pieds.", "", false},
     {OptionId::Help, kEveryCommand, Kind::Flag, "this help", "Aide", "", "L'aide de la commande.",
      ""},
 };
@@ -145,6 +156,7 @@ int ValueCount(Kind kind) {
     case Kind::NumbersOrInf:
     case Kind::Pixels:
     case Kind::Character:
+    case Kind::Unit:
       return 1;
   }
   return 0;

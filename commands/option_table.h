@@ -40,6 +40,7 @@ enum class Kind {
   Print,         // two numbers above 0, a print's long side and its viewing distance
   Pixels,        // one number of pixels above 0
   Character,     // one character
+  Unit,          // m or ft
   Flag,          // nothing
 };
 

@@ -32,7 +32,8 @@ const PlanningCommand* Find(std::string_view name) {
 constexpr std::string_view kDistancesHelp =
     "Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m\n"
     "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
-    "more as it takes for neighbouring shots to differ.\n\n";
+    "more as it takes for neighbouring shots to differ. With --units ft they are read and\n"
+    "written in feet by the same rule (9,374 ft, 0,9843 ft).\n\n";
 
 std::string Usage(const PlanningCommand& c, Language language) {
   const std::string start = WithValues(
@@ -91,7 +92,7 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language) {
     const CommonInputs in = ReadCommonInputs(parsed);
     PlanningOutput output = Run(*command, parsed, in);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};
-    return {0, WriteReport(output.report, in.mode, in.separator), ""};
+    return {0, WriteReport(output.report, in), ""};
   } catch (const InputError& e) {
     PlanningRun run{2, "",
                     "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e, language) +

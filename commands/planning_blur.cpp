@@ -12,10 +12,9 @@ namespace {
 PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
-  const Extended s =
-      PositiveNumber(OptionId::Distance, Required(options, OptionId::Distance), in.separator);
+  const Extended s = PositiveLength(options, OptionId::Distance, in);
   const std::vector<std::optional<Extended>> distances =
-      NumbersOrInfinity(options, OptionId::Background, in.separator);
+      LengthsOrInfinity(options, OptionId::Background, in);
   return {BackgroundBlur(in.camera, apertures, s, distances, in.separator), {}};
 }
 

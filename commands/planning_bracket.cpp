@@ -12,9 +12,8 @@ namespace {
 PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const Extended N =
       PositiveNumber(OptionId::Aperture, Required(options, OptionId::Aperture), in.separator);
-  const Extended near =
-      PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
-  const std::optional<Extended> far = NumberOrInfinity(options, OptionId::Far, in.separator);
+  const Extended near = PositiveLength(options, OptionId::Near, in);
+  const std::optional<Extended> far = LengthOrInfinity(options, OptionId::Far, in);
   return {WithCircle(FocusBracket(in.camera, N, near, far, in.separator), in), {}};
 }
 

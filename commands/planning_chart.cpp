@@ -40,9 +40,8 @@ std::vector<Extended> RoundDistances(Extended from, Extended to) {
 PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
-  const Extended from =
-      PositiveNumber(OptionId::From, Required(options, OptionId::From), in.separator);
-  const Extended to = PositiveNumber(OptionId::To, Required(options, OptionId::To), in.separator);
+  const Extended from = PositiveLength(options, OptionId::From, in);
+  const Extended to = PositiveLength(options, OptionId::To, in);
   std::string picture = DepthChart(in.camera, apertures, from, to, in.separator);
   return {DepthTable(in.camera, apertures, RoundDistances(from, to), in.separator),
           std::move(picture)};

@@ -13,10 +13,8 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
                                     MessageId::FormatBOrSizeB, in.separator);
   const Extended N =
       PositiveNumber(OptionId::Aperture, Required(options, OptionId::Aperture), in.separator);
-  const Extended s =
-      PositiveNumber(OptionId::Distance, Required(options, OptionId::Distance), in.separator);
-  const std::optional<Extended> background =
-      NumberOrInfinity(options, OptionId::Background, in.separator);
+  const Extended s = PositiveLength(options, OptionId::Distance, in);
+  const std::optional<Extended> background = LengthOrInfinity(options, OptionId::Background, in);
   return {Equivalence(in.camera, N, s, background, b, in.separator), {}};
 }
 

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "calc/extended/checked_arith.h"
 #include "calc/extended/number_reading.h"
 #include "commands/input_error.h"
 #include "text/utf8.h"
@@ -107,23 +108,6 @@ std::vector<Extended> PositiveNumbers(const ParsedOptions& options, OptionId id,
   return numbers;
 }
 
-std::optional<Extended> NumberOrInfinity(const ParsedOptions& options, OptionId id,
-                                         std::string_view separator) {
-  if (!options.Has(id) || IsInfinity(Required(options, id))) return std::nullopt;
-  return PositiveNumber(id, Required(options, id), separator);
-}
-
-std::vector<std::optional<Extended>> NumbersOrInfinity(const ParsedOptions& options, OptionId id,
-                                                       std::string_view separator) {
-  std::vector<std::optional<Extended>> numbers;
-  for (const std::string& text : options.Values(id)) {
-    numbers.push_back(IsInfinity(text) ? std::nullopt
-                                       : std::optional(PositiveNumber(id, text, separator)));
-  }
-  if (numbers.empty()) throw InputError(id, MessageId::Missing);
-  return numbers;
-}
-
 FormatChoice ReadFormat(const ParsedOptions& options, OptionId index, OptionId sides,
                         MessageId eitherOr, std::string_view separator) {
   if (options.Has(index) == options.Has(sides)) throw InputError(index, eitherOr);
@@ -158,7 +142,55 @@ CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   in.mode = options.Has(OptionId::Csv)    ? OutputMode::Csv
             : options.Has(OptionId::Json) ? OutputMode::Json
                                           : OutputMode::Lines;
+  if (options.Has(OptionId::Units)) {
+    const std::string& unit = Required(options, OptionId::Units);
+    if (unit != "m" && unit != "ft") throw InputError(OptionId::Units, MessageId::NotAUnit, {unit});
+    in.units = unit == "ft" ? Units::Feet : Units::Metres;
+  }
+  in.numbers = options.Has(OptionId::Numbers);
   return in;
+}
+
+namespace {
+
+// A distance read in the inputs' units, in metres; one too large for metres is no number.
+Extended InMetres(OptionId id, const std::string& text, const CommonInputs& in) {
+  const Extended value = PositiveNumber(id, text, in.separator);
+  try {
+    return FromUnits(value, in.units);
+  } catch (const CalcFault&) {
+    throw InputError(id, MessageId::NotANumber, {text});
+  }
+}
+
+}  // namespace
+
+Extended PositiveLength(const ParsedOptions& options, OptionId id, const CommonInputs& in) {
+  return InMetres(id, Required(options, id), in);
+}
+
+std::vector<Extended> PositiveLengths(const ParsedOptions& options, OptionId id,
+                                      const CommonInputs& in) {
+  std::vector<Extended> lengths;
+  for (const std::string& text : options.Values(id)) lengths.push_back(InMetres(id, text, in));
+  if (lengths.empty()) throw InputError(id, MessageId::Missing);
+  return lengths;
+}
+
+std::optional<Extended> LengthOrInfinity(const ParsedOptions& options, OptionId id,
+                                         const CommonInputs& in) {
+  if (!options.Has(id) || IsInfinity(Required(options, id))) return std::nullopt;
+  return PositiveLength(options, id, in);
+}
+
+std::vector<std::optional<Extended>> LengthsOrInfinity(const ParsedOptions& options, OptionId id,
+                                                       const CommonInputs& in) {
+  std::vector<std::optional<Extended>> lengths;
+  for (const std::string& text : options.Values(id)) {
+    lengths.push_back(IsInfinity(text) ? std::nullopt : std::optional(InMetres(id, text, in)));
+  }
+  if (lengths.empty()) throw InputError(id, MessageId::Missing);
+  return lengths;
 }
 
 }  // namespace calvora

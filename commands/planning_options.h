@@ -13,6 +13,7 @@
 #include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
 #include "commands/input_error.h"
+#include "calc/planning/length_units.h"
 #include "commands/option_table.h"
 
 namespace calvora {
@@ -40,13 +41,6 @@ Extended PositiveNumber(OptionId option, const std::string& text, std::string_vi
 std::vector<Extended> PositiveNumbers(const ParsedOptions& options, OptionId id,
                                       std::string_view separator);
 
-// The number of a single option, or infinity (empty) when it is "inf" or "none" or not given.
-std::optional<Extended> NumberOrInfinity(const ParsedOptions& options, OptionId id,
-                                         std::string_view separator);
-// Every argument of a repeatable option, a number or "inf" / "none" (empty), at least one.
-std::vector<std::optional<Extended>> NumbersOrInfinity(const ParsedOptions& options, OptionId id,
-                                                       std::string_view separator);
-
 // A format by the entry of the list (`index`) or by its two sides (`sides`), one of them;
 // `eitherOr` refuses both or neither.
 FormatChoice ReadFormat(const ParsedOptions& options, OptionId index, OptionId sides,
@@ -58,11 +52,23 @@ struct CommonInputs {
   std::string separator;
   Camera camera;
   OutputMode mode = OutputMode::Lines;
+  Units units = Units::Metres;  // of the distances read and written
+  bool numbers = false;         // each field written as a plain number
 };
 
 // Separator, format (--format or --size), focal length, the circle of confusion's rule (--coc,
-// --print, --pixels with --pixel-k, or none), output mode.
+// --print, --pixels with --pixel-k, or none), output mode, units, numbers.
 CommonInputs ReadCommonInputs(const ParsedOptions& options);
+
+// The distances of an option, given in the inputs' units, in metres: as PositiveNumber(s); or
+// infinity (empty) for "inf" or "none", and for a single option not given.
+Extended PositiveLength(const ParsedOptions& options, OptionId id, const CommonInputs& in);
+std::vector<Extended> PositiveLengths(const ParsedOptions& options, OptionId id,
+                                      const CommonInputs& in);
+std::optional<Extended> LengthOrInfinity(const ParsedOptions& options, OptionId id,
+                                         const CommonInputs& in);
+std::vector<std::optional<Extended>> LengthsOrInfinity(const ParsedOptions& options, OptionId id,
+                                                       const CommonInputs& in);
 
 // Why `separator` cannot be the decimal separator, or nothing when it can: it must be one
 // character, and none that a number can hold besides it (a digit, a sign, "e", "E") or a blank,

@@ -4,15 +4,54 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "calc/extended/checked_arith.h"
+#include "calc/extended/number_display.h"
+#include "calc/planning/length_units.h"
+
 namespace calvora {
 
 namespace {
 
-std::string Lines(const Report& report) {
+// A cell as it is written: its text, in the chosen unit; with --numbers, its figure's number
+// when it has one, `number` set.
+struct Cell {
+  std::string text;
+  bool number = false;  // a plain number, or `text` empty where there is none (JSON's null)
+};
+
+Cell CellOf(const Report& report, std::size_t r, std::size_t k, const CommonInputs& in,
+            std::string_view separator) {
+  const std::string& text = report.rows[r][k];
+  const Figure figure =
+      r < report.figures.size() && k < report.figures[r].size() ? report.figures[r][k] : Figure{};
+  if (!in.numbers) return {FigureText(figure, text, in.units, separator)};
+  switch (text.empty() ? Figure::Kind::Infinite : figure.kind) {
+    case Figure::Kind::Number:
+      return {FormatGeneral(figure.value, 18, separator), true};
+    case Figure::Kind::Length:
+    case Figure::Kind::Depth:
+      try {
+        return {FormatGeneral(InUnits(figure.value, in.units), 18, separator), true};
+      } catch (const CalcFault&) {
+        return {"", true};
+      }
+    case Figure::Kind::Infinite:
+      return {text.empty() || in.mode == OutputMode::Json ? "" : "inf", true};
+    case Figure::Kind::Text:
+    case Figure::Kind::Sentence:
+      break;
+  }
+  return {FigureText(figure, text, in.units, separator)};
+}
+
+std::string Lines(const Report& report, const CommonInputs& in) {
   std::string out;
-  for (const auto& row : report.rows) {
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      out.append(k ? "\t" : "").append(report.fields[k]).append("=").append(row[k]);
+  for (std::size_t r = 0; r < report.rows.size(); ++r) {
+    for (std::size_t k = 0; k < report.fields.size(); ++k) {
+      out.append(k ? "\t" : "")
+          .append(report.fields[k])
+          .append("=")
+          .append(CellOf(report, r, k, in, in.separator).text);
     }
     out += "\n";
   }
@@ -29,27 +68,34 @@ std::string CsvField(std::string_view text, char fieldSeparator) {
   return quoted + "\"";
 }
 
-std::string Csv(const Report& report, std::string_view separator) {
-  const char fieldSeparator = separator == "," ? ';' : ',';
-  const auto line = [fieldSeparator](const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
+std::string Csv(const Report& report, const CommonInputs& in) {
+  const char fieldSeparator = in.separator == "," ? ';' : ',';
+  std::string out;
+  for (std::size_t k = 0; k < report.fields.size(); ++k) {
+    out += (k ? std::string(1, fieldSeparator) : "") + CsvField(report.fields[k], fieldSeparator);
+  }
+  out += "\n";
+  for (std::size_t r = 0; r < report.rows.size(); ++r) {
+    for (std::size_t k = 0; k < report.fields.size(); ++k) {
       if (k) out += fieldSeparator;
-      out += CsvField(fields[k], fieldSeparator);
+      out += CsvField(CellOf(report, r, k, in, in.separator).text, fieldSeparator);
     }
-    return out + "\n";
-  };
-  std::string out = line(report.fields);
-  for (const auto& row : report.rows) out += line(row);
+    out += "\n";
+  }
   return out;
 }
 
-std::string Json(const Report& report) {
+// JSON's numbers have a decimal point, whatever the separator.
+std::string Json(const Report& report, const CommonInputs& in) {
   std::string out = "[";
   for (std::size_t r = 0; r < report.rows.size(); ++r) {
     out += r ? ",\n  {" : "\n  {";
     for (std::size_t k = 0; k < report.fields.size(); ++k) {
-      out += (k ? ", " : "") + JsonString(report.fields[k]) + ": " + JsonString(report.rows[r][k]);
+      const Cell cell = CellOf(report, r, k, in, in.numbers ? "." : in.separator);
+      const std::string value = !cell.number        ? JsonString(cell.text)
+                                : cell.text.empty() ? "null"
+                                                    : cell.text;
+      out += (k ? ", " : "") + JsonString(report.fields[k]) + ": " + value;
     }
     out += "}";
   }
@@ -76,14 +122,14 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string WriteReport(const Report& report, OutputMode mode, std::string_view separator) {
-  switch (mode) {
+std::string WriteReport(const Report& report, const CommonInputs& in) {
+  switch (in.mode) {
     case OutputMode::Lines:
-      return Lines(report);
+      return Lines(report, in);
     case OutputMode::Csv:
-      return Csv(report, separator);
+      return Csv(report, in);
     case OutputMode::Json:
-      return Json(report);
+      return Json(report, in);
   }
   return {};
 }
@@ -93,6 +139,10 @@ Report WithCircle(Report report, const CommonInputs& in) {
     report.fields.push_back("CercleConf");
     const std::string circle = CircleAndRule(in.camera, in.separator);
     for (std::vector<std::string>& row : report.rows) row.push_back(circle);
+    for (std::vector<Figure>& row : report.figures) {
+      row.resize(report.fields.size() - 1);
+      row.push_back(in.camera.c ? NumberFigure(*in.camera.c) : Figure{});
+    }
   }
   return report;
 }

@@ -10,7 +10,9 @@
 
 namespace calvora {
 
-std::string WriteReport(const Report& report, OutputMode mode, std::string_view separator);
+// With the inputs' separator, distances in their units, and with --numbers each field that has
+// one as a plain number.
+std::string WriteReport(const Report& report, const CommonInputs& in);
 
 // The report of a tool that does not show its circle: when a print or the pixels chose it, each
 // row ends with CercleConf, the circle with its rule.

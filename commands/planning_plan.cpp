@@ -12,9 +12,8 @@ namespace calvora {
 namespace {
 
 PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
-  const Extended near =
-      PositiveNumber(OptionId::Near, Required(options, OptionId::Near), in.separator);
-  const std::optional<Extended> far = NumberOrInfinity(options, OptionId::Far, in.separator);
+  const Extended near = PositiveLength(options, OptionId::Near, in);
+  const std::optional<Extended> far = LengthOrInfinity(options, OptionId::Far, in);
   return {WithCircle(FocusPlan(in.camera, near, far, in.separator), in), {}};
 }
 

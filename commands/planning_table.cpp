@@ -10,8 +10,7 @@ namespace {
 PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const std::vector<Extended> apertures =
       PositiveNumbers(options, OptionId::Aperture, in.separator);
-  const std::vector<Extended> distances =
-      PositiveNumbers(options, OptionId::Distance, in.separator);
+  const std::vector<Extended> distances = PositiveLengths(options, OptionId::Distance, in);
   return {WithCircle(DepthTable(in.camera, apertures, distances, in.separator), in), {}};
 }
 

@@ -1,9 +1,8 @@
 // The message catalogue of refused planning input.
 #include "commands/refusal_text.h"
 
-#include <cstddef>
-
 #include "text/catalogue.h"
+#include "text/slots.h"
 
 namespace calvora {
 
@@ -65,24 +64,9 @@ constexpr MessageWording kWordings[] = {
     {MessageId::NotBeyondFocalLengthB,
      CALVORA_TEXT("console", "doit être au-delà de la focale sur le format B, {0}"),
      "doit être au-delà de la focale sur le format B ({0})."},
+    {MessageId::NotAUnit, CALVORA_TEXT("console", "« {0} » n'est ni m ni ft"),
+     "« {0} » n'est pas une unité : m ou ft."},
 };
-
-// `text` with each "{k}" replaced by values[k].
-std::string Filled(std::string_view text, const std::vector<std::string>& values) {
-  std::string out;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const bool slot = text[k] == '{' && k + 2 < text.size() && text[k + 2] == '}' &&
-                      text[k + 1] >= '0' && text[k + 1] <= '9';
-    const auto index = slot ? static_cast<std::size_t>(text[k + 1] - '0') : values.size();
-    if (index < values.size()) {
-      out += values[index];
-      k += 2;
-    } else {
-      out += text[k];
-    }
-  }
-  return out;
-}
 
 std::string_view Accepted(Kind kind) {
   switch (kind) {
@@ -102,6 +86,7 @@ std::string_view Accepted(Kind kind) {
     case Kind::Sides:
     case Kind::Number:
     case Kind::Character:
+    case Kind::Unit:
     case Kind::Flag:
       break;
   }

@@ -60,6 +60,10 @@
         <translation>&quot;{0}&quot; is not an entry from 0 to {1}</translation>
     </message>
     <message>
+        <source>« {0} » n&apos;est ni m ni ft</source>
+        <translation>&quot;{0}&quot; is not m or ft</translation>
+    </message>
+    <message>
         <source>« {0} » n&apos;est pas un seul caractère</source>
         <translation>&quot;{0}&quot; is not one character</translation>
     </message>

@@ -46,6 +46,8 @@ const char* KindName(Kind kind) {
       return "pixels";
     case Kind::Character:
       return "character";
+    case Kind::Unit:
+      return "unit";
     case Kind::Flag:
       return "flag";
   }

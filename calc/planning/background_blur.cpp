@@ -6,6 +6,7 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/optics.h"
+#include "calc/planning/length_units.h"
 #include "calc/planning/limit_texts.h"
 #include "calc/planning/planning_error.h"
 #include "calc/sharpness_text.h"
@@ -19,17 +20,28 @@ constexpr Extended kPercent = 100.0_ext;
 enum Field { kN, kDistance, kPlan, kFlou, kFlouFormat, kFlouCercles, kZone, kCercleConf };
 
 // Whether d lies between the limits of sharpness, in a sentence that gives them.
-std::string ZoneText(const Sharpness& limits, FarDistance d, std::string_view separator) {
-  const std::string near = PlanningDistanceText(limits.near, separator);
-  const std::string far =
-      limits.bounded ? PlanningDistanceText(limits.far, separator) : std::string("l'infini");
+Figure ZoneSentence(const Sharpness& limits, FarDistance d) {
+  const Figure near = LengthFigure(limits.near), far = LengthFigure(limits.far);
   if (d && *d < limits.near) {
-    return "Hors de la profondeur de champ : en deçà de sa limite proche (" + near + ").";
+    return {Figure::Kind::Sentence,
+            {},
+            4,
+            "Hors de la profondeur de champ : en deçà de sa limite proche ({0}).",
+            {near}};
   }
   if (limits.bounded && (!d || *d > limits.far)) {
-    return "Hors de la profondeur de champ : au-delà de sa limite éloignée (" + far + ").";
+    return {Figure::Kind::Sentence,
+            {},
+            4,
+            "Hors de la profondeur de champ : au-delà de sa limite éloignée ({0}).",
+            {far}};
   }
-  return "Dans la profondeur de champ (de " + near + " à " + far + ").";
+  if (!limits.bounded) {
+    return {
+        Figure::Kind::Sentence, {}, 4, "Dans la profondeur de champ (de {0} à l'infini).", {near}};
+  }
+  return {
+      Figure::Kind::Sentence, {}, 4, "Dans la profondeur de champ (de {0} à {1}).", {near, far}};
 }
 
 }  // namespace
@@ -42,12 +54,17 @@ Extended BlurDisc(Extended F, Extended N, Extended s, FarDistance d) {
 }
 
 BlurTexts BlurTextsOf(Extended b, const FormatChoice& format, std::string_view separator) {
-  return {FormatGeneral(b, 3, separator) + " mm",
-          FormatGeneral(Div(Mul(b, kPercent), LongSideOf(format)), 3, separator) + " %"};
+  const Extended percent = Div(Mul(b, kPercent), LongSideOf(format));
+  return {FormatGeneral(b, 3, separator) + " mm", FormatGeneral(percent, 3, separator) + " %",
+          percent};
 }
 
 std::string FarDistanceText(FarDistance d, std::string_view separator) {
   return d ? PlanningDistanceText(*d, separator) : "Infini";
+}
+
+Figure FarDistanceFigure(FarDistance d) {
+  return d ? LengthFigure(*d) : Figure{Figure::Kind::Infinite, {}, 4, {}, {}};
 }
 
 void CheckBackground(FarDistance d, Extended s, Extended f, std::string_view separator) {
@@ -76,22 +93,33 @@ Report BackgroundBlur(const Camera& camera, const std::vector<Extended>& apertur
   for (const Extended N : apertures) {
     for (const FarDistance d : distances) {
       std::vector<std::string> row(report.fields.size());
+      std::vector<Figure> figures(report.fields.size());
       row[kN] = FormatGeneral(N, 3, separator);
+      figures[kN] = NumberFigure(N);
       row[kDistance] = PlanningDistanceText(s, separator);
+      figures[kDistance] = LengthFigure(s);
       row[kPlan] = FarDistanceText(d, separator);
+      figures[kPlan] = FarDistanceFigure(d);
       row[kCercleConf] = CircleAndRule(camera, separator);
+      if (camera.c) figures[kCercleConf] = NumberFigure(*camera.c);
       try {
         const Extended b = BlurDisc(camera.F, N, s, d);
         BlurTexts texts = BlurTextsOf(b, camera.format, separator);
         row[kFlou] = std::move(texts.mm);
+        figures[kFlou] = NumberFigure(b);
         row[kFlouFormat] = std::move(texts.percent);
+        figures[kFlouFormat] = NumberFigure(texts.percentValue);
         const Extended c = CircleOf(camera);
-        row[kFlouCercles] = FormatGeneral(Div(b, c), 3, separator);
-        row[kZone] = ZoneText(SharpnessAt(Hyperfocal(camera.F, N, c), s, f), d, separator);
+        const Extended circles = Div(b, c);
+        row[kFlouCercles] = FormatGeneral(circles, 3, separator);
+        figures[kFlouCercles] = NumberFigure(circles);
+        figures[kZone] = ZoneSentence(SharpnessAt(Hyperfocal(camera.F, N, c), s, f), d);
+        row[kZone] = SentenceText(figures[kZone], Units::Metres, separator);
       } catch (const CalcFault&) {
         // The fields from the fault on stay empty.
       }
       report.rows.push_back(std::move(row));
+      report.figures.push_back(std::move(figures));
     }
   }
   return report;

@@ -24,11 +24,13 @@ Extended BlurDisc(Extended F, Extended N, Extended s, FarDistance d);
 // side, "0,342 %". Throws CalcFault.
 struct BlurTexts {
   std::string mm, percent;
+  Extended percentValue;
 };
 BlurTexts BlurTextsOf(Extended b, const FormatChoice& format, std::string_view separator);
 
 // The distance d as the tools write it: its distance text, or "Infini".
 std::string FarDistanceText(FarDistance d, std::string_view separator);
+Figure FarDistanceFigure(FarDistance d);
 
 // Refuses a distance d that is not beyond the focal length f (Background) or that is the focus
 // distance s, where there is no blur to compare (Background).

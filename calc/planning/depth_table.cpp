@@ -17,18 +17,22 @@ Report DepthTable(const Camera& camera, const std::vector<Extended>& apertures,
     for (const Extended s : distances) {
       std::vector<std::string> row{FormatGeneral(N, 3, separator),
                                    PlanningDistanceText(s, separator)};
+      std::vector<Figure> figures{NumberFigure(N), LengthFigure(s)};
       row.resize(report.fields.size());
       try {
         const Extended Hf = Hyperfocal(camera.F, N, CircleOf(camera));
         row[2] = PlanningDistanceText(Hf, separator);
+        figures.push_back(LengthFigure(Hf));
         LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
         row[3] = std::move(limits.near);
         row[4] = std::move(limits.far);
         row[5] = std::move(limits.depth);
+        figures.insert(figures.end(), limits.figures.begin(), limits.figures.end());
       } catch (const CalcFault&) {
         // The hyperfocal distance and everything after it stay empty.
       }
       report.rows.push_back(std::move(row));
+      report.figures.push_back(std::move(figures));
     }
   }
   return report;

@@ -1,6 +1,7 @@
 // The same picture on another format.
 #include "calc/planning/equivalence.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,36 +32,58 @@ enum Field {
   kRemarque,
 };
 
+// A row's texts and their figures.
+struct Row {
+  std::vector<std::string> texts = std::vector<std::string>(kRemarque + 1);
+  std::vector<Figure> figures = std::vector<Figure>(kRemarque + 1);
+};
+
 // One setup's row: its camera at f-number N focused at s, with the blur of a point at d.
-std::vector<std::string> SetupRow(std::string name, const Camera& camera, Extended N, Extended s,
-                                  FarDistance d, std::string_view separator) {
-  std::vector<std::string> row(kRemarque + 1);
+Row SetupRow(std::string name, const Camera& camera, Extended N, Extended s, FarDistance d,
+             std::string_view separator) {
+  Row out;
+  std::vector<std::string>& row = out.texts;
+  std::vector<Figure>& figures = out.figures;
   row[kAppareil] = std::move(name);
   row[kFormat] = FormatText(camera.format, separator);
   row[kFocale] = FormatGeneral(camera.F, 4, separator) + " mm";
+  figures[kFocale] = NumberFigure(camera.F);
   row[kN] = FormatGeneral(N, 3, separator);
+  figures[kN] = NumberFigure(N);
   row[kDistance] = PlanningDistanceText(s, separator);
+  figures[kDistance] = LengthFigure(s);
   const Extended f = Metres(camera.F);
   try {
     if (s > f && (!d || *d > f)) {
-      BlurTexts texts = BlurTextsOf(BlurDisc(camera.F, N, s, d), camera.format, separator);
+      const Extended b = BlurDisc(camera.F, N, s, d);
+      BlurTexts texts = BlurTextsOf(b, camera.format, separator);
       row[kFlou] = std::move(texts.mm);
+      figures[kFlou] = NumberFigure(b);
       row[kFlouFormat] = std::move(texts.percent);
+      figures[kFlouFormat] = NumberFigure(texts.percentValue);
     }
   } catch (const CalcFault&) {
   }
   row[kCercleConf] = CircleAndRule(camera, separator);
+  if (camera.c) figures[kCercleConf] = NumberFigure(*camera.c);
   try {
     const Extended c = CircleOf(camera);
     const Extended Hf = Hyperfocal(camera.F, N, c);
     row[kHyperFoc] = PlanningDistanceText(Hf, separator);
+    figures[kHyperFoc] = LengthFigure(Hf);
     LimitTexts limits = LimitTextsAt(Hf, s, f, separator);
     row[kDistMin] = std::move(limits.near);
     row[kDistMax] = std::move(limits.far);
     row[kProfondeur] = std::move(limits.depth);
+    std::copy(limits.figures.begin(), limits.figures.end(), figures.begin() + kDistMin);
   } catch (const CalcFault&) {
   }
-  return row;
+  return out;
+}
+
+void Add(Report& report, Row row) {
+  report.rows.push_back(std::move(row.texts));
+  report.figures.push_back(std::move(row.figures));
 }
 
 // "35 mm au lieu de 33,33 mm (cadrage plus serré)", "F/5,6 au lieu de F/5,33", "F/8"...
@@ -145,27 +168,27 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   Report report{{"Appareil", "Format", "Focale", "N", "Distance", "CercleConf", "HyperFoc",
                  "DistMin", "DistMax", "Profondeur", "Flou", "FlouFormat", "Remarque"},
                 {}};
-  report.rows.push_back(SetupRow("A", a, N, s, background, separator));
+  Add(report, SetupRow("A", a, N, s, background, separator));
   if (!exact) {
     // Without B's diagonal, only its format is known.
     for (const char* name : {"B", "B (listes)"}) {
-      std::vector<std::string> row(report.fields.size());
-      row[kAppareil] = name;
-      row[kFormat] = FormatText(b, separator);
-      row[kDistance] = PlanningDistanceText(s, separator);
-      report.rows.push_back(std::move(row));
+      Row row;
+      row.texts[kAppareil] = name;
+      row.texts[kFormat] = FormatText(b, separator);
+      row.texts[kDistance] = PlanningDistanceText(s, separator);
+      row.figures[kDistance] = LengthFigure(s);
+      Add(report, std::move(row));
     }
     return report;
   }
-  std::vector<std::string> rowB =
-      SetupRow("B", CameraOnFormat(a, b, exact->F), exact->N, s, background, separator);
+  Row rowB = SetupRow("B", CameraOnFormat(a, b, exact->F), exact->N, s, background, separator);
   const ValueEntry& focal = NearestEntry(FixedFocalEntries(), exact->F);
   const ValueEntry& aperture = NearestEntry(ApertureEntries(), exact->N);
-  std::vector<std::string> rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value),
-                                               aperture.value, s, background, separator);
-  rowLists[kRemarque] = Differences(rowLists, rowB, focal.value, exact->F);
-  report.rows.push_back(std::move(rowB));
-  report.rows.push_back(std::move(rowLists));
+  Row rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value), aperture.value, s,
+                          background, separator);
+  rowLists.texts[kRemarque] = Differences(rowLists.texts, rowB.texts, focal.value, exact->F);
+  Add(report, std::move(rowB));
+  Add(report, std::move(rowLists));
   return report;
 }
 

@@ -133,22 +133,32 @@ Report FocusBracket(const Camera& camera, Extended N, Extended near, std::option
   };
   for (std::size_t k = 0; k < shots.size(); ++k) {
     std::vector<std::string> row{IntegerText(static_cast<std::int64_t>(k + 1)), "", "", ""};
-    if (shots[k].s) row[1] = write(*shots[k].s);
+    std::vector<Figure> figures{NumberFigure(static_cast<Extended>(k + 1)), {}, {}, {}};
+    if (shots[k].s) {
+      row[1] = write(*shots[k].s);
+      figures[1] = LengthFigure(*shots[k].s, digits);
+    }
     if (const std::optional<Sharpness>& limits = shots[k].limits) {
       row[2] = write(limits->near);
       row[3] = limits->bounded ? write(limits->far) : "Infini";
+      figures[2] = LengthFigure(limits->near, digits);
+      figures[3] = limits->bounded ? LengthFigure(limits->far, digits)
+                                   : Figure{Figure::Kind::Infinite, {}, digits, {}, {}};
     }
     if (far) {
       row.emplace_back();
+      figures.emplace_back();
       try {
         if (k > 0 && shots[k].s && shots[k - 1].s) {
-          row[4] =
-              FormatGeneral(Mul(Sub(*shots[k].s, *shots[k - 1].s), kMmPerM), 4, separator) + " mm";
+          const Extended step = Mul(Sub(*shots[k].s, *shots[k - 1].s), kMmPerM);
+          row[4] = FormatGeneral(step, 4, separator) + " mm";
+          figures[4] = NumberFigure(step);
         }
       } catch (const CalcFault&) {
       }
     }
     report.rows.push_back(std::move(row));
+    report.figures.push_back(std::move(figures));
   }
   return report;
 }

@@ -17,14 +17,19 @@ Report HyperfocalCard(const Camera& camera, const std::vector<Extended>& focals,
     for (const Extended N : apertures) {
       std::vector<std::string> row{FormatGeneral(F, 4, separator) + " mm",
                                    FormatGeneral(N, 3, separator), "", ""};
+      std::vector<Figure> figures{NumberFigure(F), NumberFigure(N), {}, {}};
       try {
         const Extended Hf = Hyperfocal(F, N, CircleOf(camera));
         row[2] = PlanningDistanceText(Hf, separator);
-        row[3] = LimitTextsAt(Hf, Hf, Metres(F), separator).near;
+        figures[2] = LengthFigure(Hf);
+        LimitTexts limits = LimitTextsAt(Hf, Hf, Metres(F), separator);
+        row[3] = std::move(limits.near);
+        if (!limits.figures.empty()) figures[3] = limits.figures.front();
       } catch (const CalcFault&) {
         // The hyperfocal distance and its near limit stay empty.
       }
       report.rows.push_back(std::move(row));
+      report.figures.push_back(std::move(figures));
     }
   }
   return report;

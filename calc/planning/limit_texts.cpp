@@ -22,12 +22,19 @@ std::string PlanningDistanceText(Extended metres, std::string_view separator) {
 }
 
 std::string PlanningDistanceText(Extended metres, std::string_view separator, int significant) {
-  if (!(metres > 0.0_ext) || metres >= kOneMetre) return DistanceText(metres, separator);
-  if (metres < kScientificBelow) return FormatGeneral(metres, significant, separator) + " m";
+  return PlanningLengthText(metres, "m", separator, significant);
+}
+
+std::string PlanningLengthText(Extended value, std::string_view unit, std::string_view separator,
+                               int significant) {
+  const std::string suffix = " " + std::string(unit);
+  // From one unit on as the window writes metres (DistanceText).
+  if (!(value > 0.0_ext) || value >= kOneMetre) return FormatFixed(value, 4, 3, separator) + suffix;
+  if (value < kScientificBelow) return FormatGeneral(value, significant, separator) + suffix;
   // One more decimal for each zero between the separator and the first significant digit.
   int decimals = significant;
-  for (Extended scaled = metres; scaled < kFirstDecimal; scaled = Mul(scaled, 10.0_ext)) ++decimals;
-  return FormatFixed(metres, significant, decimals, separator) + " m";
+  for (Extended scaled = value; scaled < kFirstDecimal; scaled = Mul(scaled, 10.0_ext)) ++decimals;
+  return FormatFixed(value, significant, decimals, separator) + suffix;
 }
 
 int DigitsToTellApart(const std::vector<Extended>& values) {
@@ -49,9 +56,13 @@ LimitTexts LimitTextsAt(Extended Hf, Extended s, Extended f, std::string_view se
   if (!(s > f)) return {};
   try {
     const Sharpness limits = SharpnessAt(Hf, s, f);
+    const Figure infinite{Figure::Kind::Infinite, {}, 4, {}, {}};
     return {PlanningDistanceText(limits.near, separator),
             FarLimitText(limits, separator, PlanningDistanceText),
-            DepthText(limits, separator, PlanningDistanceText)};
+            DepthText(limits, separator, PlanningDistanceText),
+            {LengthFigure(limits.near), limits.bounded ? LengthFigure(limits.far) : infinite,
+             limits.bounded ? Figure{Figure::Kind::Depth, Sub(limits.far, limits.near), 4, {}, {}}
+                            : infinite}};
   } catch (const CalcFault&) {
     return {};
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/extended/extended.h"
+#include "calc/planning/report.h"
 
 namespace calvora {
 
@@ -17,6 +18,9 @@ namespace calvora {
 // ("5E-5 m").
 std::string PlanningDistanceText(Extended metres, std::string_view separator);
 std::string PlanningDistanceText(Extended metres, std::string_view separator, int significant);
+// The same rule for a length in another unit ("ft"): "32,810 ft", "0,9843 ft".
+std::string PlanningLengthText(Extended value, std::string_view unit, std::string_view separator,
+                               int significant);
 
 // The least number of significant digits, from 4 to 18, with which PlanningDistanceText writes
 // each two neighbours of `values` differently when their values differ (18 when none does).
@@ -24,6 +28,7 @@ int DigitsToTellApart(const std::vector<Extended>& values);
 
 struct LimitTexts {
   std::string near, far, depth;
+  std::vector<Figure> figures;  // near, far, depth; empty with the texts
 };
 
 LimitTexts LimitTextsAt(Extended Hf, Extended s, Extended f, std::string_view separator);

@@ -2,49 +2,25 @@
 // limit H² / (2H − f) of a focus on H, read back from the written texts within their digits.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/planning.h"
+#include "tests/commands/written_rows.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
 
-// The value of a written distance ("10,420 m", "0,6061 m") in metres, and half a unit of its
-// last significant digit: how far the written text may be from the value.
-struct Written {
-  double metres, tolerance;
-};
-Written Read(std::string text) {
-  EXPECT_EQ(text.substr(text.size() - 2), " m") << text;
-  text.resize(text.size() - 2);
-  const std::size_t comma = text.find(',');
-  const std::size_t decimals = comma == std::string::npos ? 0 : text.size() - comma - 1;
-  if (comma != std::string::npos) text[comma] = '.';
-  // Four significant digits, the zeros after them written to fill the decimals: "13,710 m".
-  const double value = std::stod(text);
-  const double lastDigit = std::pow(10.0, std::floor(std::log10(value)) - 3);
-  return {value, 0.5 * std::max(lastDigit, std::pow(10.0, -static_cast<double>(decimals)))};
-}
+using calvora::testing_rows::Cells;
 
-// Each row's fields by name.
-std::vector<std::vector<std::string>> Cells(const std::string& lines) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(lines);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> cells;
-    std::istringstream fields(line);
-    for (std::string field; std::getline(fields, field, '\t');) {
-      cells.push_back(field.substr(field.find('=') + 1));
-    }
-    rows.push_back(cells);
-  }
-  return rows;
+// A distance in metres, read back.
+calvora::testing_rows::Written Read(const std::string& text) {
+  std::string unit;
+  const calvora::testing_rows::Written written = calvora::testing_rows::ReadDistance(text, &unit);
+  EXPECT_EQ(unit, "m") << text;
+  return written;
 }
 
 TEST(HyperfocalCard, MatchesTheFormulasOverFocalsAndApertures) {
@@ -73,9 +49,9 @@ TEST(HyperfocalCard, MatchesTheFormulasOverFocalsAndApertures) {
         const double near = H * H / (2 * H - F.value / 1000);
         EXPECT_EQ(row[0], std::string(F.text) + " mm");
         EXPECT_EQ(row[1], N.text);
-        const Written h = Read(row[2]), p = Read(row[3]);
-        EXPECT_NEAR(h.metres, H, h.tolerance * 1.0001) << row[2];
-        EXPECT_NEAR(p.metres, near, p.tolerance * 1.0001) << row[3];
+        const auto h = Read(row[2]), p = Read(row[3]);
+        EXPECT_NEAR(h.value, H, h.tolerance * 1.0001) << row[2];
+        EXPECT_NEAR(p.value, near, p.tolerance * 1.0001) << row[3];
       }
     }
   }

@@ -1,0 +1,192 @@
+// Distances in feet and fields as plain numbers, against the same commands in metres: each
+// distance written in feet is the one written in metres over 0,3048 m, within the digits of
+// both; every other field reads the same; the numbers in feet are the numbers in metres
+// converted; and the default output does not change.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "commands/planning.h"
+#include "tests/commands/written_rows.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+using calvora::testing_rows::Cells;
+using calvora::testing_rows::ReadWritten;
+
+constexpr double kFoot = 0.3048;
+
+// Each case's distances are given in feet; the run in metres gets them converted.
+const Args kCases[] = {
+    {"table", "--format", "8", "--focal", "50", "--aperture", "2,8", "--aperture", "16",
+     "--distance", "0,5", "--distance", "6,5", "--distance", "40", "--distance", "300"},
+    {"table", "--format", "4", "--focal", "7", "--aperture", "8", "--distance", "0,1", "--distance",
+     "3"},
+    {"plan", "--format", "8", "--focal", "50", "--near", "7", "--far", "16"},
+    {"plan", "--format", "8", "--focal", "24", "--near", "4"},
+    {"bracket", "--format", "8", "--focal", "100", "--aperture", "8", "--near", "6"},
+    {"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "1", "--far", "2"},
+    {"blur", "--format", "8", "--focal", "85", "--aperture", "1,8", "--distance", "7",
+     "--background", "6", "--background", "20", "--background", "inf", "--pixels", "6000"},
+    {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2,8", "--distance", "10",
+     "--format-b", "7", "--background", "30"},
+    {"hyper", "--format", "8", "--focal", "24", "--focal", "85", "--aperture", "5,6", "--aperture",
+     "16"},
+};
+
+bool IsDistanceOption(const std::string& word) {
+  for (const char* name : {"--distance", "--near", "--far", "--background", "--from", "--to"}) {
+    if (word == name) return true;
+  }
+  return false;
+}
+
+// The case with its distances in metres.
+Args InMetres(const Args& feet) {
+  Args metres = feet;
+  for (std::size_t k = 1; k < metres.size(); ++k) {
+    if (!IsDistanceOption(metres[k - 1]) || metres[k] == "inf") continue;
+    std::string text = metres[k];
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    char written[40];
+    std::snprintf(written, sizeof written, "%.15g", std::stod(text) * kFoot);
+    metres[k] = written;
+    if (const std::size_t point = metres[k].find('.'); point != std::string::npos) {
+      metres[k][point] = ',';
+    }
+  }
+  return metres;
+}
+
+Args With(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::string Output(const Args& args) {
+  const calvora::PlanningRun run = calvora::RunPlanning(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return run.out;
+}
+
+// The distances of a cell ("2,008 m", or a sentence that holds some) and the text around them.
+struct Distances {
+  std::string rest;
+  std::vector<calvora::testing_rows::Written> values;
+};
+Distances DistancesIn(const std::string& cell, const std::string& unit) {
+  const std::regex distance("([0-9]+(,[0-9]+)?(E-?[0-9]+)?) " + unit + "\\b");
+  Distances found{std::regex_replace(cell, distance, "#"), {}};
+  for (std::sregex_iterator m(cell.begin(), cell.end(), distance), end; m != end; ++m) {
+    found.values.push_back(ReadWritten((*m)[1]));
+  }
+  return found;
+}
+
+TEST(PlanningUnits, FeetAreMetresConverted) {
+  for (const Args& feet : kCases) {
+    const std::string name = feet.front();
+    const auto inMetres = Cells(Output(InMetres(feet)));
+    const auto inFeet = Cells(Output(With(feet, {"--units", "ft"})));
+    ASSERT_EQ(inFeet.size(), inMetres.size()) << name;
+    std::size_t distances = 0;
+    for (std::size_t r = 0; r < inMetres.size(); ++r) {
+      ASSERT_EQ(inFeet[r].size(), inMetres[r].size()) << name;
+      for (std::size_t k = 0; k < inMetres[r].size(); ++k) {
+        const Distances m = DistancesIn(inMetres[r][k], "m");
+        const Distances f = DistancesIn(inFeet[r][k], "ft");
+        // The Remarque's sentence keeps its metres.
+        if (m.rest.rfind("Avec les listes", 0) == 0) continue;
+        EXPECT_EQ(f.rest, m.rest) << name << " row " << r + 1;
+        ASSERT_EQ(f.values.size(), m.values.size()) << inFeet[r][k];
+        for (std::size_t d = 0; d < m.values.size(); ++d, ++distances) {
+          EXPECT_NEAR(f.values[d].value * kFoot, m.values[d].value,
+                      (m.values[d].tolerance + f.values[d].tolerance * kFoot) * 1.0001)
+              << name << ": " << inFeet[r][k] << " for " << inMetres[r][k];
+        }
+      }
+    }
+    EXPECT_GT(distances, 0u) << name;
+  }
+}
+
+TEST(PlanningUnits, NumbersInFeetAreTheNumbersInMetresConverted) {
+  for (const Args& feet : kCases) {
+    const std::string name = feet.front();
+    const auto inMetres = Cells(Output(With(InMetres(feet), {"--numbers"})));
+    const auto inFeet = Cells(Output(With(feet, {"--numbers", "--units", "ft"})));
+    ASSERT_EQ(inFeet.size(), inMetres.size()) << name;
+    for (std::size_t r = 0; r < inMetres.size(); ++r) {
+      for (std::size_t k = 0; k < inMetres[r].size(); ++k) {
+        std::string m = inMetres[r][k], f = inFeet[r][k];
+        for (std::string* number : {&m, &f}) {
+          if (const std::size_t comma = number->find(','); comma != std::string::npos) {
+            (*number)[comma] = '.';
+          }
+        }
+        char* end = nullptr;
+        const double value = std::strtod(m.c_str(), &end);
+        if (m.empty() || *end != '\0' || m == "inf") {
+          if (m.rfind("Avec les listes", 0) != 0) EXPECT_EQ(f.empty(), m.empty()) << name;
+          continue;
+        }
+        const double other = std::stod(f);
+        // A distance differs by the foot, any other number not at all.
+        const double ratio = value / other;
+        EXPECT_TRUE(std::abs(ratio - 1) < 1e-12 || std::abs(ratio - kFoot) < 1e-12)
+            << name << ": " << f << " for " << m;
+      }
+    }
+  }
+}
+
+TEST(PlanningNumbers, EachCellAPlainNumber) {
+  const Args table{"table", "--format",   "8", "--focal",    "50", "--aperture",
+                   "8",     "--distance", "2", "--distance", "15"};
+  // The engine's figures to 18 digits: H = 2500 / 240, p = H s / (H + s - f).
+  EXPECT_EQ(Output(With(table, {"--numbers", "--json"})),
+            "[\n"
+            "  {\"N\": 8, \"Distance\": 2, \"HyperFoc\": 10.4166666666666667, \"DistMin\": "
+            "1.68463611859838275, \"DistMax\": 2.46062992125984252, \"Profondeur\": "
+            "0.77599380266145977},\n"
+            "  {\"N\": 8, \"Distance\": 15, \"HyperFoc\": 10.4166666666666667, \"DistMin\": "
+            "6.15965834428383706, \"DistMax\": null, \"Profondeur\": null}\n"
+            "]\n");
+  EXPECT_EQ(Output(With(table, {"--numbers", "--csv"})),
+            "N;Distance;HyperFoc;DistMin;DistMax;Profondeur\n"
+            "8;2;10,4166666666666667;1,68463611859838275;2,46062992125984252;0,77599380266145977\n"
+            "8;15;10,4166666666666667;6,15965834428383706;inf;inf\n");
+  // Millimetres (b = 85² / (1,8 × 1,915 × 1000)), percentages and the circle stay in their
+  // units; words stay words; a field that could not be computed is empty, or null in JSON.
+  EXPECT_EQ(
+      Output({"blur", "--format", "8", "--focal", "85", "--aperture", "1.8", "--distance", "2",
+              "--background", "inf", "--numbers", "--separator", ".", "--coc", "0.03"}),
+      "N=1.8\tDistance=2\tPlan=inf\tFlou=2.09602552944589498\tFlouFormat=5.82229313734970828\t"
+      "FlouCercles=69.8675176481964994\tZone=Hors de la profondeur de champ : au-delà de sa "
+      "limite éloignée (2.029 m).\tCercleConf=0.03\n");
+  EXPECT_EQ(Output({"table", "--format", "8", "--focal", "1E3000", "--aperture", "8", "--distance",
+                    "2", "--numbers", "--json"}),
+            "[\n  {\"N\": 8, \"Distance\": 2, \"HyperFoc\": null, \"DistMin\": null, \"DistMax\": "
+            "null, \"Profondeur\": null}\n]\n");
+  EXPECT_EQ(Output({"plan", "--format", "8", "--focal", "50", "--near", "0,1", "--numbers"}),
+            "Distance=0,2\tN=555,555555555555556\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\t"
+            "Profondeur=\tNd=22,3546944858420268\tAvertissement=aucune-ouverture\n");
+}
+
+TEST(PlanningUnits, RefusedUnits) {
+  const calvora::PlanningRun run =
+      calvora::RunPlanning(Args{"table", "--format", "8", "--focal", "50", "--aperture", "8",
+                                "--distance", "2", "--units", "yd"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.rfind("calvora-calc table: --units: \"yd\" is not m or ft\n", 0), 0u)
+      << run.err;
+  EXPECT_EQ(run.refused.message, "Unité des distances : « yd » n'est pas une unité : m ou ft.");
+}
+
+}  // namespace
