@@ -133,7 +133,9 @@ TEST(PlanningUnits, NumbersInFeetAreTheNumbersInMetresConverted) {
         char* end = nullptr;
         const double value = std::strtod(m.c_str(), &end);
         if (m.empty() || *end != '\0' || m == "inf") {
-          if (m.rfind("Avec les listes", 0) != 0) EXPECT_EQ(f.empty(), m.empty()) << name;
+          if (m.rfind("Avec les listes", 0) != 0) {
+            EXPECT_EQ(f.empty(), m.empty()) << name;
+          }
           continue;
         }
         const double other = std::stod(f);
