@@ -49,7 +49,6 @@ constexpr Heading kHeadings[] = {
     {kHyper, "Focale", "Focale"},
     {kHyper, "N", "Ouverture N"},
     {kHyper, "HyperFoc", "Hyperfocale"},
-    {kHyper, "DistMin", "Net à partir de"},
     {kEveryCommand, "CercleConf", "Cercle de confusion"},
 };
 

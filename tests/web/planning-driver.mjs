@@ -13,7 +13,7 @@ export const HEADINGS = {
     "à": "DistMax", Profondeur: "Profondeur", "Diffraction visible à partir de F/…": "Nd",
   },
   bracket: { Vue: "Vue", "Mise au point à": "Distance", "Net de": "DistMin", "à": "DistMax" },
-  hyper: { Focale: "Focale", "Ouverture N": "N", Hyperfocale: "HyperFoc", "Net à partir de": "DistMin" },
+  hyper: { Focale: "Focale", "Ouverture N": "N", Hyperfocale: "HyperFoc", "Net de": "DistMin" },
 };
 HEADINGS.chart = HEADINGS.table;
 

@@ -58,7 +58,8 @@ describe("live results", () => {
   it("leaving a refused field says why at once; a camera field refused empties every tool", async () => {
     const page = await freshPage();
     await setText(page, "planning-focal", "5o");
-    for (const tool of TOOLS) assert.equal(await page.$(`#planning-${tool}-result table`), null, tool);
+    // The hyperfocal card takes its own focal lengths.
+    for (const tool of TOOLS.filter((t) => t !== "hyper")) assert.equal(await page.$(`#planning-${tool}-result table`), null, tool);
     await page.keyboard.press("Tab");
     assert.deepEqual(await fieldRefusal(page, "planning-focal"), {
       invalid: true,

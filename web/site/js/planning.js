@@ -131,7 +131,7 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
       if (figures.message !== undefined) {
         refusals.set(tool.command, figures);
         // A refusal that no field of the page could cause is said in the tool.
-        const known = marks[figures.option] ?? marks[`${tool.command}-${figures.option}`];
+        const known = marks[`${tool.command}-${figures.option}`] ?? marks[figures.option];
         result.replaceChildren(...(known ? [] : [element("p", { className: "planning-error" }, figures.message)]));
         return;
       }
@@ -150,11 +150,11 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
   });
 
   // Every field a tool's refusal names is marked with its sentence (the camera's may be named
-  // by all four), every other field cleared.
+  // by all the tools that share it), every other field cleared.
   const markRefused = () => {
     const named = new Map();
     for (const [command, { option, message }] of refusals) {
-      named.set(cameraInputs[option] ? option : `${command}-${option}`, message);
+      named.set(marks[`${command}-${option}`] ? `${command}-${option}` : option, message);
     }
     for (const [key, mark] of Object.entries(marks)) mark.refuse(named.get(key) ?? "");
   };
