@@ -12,8 +12,8 @@
 
 #include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
-#include "commands/input_error.h"
 #include "calc/planning/length_units.h"
+#include "commands/input_error.h"
 #include "commands/option_table.h"
 
 namespace calvora {

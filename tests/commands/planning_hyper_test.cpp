@@ -81,7 +81,7 @@ TEST(HyperfocalCard, EdgesAndRefusals) {
        "--distance: unknown option"},
   };
   for (const auto& bad : kRefused) {
-    const calvora::PlanningRun run = calvora::RunPlanning(bad.args);
+    const calvora::PlanningRun run = calvora::RunPlanning(bad.args, calvora::Language::English);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("calvora-calc hyper: " + bad.err + "\nusage: calvora-calc hyper ", 0),
