@@ -1,14 +1,7 @@
 # GoogleTest for the suite, and calvora_add_test.
 enable_testing()
-# A packaged GoogleTest library is built for libstdc++; a build with libc++ (the libcxx preset)
-# compiles it from the sources the distribution ships beside it.
-check_cxx_source_compiles([[
-  #include <version>
-  #ifndef _LIBCPP_VERSION
-  #error libstdc++
-  #endif
-  int main() {}
-]] CALVORA_LIBCXX)
+# A packaged GoogleTest library is built for libstdc++; a build with libc++ (CALVORA_LIBCXX, the
+# libcxx preset) compiles it from the sources the distribution ships beside it.
 if(CALVORA_LIBCXX)
   find_path(CALVORA_GTEST_SOURCE googletest/CMakeLists.txt PATHS /usr/src/googletest
             DOC "Build GoogleTest from this source folder" REQUIRED)

@@ -35,8 +35,9 @@ enum class OptionId {
   SizeB,
   Numbers,
   Units,
+  Camera,
 };
-inline constexpr int kOptionIdCount = static_cast<int>(OptionId::Units) + 1;
+inline constexpr int kOptionIdCount = static_cast<int>(OptionId::Camera) + 1;
 
 // What is wrong; the comment gives the values that come with it, or says where a formula's
 // refusal gives them (calc/planning/planning_error.h).
@@ -65,8 +66,10 @@ enum class MessageId {
   AtFocusDistance,                 // a formula's: see PlanningProblem
   NotBeyondFocalLengthB,           // a formula's: see PlanningProblem
   NotAUnit,                        // the text given
+  UnknownCamera,                   // the name given
+  NoFiles,                         //
 };
-inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NotAUnit) + 1;
+inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NoFiles) + 1;
 
 struct InputError : std::exception {
   InputError(std::optional<OptionId> about, MessageId what, std::vector<std::string> texts = {})

@@ -53,7 +53,8 @@ std::string FormatEntries() {
 
 std::string Synopsis(Command command, std::size_t indent) {
   // The command's own options in the synopsis's words: a format by its entry or by its sides as
-  // one choice, as the camera's.
+  // one choice, as the camera's. Without the camera (photo), each of them may be left out.
+  const bool camera = Takes(kCameraCommands, command);
   std::vector<std::string> own;
   bool rows = false;
   std::string focal = WithValue(OptionId::Focal);
@@ -64,27 +65,35 @@ std::string Synopsis(Command command, std::size_t indent) {
     if (use->id == OptionId::Focal) focal = OwnUsage(*use);
     if (IsShared(*use) || !use->inUsage || use->id == OptionId::Focal) continue;
     if (use->kind == Kind::Sides && previous && previous->kind == Kind::Index) {
-      own.back() = "(" + own.back() + " | " + WithValue(use->id) + ")";
+      const std::string choice = own.back() + " | " + WithValue(use->id);
+      own.back() = camera ? "(" + choice + ")" : choice;
     } else {
       own.push_back(OwnUsage(*use));
     }
     previous = use;
   }
+  if (!camera) {
+    for (std::string& part : own) part = "[" + part + "]";
+  }
   const std::string next = "\n" + std::string(indent, ' ');
-  std::string synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) +
-                         ") " + focal + " [" + WithValue(OptionId::Coc) + "]";
+  std::string synopsis;
+  if (camera) {
+    synopsis = "(" + WithValue(OptionId::Format) + " | " + WithValue(OptionId::Size) + ") " +
+               focal + " [" + WithValue(OptionId::Coc) + "]";
+  }
   std::size_t column = indent + synopsis.size();
   for (const std::string& part : own) {
     if (column + 1 + part.size() > kUsageWidth) {
       synopsis += next + part;
       column = indent + part.size();
     } else {
-      synopsis += " " + part;
+      synopsis += (synopsis.empty() ? "" : " ") + part;
       column += 1 + part.size();
     }
   }
   synopsis += next + "[" + WithValue(OptionId::Separator) + "]";
   if (rows) synopsis += " [" + Name(OptionId::Csv) + " | " + Name(OptionId::Json) + "]";
+  if (Takes(kFileCommands, command)) synopsis += " FILE...";
   return synopsis;
 }
 

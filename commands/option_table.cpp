@@ -28,6 +28,7 @@ constexpr Option kOptions[] = {
     {OptionId::SizeB, "size-b", "--size-b", "L H", "Côtés du format B"},
     {OptionId::Numbers, "numbers", "--numbers", "", "Nombres"},
     {OptionId::Units, "units", "--units", "U", "Unité des distances"},
+    {OptionId::Camera, "camera", "--camera", "\"MAKE MODEL\"", "Appareil"},
 };
 
 constexpr unsigned Only(Command c) {
@@ -92,28 +93,42 @@ constexpr OptionUse kUses[] = {
      "a focal length, mm; repeat for more rows", "Focales (mm)", "", kSeveral, "24 35 50"},
     {OptionId::Aperture, Only(Command::Hyper), Kind::Numbers, "an f-number; repeat for more rows",
      "Ouvertures N", "", kSeveral, "5,6 8 11 16"},
+    {OptionId::Coc, Only(Command::Photo), Kind::Number,
+     "imposes the circle of confusion, mm; without it, it is computed from\n"
+     "each photo's format diagonal: 0,03 mm for 24 x 36",
+     "Cercle de confusion (mm)", "", "Vide : calculé d'après la diagonale du format.", ""},
+    {OptionId::Format, Only(Command::Photo), Kind::Index,
+     "the format of a photo that gives none, an entry of the list:", "Format", "",
+     "Le format des photos qui n'en donnent pas.", ""},
+    {OptionId::Size, Only(Command::Photo), Kind::Sides, "or by its two sides, mm", "Largeur L (mm)",
+     "Hauteur H (mm)", "Les deux côtés du format des photos qui n'en donnent pas.", ""},
+    {OptionId::Camera, Only(Command::Photo), Kind::Text,
+     "the camera body by its maker and model in Lensfun's database, instead\n"
+     "of the one recorded: its crop factor and each image's aspect ratio\n"
+     "give the format",
+     "Appareil", "", "Le boîtier, par sa marque et son modèle.", ""},
     // The camera and the separator.
-    {OptionId::Format, kEveryCommand, Kind::Index, "the format, an entry of the window's list:",
+    {OptionId::Format, kCameraCommands, Kind::Index, "the format, an entry of the window's list:",
      "Format", "", "Le format du capteur ou du film.", ""},
-    {OptionId::Size, kEveryCommand, Kind::Sides, "or another format by its two sides, mm",
+    {OptionId::Size, kCameraCommands, Kind::Sides, "or another format by its two sides, mm",
      "Largeur L (mm)", "Hauteur H (mm)", "Les deux côtés d'un autre format.", ""},
-    {OptionId::Focal, kEveryCommand & ~Only(Command::Hyper), Kind::Number, "the focal length, mm",
+    {OptionId::Focal, kCameraCommands & ~Only(Command::Hyper), Kind::Number, "the focal length, mm",
      "Focale (mm)", "", "La focale de l'objectif.", ""},
-    {OptionId::Coc, kEveryCommand, Kind::Number,
+    {OptionId::Coc, kCameraCommands, Kind::Number,
      "imposes the circle of confusion, mm; without it, --print or --pixels,\n"
      "it is computed from the format's diagonal: 0,03 mm for 24 x 36",
      "Cercle de confusion (mm)", "", "Vide : calculé d'après la diagonale du format.", ""},
-    {OptionId::Print, kEveryCommand, Kind::Print,
+    {OptionId::Print, kCameraCommands, Kind::Print,
      "computes the circle from a print of long side L seen from V, cm:\n"
      "0,2 mm at 25 cm, times V / 25, times the format's long side over\n"
      "the print's",
      "Côté long du tirage (cm)", "Distance de vision (cm)",
      "Le cercle d'après un tirage et la distance d'où on le regarde.", ""},
-    {OptionId::Pixels, kEveryCommand, Kind::Pixels,
+    {OptionId::Pixels, kCameraCommands, Kind::Pixels,
      "computes the circle from the image's long side in pixels P: K\n"
      "pixels, each the format's long side over P",
      "Pixels du grand côté", "", "Le cercle d'après la taille des pixels.", ""},
-    {OptionId::PixelK, kEveryCommand, Kind::Pixels,
+    {OptionId::PixelK, kCameraCommands, Kind::Pixels,
      "the pixels K of the circle with --pixels (default 2)", "Pixels par cercle k", "",
      "Vide : 2 pixels.", ""},
     {OptionId::Separator, kEveryCommand, Kind::Character,
@@ -127,12 +142,12 @@ constexpr OptionUse kUses[] = {
      "CSV", "", "Les lignes en CSV.", ""},
     {OptionId::Json, kRowCommands, Kind::Flag, "JSON: an array with one object per row", "JSON", "",
      "Les lignes en JSON.", ""},
-    {OptionId::Numbers, kRowCommands, Kind::Flag,
+    {OptionId::Numbers, kRowCommands & kCameraCommands, Kind::Flag,
      "each field a plain number in its unit (m or ft, mm, %), to 18\n"
      "significant digits: empty (null in JSON) where there is none, inf\n"
      "(null in JSON) for a limit or a depth at infinity",
      "Nombres", "", "Chaque case en nombre seul.", "", false},
-    {OptionId::Units, kEveryCommand, Kind::Unit,
+    {OptionId::Units, kCameraCommands, Kind::Unit,
      "the distances' unit, read and written: m (default) or ft, the\n"
      "foot being 0,3048 m",
      "Unité des distances", "", "Les distances en mètres ou en pieds.", "", false},
@@ -157,6 +172,7 @@ int ValueCount(Kind kind) {
     case Kind::Pixels:
     case Kind::Character:
     case Kind::Unit:
+    case Kind::Text:
       return 1;
   }
   return 0;

@@ -20,10 +20,13 @@ enum class Command : unsigned {
   Blur = 16,
   Equivalent = 32,
   Hyper = 64,
+  Photo = 128,
 };
 using Commands = unsigned;
-inline constexpr Commands kEveryCommand = 127;
-inline constexpr Commands kRowCommands = 119;  // all but the chart write rows
+inline constexpr Commands kEveryCommand = 255;
+inline constexpr Commands kCameraCommands = 127;  // all but photo take the camera as options
+inline constexpr Commands kRowCommands = 247;     // all but the chart write rows
+inline constexpr Commands kFileCommands = 128;    // photo reads the files named after its options
 
 constexpr bool Takes(Commands commands, Command c) {
   return (commands & static_cast<unsigned>(c)) != 0;
@@ -41,6 +44,7 @@ enum class Kind {
   Pixels,        // one number of pixels above 0
   Character,     // one character
   Unit,          // m or ft
+  Text,          // one text, taken as it is
   Flag,          // nothing
 };
 

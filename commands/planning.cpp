@@ -20,7 +20,7 @@ namespace {
 
 constexpr const PlanningCommand* kCommands[] = {&kTableCommand, &kPlanCommand, &kBracketCommand,
                                                 &kChartCommand, &kBlurCommand, &kEquivalentCommand,
-                                                &kHyperCommand};
+                                                &kHyperCommand, &kPhotoCommand};
 
 const PlanningCommand* Find(std::string_view name) {
   for (const PlanningCommand* c : kCommands) {
@@ -77,7 +77,8 @@ bool IsPlanningCommand(std::string_view name) {
   return Find(name) != nullptr;
 }
 
-PlanningRun RunPlanning(std::span<const std::string> args, Language language) {
+PlanningRun RunPlanning(std::span<const std::string> args, Language language,
+                        const PhotoSource* photos) {
   const PlanningCommand* command = args.empty() ? nullptr : Find(args.front());
   if (!command) {
     const std::string_view none = CALVORA_TEXT("console", "aucune commande de planification");
@@ -89,10 +90,11 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language) {
   }
   try {
     const ParsedOptions parsed(options, command->id);
-    const CommonInputs in = ReadCommonInputs(parsed);
+    CommonInputs in = ReadCommonInputs(parsed);
+    in.photos = photos;
     PlanningOutput output = Run(*command, parsed, in);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};
-    return {0, WriteReport(output.report, in), ""};
+    return {output.status, WriteReport(output.report, in), ""};
   } catch (const InputError& e) {
     PlanningRun run{2, "",
                     "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e, language) +
@@ -102,13 +104,16 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language) {
   }
 }
 
-PlanningResult ComputePlanning(Command command, std::span<const std::string> options) {
+PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
+                               const PhotoSource* photos) {
   const PlanningCommand* const* found =
       std::find_if(std::begin(kCommands), std::end(kCommands),
                    [command](const PlanningCommand* c) { return c->id == command; });
   try {
     const ParsedOptions parsed(options, command);
-    return {false, {}, Run(**found, parsed, ReadCommonInputs(parsed))};
+    CommonInputs in = ReadCommonInputs(parsed);
+    in.photos = photos;
+    return {false, {}, Run(**found, parsed, in)};
   } catch (const InputError& e) {
     return {true, RefusalOf(e, command), {}};
   }

@@ -1,5 +1,5 @@
-// The planning commands of calvora-calc (table, plan, bracket, chart, blur, equivalent), run from
-// an argument list so that the console and the web page give the same texts.
+// The planning commands of calvora-calc (table, plan, bracket, chart, blur, equivalent, photo),
+// run from an argument list so that the console and the web page give the same texts.
 #pragma once
 
 #include <span>
@@ -8,6 +8,7 @@
 
 #include "commands/option_table.h"
 #include "commands/planning_command.h"
+#include "photo/photo_source.h"
 #include "text/language.h"
 
 namespace calvora {
@@ -19,7 +20,7 @@ struct Refusal {
 };
 
 struct PlanningRun {
-  int status = 0;  // 0, or 2 for refused input
+  int status = 0;  // 0; 1 when some photo could not be read; 2 for refused input
   std::string out, err;
   Refusal refused = {};  // when refused
 };
@@ -33,10 +34,13 @@ struct PlanningResult {
   Refusal refusal;        // when refused
   PlanningOutput output;  // otherwise
 };
-PlanningResult ComputePlanning(Command command, std::span<const std::string> options);
+PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
+                               const PhotoSource* photos = nullptr);
 
 // `args`: the command's name, then its options. Refused input prints nothing on `out`; what
-// `err` says is in `language`.
-PlanningRun RunPlanning(std::span<const std::string> args, Language language = Language::French);
+// `err` says is in `language`. `photos`: what photo reads files with (without it, each photo's
+// row says it cannot be read).
+PlanningRun RunPlanning(std::span<const std::string> args, Language language = Language::French,
+                        const PhotoSource* photos = nullptr);
 
 }  // namespace calvora

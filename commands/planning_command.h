@@ -16,6 +16,7 @@ namespace calvora {
 struct PlanningOutput {
   Report report;
   std::string picture;
+  int status = 0;  // 1 when some photo could not be read (its row says why)
 };
 
 struct PlanningCommand {
@@ -40,5 +41,6 @@ extern const PlanningCommand kChartCommand;
 extern const PlanningCommand kBlurCommand;
 extern const PlanningCommand kEquivalentCommand;
 extern const PlanningCommand kHyperCommand;
+extern const PlanningCommand kPhotoCommand;
 
 }  // namespace calvora

@@ -59,12 +59,22 @@ CircleRule ReadCircleRule(const ParsedOptions& options, std::string_view separat
 
 }  // namespace
 
-ParsedOptions::ParsedOptions(std::span<const std::string> args, Command command) {
+ParsedOptions::ParsedOptions(std::span<const std::string> args, Command command)
+    : command_(command) {
   const std::vector<const OptionUse*> uses = UsesOf(command);
+  const bool takesFiles = Takes(kFileCommands, command);
   for (std::size_t k = 0; k < args.size(); ++k) {
+    if (takesFiles && args[k] == "--") {
+      files_.insert(files_.end(), args.begin() + static_cast<std::ptrdiff_t>(k) + 1, args.end());
+      break;
+    }
     const OptionUse* use = nullptr;
     for (const OptionUse* u : uses) {
       if (OptionOf(u->id).name == args[k]) use = u;
+    }
+    if (!use && takesFiles && args[k].rfind("--", 0) != 0) {
+      files_.push_back(args[k]);
+      continue;
     }
     if (!use) throw InputError(std::nullopt, MessageId::UnknownOption, {args[k]});
     if (use->kind != Kind::Numbers && use->kind != Kind::NumbersOrInf && Has(use->id)) {
@@ -131,11 +141,13 @@ CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   if (const std::optional<MessageId> problem = SeparatorProblem(in.separator)) {
     throw InputError(OptionId::Separator, *problem, {in.separator});
   }
-  const FormatChoice format =
-      ReadFormat(options, OptionId::Format, OptionId::Size, MessageId::FormatOrSize, in.separator);
-  const Extended F =
-      PositiveNumber(OptionId::Focal, Required(options, OptionId::Focal), in.separator);
-  in.camera = MakeCamera(format, F, ReadCircleRule(options, in.separator));
+  if (Takes(kCameraCommands, options.command())) {
+    const FormatChoice format = ReadFormat(options, OptionId::Format, OptionId::Size,
+                                           MessageId::FormatOrSize, in.separator);
+    const Extended F =
+        PositiveNumber(OptionId::Focal, Required(options, OptionId::Focal), in.separator);
+    in.camera = MakeCamera(format, F, ReadCircleRule(options, in.separator));
+  }
   if (options.Has(OptionId::Csv) && options.Has(OptionId::Json)) {
     throw InputError(OptionId::Json, MessageId::CsvWithJson);
   }

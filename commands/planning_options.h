@@ -15,20 +15,26 @@
 #include "calc/planning/length_units.h"
 #include "commands/input_error.h"
 #include "commands/option_table.h"
+#include "photo/photo_source.h"
 
 namespace calvora {
 
-// Each option's arguments in the order given (a repeated option's one after the other).
+// Each option's arguments in the order given (a repeated option's one after the other), and for
+// a command that reads files the other words, and every word after "--", as its files.
 // Throws InputError on an option `command` does not take, a missing argument or a repeat of a
 // single option.
 class ParsedOptions {
  public:
   ParsedOptions(std::span<const std::string> args, Command command);
+  Command command() const { return command_; }
   bool Has(OptionId id) const { return values_.count(id) != 0; }
   const std::vector<std::string>& Values(OptionId id) const;
+  const std::vector<std::string>& Files() const { return files_; }
 
  private:
+  Command command_;
   std::map<OptionId, std::vector<std::string>> values_;
+  std::vector<std::string> files_;
 };
 
 // The one argument of a single option; InputError when it is absent.
@@ -50,14 +56,16 @@ enum class OutputMode { Lines, Csv, Json };
 
 struct CommonInputs {
   std::string separator;
-  Camera camera;
+  Camera camera;  // for the commands that take it
   OutputMode mode = OutputMode::Lines;
   Units units = Units::Metres;  // of the distances read and written
   bool numbers = false;         // each field written as a plain number
+  const PhotoSource* photos = nullptr;  // what the front end reads photos with, if it can
 };
 
-// Separator, format (--format or --size), focal length, the circle of confusion's rule (--coc,
-// --print, --pixels with --pixel-k, or none), output mode, units, numbers.
+// Separator, output mode, units, numbers and, for the commands that take the camera, format
+// (--format or --size), focal length and the circle of confusion's rule (--coc, --print,
+// --pixels with --pixel-k, or none).
 CommonInputs ReadCommonInputs(const ParsedOptions& options);
 
 // The distances of an option, given in the inputs' units, in metres: as PositiveNumber(s); or

@@ -66,6 +66,11 @@ constexpr MessageWording kWordings[] = {
      "doit être au-delà de la focale sur le format B ({0})."},
     {MessageId::NotAUnit, CALVORA_TEXT("console", "« {0} » n'est ni m ni ft"),
      "« {0} » n'est pas une unité : m ou ft."},
+    {MessageId::UnknownCamera,
+     CALVORA_TEXT("console", "« {0} » n'est pas un appareil de la base Lensfun"),
+     "« {0} » n'est pas un appareil de la base Lensfun."},
+    {MessageId::NoFiles, CALVORA_TEXT("console", "aucune photo n'est donnée"),
+     "Aucune photo n'est donnée."},
 };
 
 std::string_view Accepted(Kind kind) {
@@ -87,6 +92,7 @@ std::string_view Accepted(Kind kind) {
     case Kind::Number:
     case Kind::Character:
     case Kind::Unit:
+    case Kind::Text:
     case Kind::Flag:
       break;
   }

@@ -17,6 +17,7 @@ constexpr Commands kBracket = static_cast<Commands>(Command::Bracket);
 constexpr Commands kBlur = static_cast<Commands>(Command::Blur);
 constexpr Commands kEquivalent = static_cast<Commands>(Command::Equivalent);
 constexpr Commands kHyper = static_cast<Commands>(Command::Hyper);
+constexpr Commands kPhoto = static_cast<Commands>(Command::Photo);
 
 constexpr Heading kHeadings[] = {
     {kTable, "N", "Ouverture N"},
@@ -49,6 +50,17 @@ constexpr Heading kHeadings[] = {
     {kHyper, "Focale", "Focale"},
     {kHyper, "N", "Ouverture N"},
     {kHyper, "HyperFoc", "Hyperfocale"},
+    {kPhoto, "Fichier", "Photo"},
+    {kPhoto, "Appareil", "Appareil"},
+    {kPhoto, "Largeur", "Largeur"},
+    {kPhoto, "Hauteur", "Hauteur"},
+    {kPhoto, "SourceFormat", "Format d'après"},
+    {kPhoto, "Focale", "Focale"},
+    {kPhoto, "N", "Ouverture N"},
+    {kPhoto, "Distance", "Mise au point à"},
+    {kPhoto, "SourceDistance", "Distance d'après"},
+    {kPhoto, "HyperFoc", "Hyperfocale"},
+    {kPhoto, "Profondeur", "Profondeur"},
     {kEveryCommand, "CercleConf", "Cercle de confusion"},
 };
 

@@ -48,6 +48,7 @@ std::string CalcHelpText(Language language) {
   text.append(Tr(language, CALVORA_TEXT("console", R"(
         calvora-calc --help | --version
         calvora-calc table | plan | bracket | chart | blur | equivalent | hyper OPTION...
+        calvora-calc photo [OPTION...] FICHIER...
 
 Calcule la profondeur de champ comme la fenêtre de Calvora, sans la fenêtre. Les
 entrées partent de leurs valeurs par défaut (24 x 36 mm [35 mm], 50 mm, F/5,6,
@@ -132,6 +133,10 @@ SVG), blur (le flou d'un arrière-plan ou d'un premier plan), equivalent (la mê
 image sur un autre format), hyper (la carte hyperfocale selon les focales et les
 ouvertures). Chacune prend le cercle de confusion d'après le format, imposé
 (--coc), d'après un tirage (--print) ou d'après les pixels (--pixels).
+photo donne les mêmes figures pour chaque photo nommée, d'après ce que ses
+étiquettes ont enregistré : format (son boîtier dans la base Lensfun), focale,
+ouverture et distance de mise au point ; son code de sortie est 1 quand un
+fichier n'a pas pu être lu.
 )")));
   return text;
 }

@@ -15,6 +15,7 @@
 #include "commands/planning_options.h"
 #include "commands/refusal_text.h"
 #include "console/calc_usage.h"
+#include "photo/reader/native_photos.h"
 #include "text/catalogue.h"
 #include "text/language.h"
 #include "window_model/memory_controls.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   const calvora::Language language = calvora::EnvironmentLanguage();
   if (argc > 1 && calvora::IsPlanningCommand(argv[1])) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const calvora::PlanningRun run = calvora::RunPlanning(args, language);
+    const auto photos = calvora::MakeNativePhotos();
+    const calvora::PlanningRun run = calvora::RunPlanning(args, language, photos.get());
     std::cout << run.out << std::flush;
     std::cerr << run.err;
     return run.status;

@@ -32,6 +32,14 @@
         <translation>unknown option</translation>
     </message>
     <message>
+        <source>« {0} » n&apos;est pas un appareil de la base Lensfun</source>
+        <translation>&quot;{0}&quot; is no camera of Lensfun&apos;s database</translation>
+    </message>
+    <message>
+        <source>aucune photo n&apos;est donnée</source>
+        <translation>no photo named</translation>
+    </message>
+    <message>
         <source>donnée plus d&apos;une fois</source>
         <translation>given more than once</translation>
     </message>
@@ -137,6 +145,7 @@
         <source>
         calvora-calc --help | --version
         calvora-calc table | plan | bracket | chart | blur | equivalent | hyper OPTION...
+        calvora-calc photo [OPTION...] FICHIER...
 
 Calcule la profondeur de champ comme la fenêtre de Calvora, sans la fenêtre. Les
 entrées partent de leurs valeurs par défaut (24 x 36 mm [35 mm], 50 mm, F/5,6,
@@ -159,6 +168,7 @@ au début de l&apos;entrée est sautée. Les NOMs, en respectant la casse :
         <translation>
        calvora-calc --help | --version
        calvora-calc table | plan | bracket | chart | blur | equivalent | hyper OPTION...
+       calvora-calc photo [OPTION...] FILE...
 
 Computes depth of field as Calvora&apos;s window does, without the window. The inputs
 start at their defaults (24 x 36 mm [35 mm], 50 mm, F/5,6, distance 10, circle of
@@ -250,6 +260,10 @@ SVG), blur (le flou d&apos;un arrière-plan ou d&apos;un premier plan), equivale
 image sur un autre format), hyper (la carte hyperfocale selon les focales et les
 ouvertures). Chacune prend le cercle de confusion d&apos;après le format, imposé
 (--coc), d&apos;après un tirage (--print) ou d&apos;après les pixels (--pixels).
+photo donne les mêmes figures pour chaque photo nommée, d&apos;après ce que ses
+étiquettes ont enregistré : format (son boîtier dans la base Lensfun), focale,
+ouverture et distance de mise au point ; son code de sortie est 1 quand un
+fichier n&apos;a pas pu être lu.
 </source>
         <translation>                  Any other index of these three lists, -1 included, selects
                   no entry: the results that depend on it cannot be computed.
@@ -297,6 +311,9 @@ background or foreground), equivalent (the same picture on another format), hype
 (the hyperfocal card over focal lengths and apertures). Each takes the circle of
 confusion from the format, imposed (--coc), from a print (--print) or from the
 pixels (--pixels).
+photo gives the same figures for each photo named, from what its tags recorded:
+format (its camera body in Lensfun&apos;s database), focal length, aperture and focus
+distance; it exits with 1 when some file could not be read.
 </translation>
     </message>
     <message>

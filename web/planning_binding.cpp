@@ -48,6 +48,8 @@ const char* KindName(Kind kind) {
       return "character";
     case Kind::Unit:
       return "unit";
+    case Kind::Text:
+      return "text";
     case Kind::Flag:
       return "flag";
   }
@@ -72,6 +74,7 @@ val Use(const OptionUse& use) {
 val PlanningTable() {
   val commands = val::array();
   for (const PlanningCommand* command : PlanningCommands()) {
+    if (Takes(kFileCommands, command->id)) continue;  // the page has no files to name
     val c = val::object();
     c.set("command", Text(command->name));
     c.set("title", Text(command->title));
@@ -132,7 +135,7 @@ val Planning(const std::string& name, const val& args) {
   const auto commands = PlanningCommands();
   const auto found = std::find_if(commands.begin(), commands.end(),
                                   [&name](const PlanningCommand* c) { return c->name == name; });
-  if (found == commands.end()) return val::null();
+  if (found == commands.end() || Takes(kFileCommands, (*found)->id)) return val::null();
   const Command command = (*found)->id;
   const PlanningResult run = ComputePlanning(command, words);
   if (run.refused) {

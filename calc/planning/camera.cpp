@@ -44,6 +44,12 @@ Extended DiagonalOf(const FormatChoice& format) {
   return Diagonal(entry.larg, entry.haut);
 }
 
+FormatSides SidesOf(const FormatChoice& format) {
+  if (const auto* sides = std::get_if<FormatSides>(&format)) return *sides;
+  const FormatEntry& entry = FixedFormat(std::get<int>(format));
+  return {entry.larg, entry.haut};
+}
+
 Extended LongSideOf(const FormatChoice& format) {
   if (const auto* sides = std::get_if<FormatSides>(&format)) {
     return sides->larg < sides->haut ? sides->haut : sides->larg;

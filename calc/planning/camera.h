@@ -23,6 +23,8 @@ int FixedFormatCount();
 
 // The format's diagonal: the table's, or √(L² + H²) of the typed sides, mm. Throws CalcFault.
 Extended DiagonalOf(const FormatChoice& format);
+// The format's sides: the table's, or the typed ones, mm.
+FormatSides SidesOf(const FormatChoice& format);
 // The format's long side: the table's, or the longer of the typed sides, mm.
 Extended LongSideOf(const FormatChoice& format);
 // The format as its list entry reads ("24 x 36 mm [35 mm]"), or "36 x 24 mm" for typed sides.

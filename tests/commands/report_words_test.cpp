@@ -53,6 +53,8 @@ const char* NameOf(Command command) {
       return "equivalent";
     case Command::Hyper:
       return "hyper";
+    case Command::Photo:
+      return "photo";
   }
   return "";
 }

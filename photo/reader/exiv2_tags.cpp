@@ -1,0 +1,107 @@
+// Exiv2's Exif data to plain tags.
+#include "photo/reader/exiv2_tags.h"
+
+#include <algorithm>
+#include <exception>
+#include <exiv2/exiv2.hpp>
+#include <limits>
+#include <new>
+
+#include "photo/photo_inputs.h"
+
+namespace calvora {
+
+namespace {
+
+// The rules want one value; a few more tell a wrong count without copying a huge one.
+constexpr long kValuesKept = 4;
+
+// Exiv2 warns on standard error about what it skips; its exceptions say what matters.
+void MuteExiv2() {
+  static const bool muted = [] {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    return true;
+  }();
+  static_cast<void>(muted);
+}
+
+std::string Trimmed(std::string text) {
+  const std::size_t end = text.find_last_not_of(std::string(" \0", 2));
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+TagType TypeOf(Exiv2::TypeId id) {
+  return id >= Exiv2::unsignedByte && id <= Exiv2::tiffDouble ? static_cast<TagType>(id)
+                                                              : TagType::Undefined;
+}
+
+TagNumber NumberAt(const Exiv2::Value& value, long k) {
+  if (const auto* u = dynamic_cast<const Exiv2::URationalValue*>(&value)) {
+    const Exiv2::URational r = u->value_.at(static_cast<std::size_t>(k));
+    return {r.first, r.second};
+  }
+  if (const auto* s = dynamic_cast<const Exiv2::RationalValue*>(&value)) {
+    const Exiv2::Rational r = s->value_.at(static_cast<std::size_t>(k));
+    return {r.first, r.second};
+  }
+  return {value.toLong(k), 1};
+}
+
+Tag TagOf(const Exiv2::Exifdatum& datum) {
+  Tag tag;
+  tag.type = TypeOf(datum.typeId());
+  tag.count = static_cast<std::uint64_t>(std::max(datum.count(), 0L));
+  const long kept = std::min(datum.count(), kValuesKept);
+  for (long k = 0; k < kept; ++k) tag.numbers.push_back(NumberAt(datum.value(), k));
+  return tag;
+}
+
+PhotoRead Read(Exiv2::Image& image) {
+  image.readMetadata();
+  PhotoTags tags;
+  for (const Exiv2::Exifdatum& datum : image.exifData()) {
+    const std::string key = datum.key();
+    if (key == "Exif.Image.Make") {
+      tags.make = Trimmed(datum.toString());
+    } else if (key == "Exif.Image.Model") {
+      tags.model = Trimmed(datum.toString());
+    } else if (IsTagRead(key)) {
+      tags.tags.emplace(key, TagOf(datum));  // the first of a repeated tag
+    }
+  }
+  if (image.pixelWidth() > 0 && image.pixelHeight() > 0) {
+    tags.imageSize = PixelSize{image.pixelWidth(), image.pixelHeight()};
+  }
+  return {std::move(tags), {}};
+}
+
+template <typename Open>
+PhotoRead Guarded(Open open) {
+  MuteExiv2();
+  try {
+    Exiv2::Image::AutoPtr image = open();
+    if (!image.get()) return {std::nullopt, "type de fichier inconnu"};
+    return Read(*image);
+  } catch (const Exiv2::AnyError& e) {
+    return {std::nullopt, e.what()};
+  } catch (const std::bad_alloc&) {
+    return {std::nullopt, "métadonnées trop grandes"};
+  } catch (const std::exception& e) {
+    return {std::nullopt, e.what()};
+  }
+}
+
+}  // namespace
+
+PhotoRead ReadPhotoFile(const std::string& path) {
+  return Guarded([&path] { return Exiv2::ImageFactory::open(path, false); });
+}
+
+PhotoRead ReadPhotoBytes(const unsigned char* data, std::size_t size) {
+  if (size > static_cast<std::size_t>(std::numeric_limits<long>::max())) {
+    return {std::nullopt, "fichier trop grand"};
+  }
+  return Guarded([data, size] { return Exiv2::ImageFactory::open(data, static_cast<long>(size)); });
+}
+
+}  // namespace calvora

@@ -1,0 +1,127 @@
+// Reading tags with Exiv2 from photos the test writes: the values and types as recorded, the
+// image's size, and damaged files refused with a message rather than a crash.
+#include "photo/reader/exiv2_tags.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "testing/photo_files.h"
+#include "tests/photo/photo_folder.h"
+
+namespace {
+
+using calvora::PhotoRead;
+using calvora::TagType;
+using calvora::testing::SetTags;
+
+class Exiv2Tags : public calvora::testing::PhotoFolder {
+ protected:
+  std::string Bytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+};
+
+TEST_F(Exiv2Tags, ReadsTheRulesTagsAsRecorded) {
+  const std::string jpeg = Path("a.jpg");
+  calvora::testing::WriteJpeg(jpeg, 6000, 4000);
+  SetTags(jpeg, {{"Exif.Image.Make", "Ascii", "NIKON CORPORATION"},
+                 {"Exif.Image.Model", "Ascii", "NIKON D750 "},
+                 {"Exif.Photo.FNumber", "Rational", "71/10"},
+                 {"Exif.Photo.SubjectDistance", "Rational", "4294967295/1"},
+                 {"Exif.Photo.FocalLengthIn35mmFilm", "Short", "75"},
+                 {"Exif.Photo.FocalLength", "Short", "50 50"},
+                 {"Exif.Photo.ExposureTime", "Rational", "1/250"}});
+  const PhotoRead read = calvora::ReadPhotoFile(jpeg);
+  ASSERT_TRUE(read.tags) << read.error;
+  EXPECT_EQ(read.tags->make, "NIKON CORPORATION");
+  EXPECT_EQ(read.tags->model, "NIKON D750");
+  ASSERT_TRUE(read.tags->imageSize);
+  EXPECT_EQ(read.tags->imageSize->width, 6000);
+  EXPECT_EQ(read.tags->imageSize->height, 4000);
+  const auto& tags = read.tags->tags;
+  ASSERT_EQ(tags.count("Exif.Photo.FNumber"), 1u);
+  EXPECT_EQ(tags.at("Exif.Photo.FNumber").type, TagType::Rational);
+  EXPECT_EQ(tags.at("Exif.Photo.FNumber").numbers.at(0).num, 71);
+  EXPECT_EQ(tags.at("Exif.Photo.FNumber").numbers.at(0).den, 10);
+  // The unsigned all-ones numerator stays what it is.
+  EXPECT_EQ(tags.at("Exif.Photo.SubjectDistance").numbers.at(0).num, 4294967295);
+  EXPECT_EQ(tags.at("Exif.Photo.FocalLengthIn35mmFilm").type, TagType::Short);
+  EXPECT_EQ(tags.at("Exif.Photo.FocalLength").type, TagType::Short);
+  EXPECT_EQ(tags.at("Exif.Photo.FocalLength").count, 2u);
+  EXPECT_EQ(tags.count("Exif.Photo.ExposureTime"), 0u);  // not a tag the rules read
+}
+
+TEST_F(Exiv2Tags, ARawSizedTiffIsReadForItsTagsOnly) {
+  const std::string tiff = Path("big.tif");
+  calvora::testing::WriteTiff(tiff, 6000, 4000, 24000000);
+  SetTags(tiff, {{"Exif.Photo.FocalLength", "Rational", "35/1"}});
+  const PhotoRead read = calvora::ReadPhotoFile(tiff);
+  ASSERT_TRUE(read.tags) << read.error;
+  EXPECT_EQ(read.tags->tags.at("Exif.Photo.FocalLength").numbers.at(0).num, 35);
+  ASSERT_TRUE(read.tags->imageSize);
+  EXPECT_EQ(read.tags->imageSize->width, 6000);
+}
+
+// Bytes of a TIFF: header, then one directory at offset 8 of `entries` entries of 12 bytes each
+// given as they are, then the offset of the next directory.
+std::string Tiff(const std::string& entries, std::uint32_t next) {
+  std::string t("II*\0\x08\0\0\0", 8);
+  const auto count = static_cast<std::uint16_t>(entries.size() / 12);
+  t += static_cast<char>(count & 0xFF);
+  t += static_cast<char>(count >> 8);
+  t += entries;
+  for (int k = 0; k < 4; ++k) t += static_cast<char>((next >> (8 * k)) & 0xFF);
+  return t;
+}
+
+TEST_F(Exiv2Tags, DamagedFilesGetAMessage) {
+  const std::string good = Path("good.jpg");
+  calvora::testing::WriteJpeg(good, 600, 400);
+  SetTags(good, {{"Exif.Photo.FNumber", "Rational", "8/1"}});
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // An Exif entry that claims four thousand million rationals far beyond the file.
+  const std::string huge("\x9d\x82\x05\x00\xff\xff\xff\xff\xf0\xff\xff\x7f", 12);
+  struct Case {
+    const char* name;
+    std::string file;
+  } const cases[] = {
+      {"Missing", Path("none.jpg")},
+      {"Empty", Bytes("empty.jpg", "")},
+      {"Text", Bytes("text.jpg", "not a photo at all\n")},
+      {"TruncatedInItsExif", Bytes("cut.jpg", bytes.substr(0, 40))},
+      {"TiffCutInItsHeader", Bytes("cut.tif", "II*\0\x08")},
+      {"DirectoryPointingAtItself", Bytes("loop.tif", Tiff(huge, 8))},
+      {"HugeCountAndOffset", Bytes("huge.tif", Tiff(huge, 0))},
+  };
+  for (const Case& c : cases) {
+    const PhotoRead read = calvora::ReadPhotoFile(c.file);
+    // Either refused with a message, or read for what it holds: never a crash, never a figure
+    // from the damaged entry.
+    if (!read.tags) {
+      EXPECT_FALSE(read.error.empty()) << c.name;
+    } else {
+      EXPECT_EQ(read.tags->tags.count("Exif.Photo.FNumber"), 0u) << c.name;
+    }
+  }
+  EXPECT_FALSE(calvora::ReadPhotoFile(Path("none.jpg")).tags);
+  EXPECT_FALSE(calvora::ReadPhotoFile(Path("text.jpg")).tags);
+}
+
+TEST_F(Exiv2Tags, BytesInMemoryReadAsTheFile) {
+  const std::string jpeg = Path("m.jpg");
+  calvora::testing::WriteJpeg(jpeg, 300, 200);
+  SetTags(jpeg, {{"Exif.Photo.FocalLength", "Rational", "50/1"}});
+  std::ifstream in(jpeg, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const PhotoRead read =
+      calvora::ReadPhotoBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  ASSERT_TRUE(read.tags) << read.error;
+  EXPECT_EQ(read.tags->tags.at("Exif.Photo.FocalLength").numbers.at(0).num, 50);
+  EXPECT_FALSE(calvora::ReadPhotoBytes(nullptr, 0).tags);
+}
+
+}  // namespace
