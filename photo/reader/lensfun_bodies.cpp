@@ -3,8 +3,14 @@
 
 #include <lensfun.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +55,56 @@ std::vector<std::string> Spellings(lfMLstr text) {
   return out;
 }
 
+// Where Lensfun keeps its database, as it looks for it: a user's or the system's updates, else
+// the installed files.
+std::filesystem::path DatabaseFolder() {
+  std::vector<std::filesystem::path> folders;
+  if (const char* home = std::getenv("HOME")) {
+    folders.emplace_back(std::filesystem::path(home) / ".local/share/lensfun/updates/version_1");
+  }
+  folders.emplace_back("/var/lib/lensfun-updates/version_1");
+  folders.emplace_back(CALVORA_LENSFUN_DATABASE);
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return folder;
+  }
+  return {};
+}
+
+constexpr std::string_view kOpen = "<camera>", kClose = "</camera>";
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::error_code error;
+  std::string text(static_cast<std::size_t>(std::filesystem::file_size(file, error)), '\0');
+  if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) return {};
+  return text;
+}
+
+// The database's camera entries alone, as one document: its files hold the lenses too, which
+// Lensfun takes some 90 ms to parse, and the bodies alone a few.
+std::string CameraEntries(const std::filesystem::path& folder) {
+  std::set<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".xml") files.insert(entry.path());
+  }
+  static const std::boyer_moore_horspool_searcher open(kOpen.begin(), kOpen.end());
+  static const std::boyer_moore_horspool_searcher close(kClose.begin(), kClose.end());
+  std::string cameras;
+  for (const std::filesystem::path& file : files) {
+    const std::string text = Contents(file);
+    for (auto at = std::search(text.begin(), text.end(), open); at != text.end();) {
+      const auto end = std::search(at, text.end(), close);
+      if (end == text.end()) break;
+      cameras.append(at, end + static_cast<std::ptrdiff_t>(kClose.size())).append("\n");
+      at = std::search(end, text.end(), open);
+    }
+  }
+  return cameras.empty() ? cameras
+                         : "<lensdatabase version=\"1\">\n" + cameras + "</lensdatabase>\n";
+}
+
 // The crop factor as the database writes it ("1.534"), read as the engine reads numbers.
 std::optional<Extended> CropOf(const lfCamera& camera) {
   char text[32];
@@ -65,7 +121,10 @@ LensfunBodies::~LensfunBodies() = default;
 const LensfunBodies::Database& LensfunBodies::Loaded() const {
   if (!database_) {
     database_ = std::make_unique<Database>();
-    database_->loaded = database_->db.Load() == LF_NO_ERROR;
+    const std::string cameras = CameraEntries(DatabaseFolder());
+    database_->loaded = cameras.empty() ? database_->db.Load() == LF_NO_ERROR
+                                        : database_->db.Load("Lensfun's cameras", cameras.data(),
+                                                             cameras.size()) == LF_NO_ERROR;
   }
   return *database_;
 }

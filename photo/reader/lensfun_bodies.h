@@ -1,5 +1,5 @@
 // The camera bodies of Lensfun's database (Debian's liblensfun-data-v1), loaded at the first
-// lookup.
+// lookup, and matched by Lensfun.
 #pragma once
 
 #include <memory>
