@@ -186,7 +186,7 @@ TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
     const calvora::PlanningRun run = Run(refused);
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage: calvora-calc photo "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("calvora-calc photo [--coc C]"), std::string::npos) << run.err;
   }
 }
 
