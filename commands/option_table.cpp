@@ -35,6 +35,9 @@ constexpr unsigned Only(Command c) {
   return static_cast<unsigned>(c);
 }
 
+// The row commands that take the camera: photo's rows give its texts as they are.
+constexpr Commands kCameraRowCommands = kRowCommands & kCameraCommands;
+
 constexpr std::string_view kSeveral = "Une ou plusieurs valeurs, séparées par des espaces.";
 
 constexpr OptionUse kUses[] = {
@@ -142,7 +145,7 @@ constexpr OptionUse kUses[] = {
      "CSV", "", "Les lignes en CSV.", ""},
     {OptionId::Json, kRowCommands, Kind::Flag, "JSON: an array with one object per row", "JSON", "",
      "Les lignes en JSON.", ""},
-    {OptionId::Numbers, kRowCommands & kCameraCommands, Kind::Flag,
+    {OptionId::Numbers, kCameraRowCommands, Kind::Flag,
      "each field a plain number in its unit (m or ft, mm, %), to 18\n"
      "significant digits: empty (null in JSON) where there is none, inf\n"
      "(null in JSON) for a limit or a depth at infinity",

@@ -58,8 +58,8 @@ struct CommonInputs {
   std::string separator;
   Camera camera;  // for the commands that take it
   OutputMode mode = OutputMode::Lines;
-  Units units = Units::Metres;  // of the distances read and written
-  bool numbers = false;         // each field written as a plain number
+  Units units = Units::Metres;          // of the distances read and written
+  bool numbers = false;                 // each field written as a plain number
   const PhotoSource* photos = nullptr;  // what the front end reads photos with, if it can
 };
 
