@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+#include <string>
+
+#include "help/design/help_window.h"
+#include "ui/qt_text.h"
 
 // The document is compiled into a static library; this keeps the linker from dropping it.
 static void InitHelpResources() {
@@ -22,11 +26,13 @@ QByteArray ReadDataResource(const QString& name) {
     if (file.open(QIODevice::ReadOnly)) return file.readAll();
   }
   throw std::runtime_error(
-      QCoreApplication::translate("errors", "Ressource %1 non trouvée").arg(name).toStdString());
+      QCoreApplication::translate("errors", std::string(kMissingDocument).c_str())
+          .arg(name)
+          .toStdString());
 }
 
 QString HelpDocumentOf(Language language) {
-  return language == Language::English ? QStringLiteral("Help") : QStringLiteral("Aide");
+  return language == Language::English ? QStringLiteral("Help") : FromUtf8(kHelpResource);
 }
 
 }  // namespace calvora

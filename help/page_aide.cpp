@@ -26,7 +26,7 @@ TPageAide::TPageAide(QWidget* parent, QString resourceName)
       Auteur(new QLabel(this)),
       resourceName_(std::move(resourceName)) {
   setObjectName(QStringLiteral("PageAide"));
-  setWindowTitle(QCoreApplication::translate("help", "Aide"));
+  setWindowTitle(QCoreApplication::translate("help", std::string(kHelpTitle).c_str()));
   setFixedSize(kHelpClientWidth, kHelpClientHeight);
   // The desktop's own font, not the application's: the main window's designed font has no bold
   // face for the rights notice, and the help window is made after the first frame, when a second
@@ -64,7 +64,8 @@ void TPageAide::ReadDocument() {
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!document) {
     throw std::runtime_error(
-        QCoreApplication::translate("errors", "Erreur au chargement du flux").toStdString());
+        QCoreApplication::translate("errors", std::string(kUnreadableDocument).c_str())
+            .toStdString());
   }
   unshownDocument_ = std::move(document);
 }

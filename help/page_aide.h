@@ -9,8 +9,10 @@
 #include <QString>
 #include <optional>
 
+#include "help/design/help_window.h"
 #include "help/help_viewer.h"
 #include "help/rtf/document.h"
+#include "ui/qt_text.h"
 
 namespace calvora {
 
@@ -19,7 +21,7 @@ class TPageAide : public QDialog {
 
  public:
   // `resourceName`: the document's resource, found whatever its case.
-  explicit TPageAide(QWidget* parent = nullptr, QString resourceName = QStringLiteral("Aide"));
+  explicit TPageAide(QWidget* parent = nullptr, QString resourceName = FromUtf8(kHelpResource));
 
   // Loads the document into InfoAide: ReadDocument, then ShowDocument.
   void FormCreate();

@@ -11,6 +11,7 @@
 #include "help/design/help_window.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 namespace {
@@ -27,12 +28,16 @@ std::string HelpHtml(const val& bytes) {
   return document ? rtf::ToHtml(*document) : std::string();
 }
 
-// The designed help window: client size and the rights notice under the document.
+// The designed help window: title, client size, the rights notice under the document, and the
+// messages for a document missing or unreadable.
 val HelpWindow() {
   val window = val::object();
+  window.set("title", std::string(kHelpTitle));
   window.set("width", kHelpClientWidth);
   window.set("height", kHelpClientHeight);
   window.set("notice", std::string(kRightsNotice));
+  window.set("missing", WithValues(kMissingDocument, {kHelpResource}));
+  window.set("unreadable", std::string(kUnreadableDocument));
   return window;
 }
 

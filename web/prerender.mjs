@@ -3,7 +3,7 @@
 // designed layout and the window's first state. The page gets the window in the French
 // writing of decimals (the page's language) and, for a browser writing them with a point, the
 // same state so written, which the page's first script draws; it gets the window's caption and
-// the help's rights notice, and the buttons their pictures, the desktop's own. The stylesheet
+// the help's title and rights notice, and the buttons their pictures, the desktop's own. The stylesheet
 // gets the designed sizes and the result boxes' colours, as the engine holds them, and the rules
 // that place each control.
 // usage: node prerender.mjs <site directory holding calvora-engine.mjs and .wasm> <build>
@@ -62,6 +62,7 @@ const index = join(site, "index.html");
 // Each mark with its text and how often it stands.
 const marks = {
   "@CAPTION@": [escape(layout.caption), 2],
+  "@HELP_TITLE@": [escape(help.title), 2],
   "@RIGHTS_NOTICE@": [escape(help.notice), 1],
   "@WINDOW@": [html, 1],
   "@POINT_STATE@": [pointState, 1],

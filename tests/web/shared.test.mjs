@@ -1,7 +1,7 @@
 // What the page shares with the desktop comes from the C++ alone: the page's sources hold no copy
-// of it, and the built page shows what the engine holds (sizes, colours, caption, rights notice,
-// the buttons' pictures, the contrast rule, the format list, the buttons' roles, the storage keys)
-// and leaves no global behind.
+// of it, and the built page shows what the engine holds (sizes, colours, caption, the help's
+// title, rights notice and messages, the buttons' pictures, the contrast rule, the format list,
+// the buttons' roles, the storage keys) and leaves no global behind.
 import { before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
@@ -37,6 +37,7 @@ describe("one source for what the page shares with the desktop", () => {
       for (const key of Object.values(engine.storageKeys())) assert.ok(!text.includes(key), `${file} names the storage key ${key}`);
       assert.ok(!/<(path|circle|rect|polygon)\b/.test(text), `${file} draws a picture of its own`);
       assert.ok(!/luminance|0\.0392|0\.04045/i.test(text), `${file} has a contrast rule of its own`);
+      assert.ok(!text.includes(help.missing) && !text.includes(help.unreadable), `${file} words the help's messages`);
     }
   });
 
@@ -66,6 +67,7 @@ describe("one source for what the page shares with the desktop", () => {
         title: document.title,
         caption: document.getElementById("caption").textContent,
         notice: document.querySelector(".help-notice").textContent,
+        helpTitle: [document.getElementById("help-title").textContent, document.getElementById("help-text").getAttribute("aria-label")],
       };
     });
     assert.deepEqual(shown.sizes, [layout.width, layout.height, help.width, help.height]);
@@ -75,6 +77,7 @@ describe("one source for what the page shares with the desktop", () => {
     assert.equal(shown.title, layout.caption.replace(/\s+/g, " "), "a title's blanks collapsed");
     assert.equal(shown.caption, layout.caption);
     assert.equal(shown.notice, help.notice);
+    assert.deepEqual(shown.helpTitle, [help.title, help.title]);
     await page.close();
   });
 

@@ -22,7 +22,7 @@ async function load(engine) {
     const response = await fetch("aide.rtf");
     if (!response.ok) throw new Error(response.statusText);
     const html = engine.helpHtml(new Uint8Array(await response.arrayBuffer()));
-    if (!html) throw new Error("Erreur au chargement du flux");
+    if (!html) throw new Error(engine.helpWindow().unreadable);
     // The engine escapes every text of the document: its HTML holds only its own markup. The
     // page's policy refuses style attributes in markup, so the runs' styles are set through
     // the elements' style objects, which it allows.
@@ -34,7 +34,8 @@ async function load(engine) {
     keepReadable(engine, text);
     loaded = true;
   } catch {
-    text.textContent = "Ressource Aide non trouvée.";
+    // The desktop's sentence, with the full stop its error box adds.
+    text.textContent = `${engine.helpWindow().missing}.`;
   }
 }
 
