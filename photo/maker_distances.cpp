@@ -72,7 +72,12 @@ std::optional<PhotoDistance> MakerDistance(const PhotoTags& tags, PhotoNotes& no
     if (!value) continue;
     // Zero is "unknown" for every maker but Nikon's lens data, whose 0 is 1 cm.
     if (value->num == 0 && maker.decoding != Decoding::NikonLens) continue;
-    const Decoded decoded = Decode(maker, *value, notes);
+    Decoded decoded;
+    try {
+      decoded = Decode(maker, *value, notes);
+    } catch (const CalcFault&) {
+      decoded.metres = 0.0_ext;  // beyond any distance: noted as out of range below
+    }
     const std::string name = TagName(maker.key);
     if (decoded.infinite) return PhotoDistance{0.0_ext, true, name, true};
     const std::optional<Extended> metres =

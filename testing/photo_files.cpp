@@ -79,13 +79,13 @@ void WriteTiff(const std::string& path, int width, int height, std::size_t dataB
 }
 
 void SetTags(const std::string& path, const std::vector<TagSetting>& tags) {
-  Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
+  const auto image = Exiv2::ImageFactory::open(path);
   image->readMetadata();
   Exiv2::ExifData& exif = image->exifData();
   for (const TagSetting& tag : tags) {
     const Exiv2::TypeId type = Exiv2::TypeInfo::typeId(tag.type);
     if (type == Exiv2::invalidTypeId) throw std::runtime_error("no type " + tag.type);
-    Exiv2::Value::AutoPtr value = Exiv2::Value::create(type);
+    const auto value = Exiv2::Value::create(type);
     if (value->read(tag.value) != 0) throw std::runtime_error("cannot read " + tag.value);
     const Exiv2::ExifKey key(tag.key);
     const auto old = exif.findKey(key);

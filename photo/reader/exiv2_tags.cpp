@@ -79,7 +79,7 @@ template <typename Open>
 PhotoRead Guarded(Open open) {
   MuteExiv2();
   try {
-    Exiv2::Image::AutoPtr image = open();
+    const auto image = open();
     if (!image.get()) return {std::nullopt, "type de fichier inconnu"};
     return Read(*image);
   } catch (const Exiv2::AnyError& e) {

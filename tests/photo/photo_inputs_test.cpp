@@ -166,6 +166,12 @@ TEST(PhotoDistance, SubjectDistanceThenTheMakersCoarseOnes) {
        1.5,
        "Exif.Casio2.ObjectDistance",
        true},
+      // Beyond a byte, as a reader other than Exiv2 could give it: 10^2500 m is no distance.
+      {"NikonLensDataBeyondAByte",
+       {{"Exif.NikonLd3.FocusDistance", TagType::Byte, 100000}},
+       0,
+       "",
+       false},
       {"MakerZeroIsUnknown", {{"Exif.Casio2.ObjectDistance", TagType::Long, 0}}, 0, "", false},
       {"AbsurdSubjectThenNothing",
        {{"Exif.Photo.SubjectDistance", R, 4000000000, 1}},
