@@ -36,8 +36,10 @@ enum class OptionId {
   Numbers,
   Units,
   Camera,
+  Pdf,
+  Paper,
 };
-inline constexpr int kOptionIdCount = static_cast<int>(OptionId::Camera) + 1;
+inline constexpr int kOptionIdCount = static_cast<int>(OptionId::Paper) + 1;
 
 // What is wrong; the comment gives the values that come with it, or says where a formula's
 // refusal gives them (calc/planning/planning_error.h).
@@ -68,8 +70,10 @@ enum class MessageId {
   NotAUnit,                        // the text given
   UnknownCamera,                   // the name given
   NoFiles,                         //
+  NotAPaper,                       // the text given
+  PaperWithoutPdf,                 //
 };
-inline constexpr int kMessageIdCount = static_cast<int>(MessageId::NoFiles) + 1;
+inline constexpr int kMessageIdCount = static_cast<int>(MessageId::PaperWithoutPdf) + 1;
 
 struct InputError : std::exception {
   InputError(std::optional<OptionId> about, MessageId what, std::vector<std::string> texts = {})

@@ -29,6 +29,8 @@ constexpr Option kOptions[] = {
     {OptionId::Numbers, "numbers", "--numbers", "", "Nombres"},
     {OptionId::Units, "units", "--units", "U", "Unité des distances"},
     {OptionId::Camera, "camera", "--camera", "\"MAKE MODEL\"", "Appareil"},
+    {OptionId::Pdf, "pdf", "--pdf", "FILE", "PDF"},
+    {OptionId::Paper, "paper", "--paper", "P", "Papier"},
 };
 
 constexpr unsigned Only(Command c) {
@@ -150,10 +152,18 @@ constexpr OptionUse kUses[] = {
      "significant digits: empty (null in JSON) where there is none, inf\n"
      "(null in JSON) for a limit or a depth at infinity",
      "Nombres", "", "Chaque case en nombre seul.", "", false},
-    {OptionId::Units, kCameraCommands, Kind::Unit,
+    {OptionId::Units, kCameraCommands, Kind::Word,
      "the distances' unit, read and written: m (default) or ft, the\n"
      "foot being 0,3048 m",
      "Unité des distances", "", "Les distances en mètres ou en pieds.", "", false},
+    {OptionId::Pdf, Only(Command::Table) | Only(Command::Hyper), Kind::Text,
+     "writes the rows as a printed page in the PDF file FILE instead,\n"
+     "headed by the camera and its circle of confusion",
+     "PDF", "", "La page imprimée en PDF.", "", false},
+    {OptionId::Paper, Only(Command::Table) | Only(Command::Hyper), Kind::Word,
+     "the printed page's paper: a4 (default) or card, a wallet card of\n"
+     "85 x 55 mm folded in two (a sheet of 85 x 110 mm)",
+     "Papier", "", "A4 ou carte de 85 x 55 mm pliée en deux.", "", false},
     {OptionId::Help, kEveryCommand, Kind::Flag, "this help", "Aide", "", "L'aide de la commande.",
      ""},
 };
@@ -174,7 +184,7 @@ int ValueCount(Kind kind) {
     case Kind::NumbersOrInf:
     case Kind::Pixels:
     case Kind::Character:
-    case Kind::Unit:
+    case Kind::Word:
     case Kind::Text:
       return 1;
   }

@@ -43,7 +43,7 @@ enum class Kind {
   Print,         // two numbers above 0, a print's long side and its viewing distance
   Pixels,        // one number of pixels above 0
   Character,     // one character
-  Unit,          // m or ft
+  Word,          // one word of a few: m or ft, a4 or card
   Text,          // one text, taken as it is
   Flag,          // nothing
 };

@@ -11,6 +11,7 @@
 #include "commands/input_error.h"
 #include "commands/option_help.h"
 #include "commands/planning_output.h"
+#include "commands/printed_page.h"
 #include "commands/refusal_text.h"
 #include "text/catalogue.h"
 
@@ -94,6 +95,19 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
     in.photos = photos;
     PlanningOutput output = Run(*command, parsed, in);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};
+    if (parsed.Has(OptionId::Pdf)) {
+      const std::string& paper =
+          parsed.Has(OptionId::Paper) ? Required(parsed, OptionId::Paper) : "a4";
+      if (paper != "a4" && paper != "card") {
+        throw InputError(OptionId::Paper, MessageId::NotAPaper, {paper});
+      }
+      PlanningRun run{0, "", ""};
+      run.file = Required(parsed, OptionId::Pdf);
+      run.fileBytes = PrintedPdf(command->printed(output.report, in),
+                                 paper == "card" ? Paper::Card : Paper::A4);
+      return run;
+    }
+    if (parsed.Has(OptionId::Paper)) throw InputError(OptionId::Paper, MessageId::PaperWithoutPdf);
     return {output.status, WriteReport(output.report, in), ""};
   } catch (const InputError& e) {
     PlanningRun run{2, "",

@@ -23,6 +23,8 @@ struct PlanningRun {
   int status = 0;  // 0; 1 when some photo could not be read; 2 for refused input
   std::string out, err;
   Refusal refused = {};  // when refused
+  // With --pdf: the file to write and its bytes, for the front end to write (out stays empty).
+  std::string file = {}, fileBytes = {};
 };
 
 bool IsPlanningCommand(std::string_view name);

@@ -8,6 +8,7 @@
 
 #include "calc/planning/report.h"
 #include "commands/planning_options.h"
+#include "commands/printed_page.h"
 
 namespace calvora {
 
@@ -29,6 +30,8 @@ struct PlanningCommand {
   // Throws InputError naming the option on refused input, PlanningError when a formula refuses
   // it.
   PlanningOutput (*run)(const ParsedOptions& options, const CommonInputs& common);
+  // Its rows as a printed page, for the commands that take --pdf.
+  PrintedPage (*printed)(const Report& report, const CommonInputs& common) = nullptr;
 };
 
 // The commands in the order their forms come.

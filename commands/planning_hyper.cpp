@@ -2,6 +2,7 @@
 #include "calc/planning/hyperfocal_card.h"
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
+#include "commands/printed_report.h"
 
 namespace calvora {
 
@@ -34,6 +35,7 @@ const PlanningCommand kHyperCommand{
     "L'hyperfocale pour chaque focale et chaque ouverture, et d'où la netteté commence quand on "
     "y met au point.",
     Run,
+    PrintedHyperfocalCard,
 };
 
 }  // namespace calvora

@@ -2,6 +2,7 @@
 #include "calc/planning/depth_table.h"
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
+#include "commands/printed_report.h"
 
 namespace calvora {
 
@@ -35,6 +36,7 @@ const PlanningCommand kTableCommand{
     "Table de profondeur de champ",
     "La zone de netteté pour chaque ouverture, puis chaque distance de mise au point.",
     Run,
+    PrintedDepthTable,
 };
 
 }  // namespace calvora

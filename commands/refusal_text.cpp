@@ -71,6 +71,10 @@ constexpr MessageWording kWordings[] = {
      "« {0} » n'est pas un appareil de la base Lensfun."},
     {MessageId::NoFiles, CALVORA_TEXT("console", "aucune photo n'est donnée"),
      "Aucune photo n'est donnée."},
+    {MessageId::NotAPaper, CALVORA_TEXT("console", "« {0} » n'est ni a4 ni card"),
+     "« {0} » n'est pas un papier : a4 ou card."},
+    {MessageId::PaperWithoutPdf, CALVORA_TEXT("console", "seulement avec --pdf"),
+     "ne se donne qu'avec un fichier PDF."},
 };
 
 std::string_view Accepted(Kind kind) {
@@ -91,7 +95,7 @@ std::string_view Accepted(Kind kind) {
     case Kind::Sides:
     case Kind::Number:
     case Kind::Character:
-    case Kind::Unit:
+    case Kind::Word:
     case Kind::Text:
     case Kind::Flag:
       break;

@@ -3,6 +3,7 @@
 // Calcul once and prints the ten result boxes and the tinted ones. With --inputs it lists the
 // names it reads instead. Its messages and help follow the environment's language (French
 // unless English comes first); what it prints on standard output for scripts does not.
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -52,6 +53,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto photos = calvora::MakeNativePhotos();
     const calvora::PlanningRun run = calvora::RunPlanning(args, language, photos.get());
+    if (!run.file.empty()) {
+      std::ofstream file(run.file, std::ios::binary | std::ios::trunc);
+      file << run.fileBytes;
+      if (!file.flush()) {
+        std::cerr << "calvora-calc: "
+                  << Console(language, CALVORA_TEXT("console", "impossible d'écrire « %1 »"),
+                             run.file)
+                  << "\n";
+        return 2;
+      }
+    }
     std::cout << run.out << std::flush;
     std::cerr << run.err;
     return run.status;

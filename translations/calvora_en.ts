@@ -68,6 +68,18 @@
         <translation>&quot;{0}&quot; is not an entry from 0 to {1}</translation>
     </message>
     <message>
+        <source>impossible d&apos;écrire « %1 »</source>
+        <translation>cannot write &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est ni a4 ni card</source>
+        <translation>&quot;{0}&quot; is not a4 or card</translation>
+    </message>
+    <message>
+        <source>seulement avec --pdf</source>
+        <translation>only with --pdf</translation>
+    </message>
+    <message>
         <source>« {0} » n&apos;est ni m ni ft</source>
         <translation>&quot;{0}&quot; is not m or ft</translation>
     </message>

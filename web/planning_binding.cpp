@@ -46,8 +46,8 @@ const char* KindName(Kind kind) {
       return "pixels";
     case Kind::Character:
       return "character";
-    case Kind::Unit:
-      return "unit";
+    case Kind::Word:
+      return "word";
     case Kind::Text:
       return "text";
     case Kind::Flag:

@@ -79,6 +79,11 @@ TEST(HyperfocalCard, EdgesAndRefusals) {
        "--focal: \"0\" is not above 0"},
       {{"hyper", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "2"},
        "--distance: unknown option"},
+      {{"hyper", "--format", "8", "--focal", "50", "--aperture", "8", "--paper", "card"},
+       "--paper: only with --pdf"},
+      {{"hyper", "--format", "8", "--focal", "50", "--aperture", "8", "--pdf", "x.pdf", "--paper",
+        "a5"},
+       "--paper: \"a5\" is not a4 or card"},
   };
   for (const auto& bad : kRefused) {
     const calvora::PlanningRun run = calvora::RunPlanning(bad.args, calvora::Language::English);
