@@ -47,9 +47,13 @@ void SetUpApplication() {
   QApplication::setFont(WindowFont());
 }
 
-Windows::Windows(QString helpDocument) : helpDocument_(std::move(helpDocument)) {
-  Base.setErrorBox(
-      [](const std::string& message) { ShowErrorBox(QString::fromStdString(message)); });
+Windows::Windows(QString helpDocument)
+    : Planning(Base, [this] { PageAide().ShowModal(); }), helpDocument_(std::move(helpDocument)) {
+  const auto report = [](const std::string& message) {
+    ShowErrorBox(QString::fromStdString(message));
+  };
+  Base.setErrorBox(report);
+  Planning.setErrorBox(report);
   Base.setHelp([this] { PageAide().ShowModal(); });
 }
 
@@ -75,13 +79,18 @@ void ShowMainWindow(Windows& windows) {
   windows.Base.show();
 }
 
+void StartWindows(Windows& windows, const QStringList& arguments) {
+  ShowMainWindow(windows);
+  if (arguments.mid(1).contains(QStringLiteral("--planification"))) windows.Planning.open();
+}
+
 int RunCalvora(int& argc, char** argv) {
   QApplication application(argc, argv);
   // The language of the environment, once: the windows follow it from their creation on.
   UseLanguage(EnvironmentLanguage());
   SetUpApplication();
   Windows windows;
-  ShowMainWindow(windows);
+  StartWindows(windows, QApplication::arguments());
   QApplication::exec();
   return 0;
 }

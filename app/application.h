@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "help/help_resource.h"
 #include "help/page_aide.h"
 #include "ui/base_window.h"
 #include "ui/window_language.h"
+#include "ui/planning/planning_link.h"
 
 class QMessageBox;
 
@@ -36,11 +38,13 @@ void SetUpApplication();
 // does it once that frame is on screen, or Aide earlier. A missing or unreadable document goes
 // to the error box then, still at start-up. The help window is destroyed first. Neither is shown.
 // The help document is the one of the window's language ("Aide", or "Help" in English) unless
-// another is named.
+// another is named. The Planification window opens from the main window (Ctrl+P, its context
+// menu) and is made on first use.
 class Windows {
  public:
   explicit Windows(QString helpDocument = HelpDocumentOf(WindowLanguage()));
   BaseWindow Base;
+  PlanningLink Planning;
   TPageAide& PageAide();
   bool HasPageAide() const { return pageAide_ != nullptr; }
 
@@ -53,8 +57,13 @@ class Windows {
 // document and gives the application its icon.
 void ShowMainWindow(Windows& windows);
 
-// The program: sets up the application, creates the windows, shows the main window and runs
-// the event loop until it closes. The exit status is 0 on every close path.
+// Shows the main window, then the Planification window above it when the command line asks
+// for it ("--planification"); `arguments` as QCoreApplication::arguments() gives them.
+void StartWindows(Windows& windows, const QStringList& arguments);
+
+// The program: sets up the application, creates the windows, shows the main window (and the
+// Planification window above it when asked) and runs the event loop until the main window
+// closes. The exit status is 0 on every close path.
 int RunCalvora(int& argc, char** argv);
 
 }  // namespace calvora

@@ -6,7 +6,6 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "commands/option_table.h"
 #include "commands/planning.h"
 #include "commands/planning_command.h"
-#include "commands/report_words.h"
+#include "commands/shown_report.h"
 
 namespace calvora {
 namespace {
@@ -94,31 +93,24 @@ val PlanningFormats() {
   return formats;
 }
 
-// The rows of a report as the page shows them: the columns with their French headings, each
-// row's cells, and each row's warning as a sentence (empty for none) instead of its own column.
+// The rows of a report as the page shows them (ShowReport).
 val Rows(Command command, const Report& report) {
+  const ShownReport shown = ShowReport(command, report);
   val columns = val::array();
-  std::vector<std::size_t> shown;
-  std::size_t warning = report.fields.size();
-  for (std::size_t k = 0; k < report.fields.size(); ++k) {
-    if (report.fields[k] == kWarningField) {
-      warning = k;
-      continue;
-    }
+  for (const ShownColumn& c : shown.columns) {
     val column = val::object();
-    column.set("field", report.fields[k]);
-    column.set("heading", Text(FieldHeading(command, report.fields[k])));
+    column.set("field", c.field);
+    column.set("heading", Text(c.heading));
     columns.call<void>("push", column);
-    shown.push_back(k);
   }
   val rows = val::array();
-  val notes = val::array();
-  for (const std::vector<std::string>& row : report.rows) {
-    val cells = val::array();
-    for (const std::size_t k : shown) cells.call<void>("push", row[k]);
-    rows.call<void>("push", cells);
-    notes.call<void>("push", warning < row.size() ? Text(WarningSentence(row[warning])) : val(""));
+  for (const std::vector<std::string>& cells : shown.rows) {
+    val row = val::array();
+    for (const std::string& cell : cells) row.call<void>("push", cell);
+    rows.call<void>("push", row);
   }
+  val notes = val::array();
+  for (const std::string_view note : shown.notes) notes.call<void>("push", Text(note));
   val result = val::object();
   result.set("columns", columns);
   result.set("rows", rows);

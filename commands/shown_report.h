@@ -1,0 +1,27 @@
+// A planning report as the page and the desktop window show it: the columns with their French
+// headings, each row's cells, and each row's warning as a sentence rather than its own column.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/planning/report.h"
+#include "commands/option_table.h"
+
+namespace calvora {
+
+struct ShownColumn {
+  std::string field;         // "DistMin"
+  std::string_view heading;  // "Net de"
+};
+
+struct ShownReport {
+  std::vector<ShownColumn> columns;
+  std::vector<std::vector<std::string>> rows;  // each as long as `columns`
+  std::vector<std::string_view> notes;         // one per row, empty for no warning
+};
+
+ShownReport ShowReport(Command command, const Report& report);
+
+}  // namespace calvora

@@ -1,0 +1,201 @@
+// The Planification window as a user meets it: how it opens (Ctrl+P, the main window's context
+// menu, --planification), results following every keystroke, refusals at their field after a
+// pause or on leaving it, the camera following the calculator until edited, its settings kept
+// beside an unchanged "UserCfg.txt", closing with the main window, names for screen readers.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "commands/planning.h"
+#include "tests/ui/planning/planning_fixture.h"
+#include "ui/base_window.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/list_box.h"
+#include "ui/planning/field_block.h"
+#include "ui/planning/planning_link.h"
+
+namespace calvora {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(PlanningTest, CtrlPOpensItAndTheContextMenuOffersItAndTheHelp) {
+  Windows& w = start();
+  EXPECT_FALSE(w.Planning.hasWindow());
+  QTest::keyClick(&w.Base, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(w.Planning.hasWindow());
+  EXPECT_TRUE(w.Planning.window().isVisible());
+  EXPECT_EQ(w.Planning.window().windowTitle(), "Planification");
+  EXPECT_EQ(w.Base.contextMenuPolicy(), Qt::ActionsContextMenu);
+  QStringList entries;
+  for (const QAction* a : w.Base.actions()) entries << a->text();
+  EXPECT_EQ(entries, (QStringList{"Planification…", "Aide"}));
+}
+
+TEST_F(PlanningTest, TheCommandLineOpensItAboveTheMainWindow) {
+  Windows& w = start({"calvora", "--planification"});
+  EXPECT_TRUE(w.Base.isVisible());
+  ASSERT_TRUE(w.Planning.hasWindow());
+  EXPECT_TRUE(w.Planning.window().isVisible());
+  EXPECT_EQ(w.Planning.window().parentWidget(), &w.Base);
+}
+
+TEST_F(PlanningTest, WithoutTheOptionOnlyTheMainWindowOpens) {
+  Windows& w = start({"calvora", "planification"});
+  EXPECT_FALSE(w.Planning.hasWindow());
+}
+
+TEST_F(PlanningTest, ResultsFollowEveryKeystrokeAndARefusalWaitsForAPause) {
+  ToolForm* table = planning().tool("table");
+  QLineEdit* apertures = table->field("aperture")->boxes()[0];
+  FieldBlock* block = table->field("aperture")->block();
+  ASSERT_FALSE(table->results()->empty());
+  Type(apertures, "8 1");
+  ASSERT_EQ(ShownRows(*table->results()).size(), 8u);  // 2 apertures x 4 distances
+  QTest::keyClicks(apertures, "x");
+  EXPECT_TRUE(table->results()->empty());
+  EXPECT_TRUE(block->refused());
+  EXPECT_EQ(block->shownMessage(), "") << "no sentence at every character";
+  const PlanningResult expected = ComputePlanning(
+      Command::Table, std::vector<std::string>{"--aperture", "8", "--aperture", "1x"});
+  ASSERT_TRUE(expected.refused);
+  QTRY_COMPARE_WITH_TIMEOUT(block->shownMessage(), QString::fromStdString(expected.refusal.message),
+                            3000);
+  EXPECT_TRUE(block->shownMessage().startsWith("Ouvertures N"))
+      << block->shownMessage().toStdString();
+  QTest::keyClick(apertures, Qt::Key_Backspace);
+  EXPECT_FALSE(block->refused());
+  EXPECT_EQ(block->shownMessage(), "");
+  EXPECT_EQ(ShownRows(*table->results()).size(), 8u);
+}
+
+TEST_F(PlanningTest, LeavingARefusedFieldShowsItsSentenceAtOnce) {
+  ToolForm* plan = planning().tool("plan");
+  planning().tabs()->setCurrentIndex(1);
+  FieldBlock* block = plan->field("near")->block();
+  Type(plan->field("near")->boxes()[0], "0,01");
+  EXPECT_TRUE(plan->results()->empty());
+  QTest::keyClick(plan->field("near")->boxes()[0], Qt::Key_Tab);
+  EXPECT_TRUE(block->shownMessage().contains("au-delà de la focale"))
+      << block->shownMessage().toStdString();
+}
+
+TEST_F(PlanningTest, ARefusedCameraFieldEmptiesEveryTool) {
+  PlanningWindow& w = planning();
+  Type(w.camera()->field("focal")->boxes()[0], "5O");
+  for (ToolForm* tool : w.tools()) {
+    const bool empty = tool->results() != nullptr ? tool->results()->empty()
+                                                  : tool->chart()->shownPicture().empty();
+    EXPECT_TRUE(empty) << tool->command().name;
+  }
+  EXPECT_TRUE(w.camera()->field("focal")->block()->refused());
+  Type(w.camera()->field("focal")->boxes()[0], "50");
+  EXPECT_FALSE(w.camera()->field("focal")->block()->refused());
+  EXPECT_FALSE(w.tool("table")->results()->empty());
+}
+
+TEST_F(PlanningTest, TheCameraFollowsTheCalculatorUntilEditedHere) {
+  Windows& w = start();
+  PlanningWindow& p = planning();
+  Choose(w.Base.Format, 3);
+  EXPECT_EQ(p.camera()->field("format")->list()->currentIndex(), 3);
+  // The calculator's focal length typed as its last entry's.
+  Choose(w.Base.Focale, w.Base.Focale->count() - 1);
+  w.Base.FocDiff->setFocus();
+  QTest::keyClicks(w.Base.FocDiff, "123");
+  EXPECT_EQ(p.camera()->field("focal")->boxes()[0]->text(), w.Base.FocDiff->text());
+  Type(p.camera()->field("focal")->boxes()[0], "35");
+  EXPECT_FALSE(p.camera()->following());
+  Choose(w.Base.Format, 5);
+  EXPECT_EQ(p.camera()->field("format")->list()->currentIndex(), 3);
+  EXPECT_EQ(p.camera()->field("focal")->boxes()[0]->text(), "35");
+  QTest::mouseClick(p.camera()->followButton(), Qt::LeftButton);
+  EXPECT_TRUE(p.camera()->following());
+  EXPECT_EQ(p.camera()->field("format")->list()->currentIndex(), 5);
+  EXPECT_EQ(p.camera()->field("focal")->boxes()[0]->text(), w.Base.FocDiff->text());
+}
+
+TEST_F(PlanningTest, ClosingTheMainWindowClosesItAndItsInputsAreKept) {
+  // A run that never opens the window, for the main window's settings as they always were.
+  start();
+  windows_->Base.close();
+  const QByteArray unchanged = Bytes(path("UserCfg.txt"));
+  ASSERT_FALSE(unchanged.isEmpty());
+  QFile::remove(path("UserCfg.txt"));
+  windows_.reset();
+
+  PlanningWindow& p = planning();
+  Type(p.tool("table")->field("aperture")->boxes()[0], "2,8 4");
+  Type(p.camera()->field("focal")->boxes()[0], "35");
+  Choose(p.tool("equivalent")->field("format-b")->list(), 2);
+  windows_->Base.close();
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_EQ(Bytes(path("UserCfg.txt")), unchanged);
+  EXPECT_TRUE(QFile::exists(path("Planification.txt")));
+  windows_.reset();
+
+  PlanningWindow& again = planning();
+  EXPECT_EQ(again.tool("table")->field("aperture")->boxes()[0]->text(), "2,8 4");
+  EXPECT_EQ(again.camera()->field("focal")->boxes()[0]->text(), "35");
+  EXPECT_FALSE(again.camera()->following());
+  EXPECT_EQ(again.tool("equivalent")->field("format-b")->list()->currentIndex(), 2);
+}
+
+TEST_F(PlanningTest, ADamagedSettingsFileCostsOnlyWhatItLost) {
+  QFile file(path("Planification.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("suivi=peut-etre\n\x01garbage\ntable.aperture=5,6\n=x\nplan.near\n");
+  file.close();
+  PlanningWindow& p = planning();
+  EXPECT_TRUE(p.camera()->following());
+  EXPECT_EQ(p.tool("table")->field("aperture")->boxes()[0]->text(), "5,6");
+  EXPECT_EQ(p.tool("plan")->field("near")->boxes()[0]->text(), "2");
+}
+
+TEST_F(PlanningTest, EveryFieldAndResultHasANameForScreenReaders) {
+  PlanningWindow& p = planning();
+  std::vector<OptionField*> fields = p.camera()->fields();
+  for (ToolForm* tool : p.tools())
+    fields.insert(fields.end(), tool->fields().begin(), tool->fields().end());
+  for (const OptionField* f : fields) {
+    for (const QWidget* control : f->block()->controls()) {
+      EXPECT_FALSE(control->accessibleName().isEmpty()) << f->key();
+    }
+  }
+  for (ToolForm* tool : p.tools()) {
+    const ResultsView* view =
+        tool->results() != nullptr ? tool->results() : tool->chart()->values();
+    ASSERT_FALSE(view->empty()) << tool->command().name;
+    const std::string title(tool->command().title);
+    EXPECT_TRUE(view->table()->accessibleName().contains(QString::fromStdString(title))) << title;
+    for (int r = 0; r < view->table()->rowCount(); ++r) {
+      for (int c = 0; c < view->table()->columnCount(); ++c) {
+        EXPECT_FALSE(view->table()->item(r, c)->data(Qt::AccessibleTextRole).toString().isEmpty());
+      }
+    }
+  }
+  EXPECT_FALSE(p.tool("chart")->chart()->picture()->accessibleName().isEmpty());
+  EXPECT_TRUE(p.tool("chart")->chart()->picture()->accessibleDescription().startsWith("Deux axes"));
+}
+
+TEST_F(PlanningTest, AToolWhoseResultsStayIsNotWrittenAgain) {
+  PlanningWindow& p = planning();
+  const QTableWidgetItem* planCell = p.tool("plan")->results()->table()->item(0, 0);
+  const QTableWidgetItem* tableCell = p.tool("table")->results()->table()->item(0, 0);
+  Type(p.tool("table")->field("distance")->boxes()[0], "3 4");
+  EXPECT_EQ(p.tool("plan")->results()->table()->item(0, 0), planCell);
+  EXPECT_NE(p.tool("table")->results()->table()->item(0, 0), tableCell);
+  // A camera edit that gives the same figures rewrites nothing either.
+  QLineEdit* focal = p.camera()->field("focal")->boxes()[0];
+  const QString before = focal->text();
+  const QTableWidgetItem* again = p.tool("plan")->results()->table()->item(0, 0);
+  QTest::keyClicks(focal, " ");
+  EXPECT_EQ(p.tool("plan")->results()->table()->item(0, 0), again) << before.toStdString();
+}
+
+}  // namespace
+}  // namespace calvora

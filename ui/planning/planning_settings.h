@@ -1,0 +1,33 @@
+// The Planification window's settings file, "Planification.txt" beside "UserCfg.txt": whether
+// its camera follows the calculator, and each field's texts, one field a line:
+//   suivi=1
+//   table.aperture=8 11 16
+//   camera.size=36<TAB>24
+// A line it cannot read is left out, so a damaged file costs only what it lost.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calvora {
+
+inline constexpr char kPlanningSettingsFile[] = "Planification.txt";
+
+struct PlanningSettings {
+  bool following = true;
+  // "table.aperture": the field's texts, one per box.
+  std::map<std::string, std::vector<std::string>> fields;
+};
+
+std::string WritePlanningSettings(const PlanningSettings& settings);
+PlanningSettings ReadPlanningSettings(std::string_view content);
+
+// The file of the current directory: the defaults when it is missing or unreadable.
+PlanningSettings LoadPlanningSettings(const std::string& fileName = kPlanningSettingsFile);
+// Replaces the file whole (settings/atomic_write.h); throws SettingsError.
+void SavePlanningSettings(const PlanningSettings& settings,
+                          const std::string& fileName = kPlanningSettingsFile);
+
+}  // namespace calvora

@@ -1,0 +1,169 @@
+// The window's building, its live updates, the marking of refused fields and its settings.
+#include "ui/planning/planning_window.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "commands/planning_command.h"
+#include "look/contrast.h"
+#include "look/theme_change.h"
+#include "ui/planning/camera_group.h"
+#include "ui/planning/field_block.h"
+#include "ui/planning/option_field.h"
+#include "ui/planning/planning_settings.h"
+#include "ui/planning/planning_texts.h"
+#include "ui/planning/tool_form.h"
+#include "ui/qt_text.h"
+#include "ui/window_look.h"
+
+namespace calvora {
+
+namespace {
+
+constexpr char kCameraSection[] = "camera";
+
+}  // namespace
+
+PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowCamera()> calculator,
+                               const QString& separator, std::string settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      calculator_(std::move(calculator)),
+      settingsFile_(std::move(settingsFile)),
+      camera_(new CameraGroup(formats, separator, this)),
+      tabs_(new QTabWidget(this)) {
+  setWindowTitle(QString::fromUtf8(planning_texts::kWindowTitle));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(camera_);
+  tabs_->setAccessibleName(QString::fromUtf8(planning_texts::kToolsName));
+  for (const PlanningCommand* command : PlanningCommands()) {
+    auto* tool = new ToolForm(*command, formats, separator);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(tool);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    tabs_->addTab(scroll, FromUtf8(command->title));
+    tools_.push_back(tool);
+    refusals_.emplace_back();
+    connect(tool, &ToolForm::edited, this, [this, tool] {
+      updateTool(tool);
+      markRefused();
+    });
+  }
+  layout->addWidget(tabs_, 1);
+  connect(camera_, &CameraGroup::edited, this, &PlanningWindow::updateAll);
+  connect(camera_, &CameraGroup::followAsked, this, &PlanningWindow::follow);
+  loadSettings();
+  OnPaletteChange(this, [this] { recolour(); });
+  recolour();
+  if (camera_->following()) camera_->follow(calculator_());
+  updateAll();
+}
+
+PlanningWindow::~PlanningWindow() = default;
+
+ToolForm* PlanningWindow::tool(std::string_view name) const {
+  for (ToolForm* t : tools_) {
+    if (t->command().name == name) return t;
+  }
+  return nullptr;
+}
+
+void PlanningWindow::follow() {
+  if (camera_->follow(calculator_())) updateAll();
+}
+
+void PlanningWindow::updateTool(ToolForm* tool) {
+  const std::size_t k =
+      static_cast<std::size_t>(std::find(tools_.begin(), tools_.end(), tool) - tools_.begin());
+  const std::optional<Refusal> refusal =
+      tool->update(camera_->words(), FromUtf8(camera_->caption(tool->command().title)));
+  refusals_[k] = refusal ? std::pair{refusal->option, FromUtf8(refusal->message)}
+                         : std::pair<std::string, QString>{};
+}
+
+void PlanningWindow::updateAll() {
+  for (ToolForm* tool : tools_) updateTool(tool);
+  markRefused();
+}
+
+// Every field a tool's refusal names is marked with its sentence (the camera's may be named by
+// every tool), every other field cleared; a refusal no field could cause is said in its tool.
+void PlanningWindow::markRefused() {
+  QString cameraMessage;
+  std::string cameraKey;
+  for (std::size_t k = 0; k < tools_.size(); ++k) {
+    const auto& [key, message] = refusals_[k];
+    ToolForm* tool = tools_[k];
+    OptionField* own = key.empty() ? nullptr : tool->field(key);
+    const bool camera = !key.empty() && camera_->field(key) != nullptr;
+    for (OptionField* f : tool->fields()) f->block()->refuse(f == own ? message : QString());
+    tool->sayRefusal(!message.isEmpty() && own == nullptr && !camera ? message : QString());
+    if (camera && cameraKey.empty()) {
+      cameraKey = key;
+      cameraMessage = message;
+    }
+  }
+  for (OptionField* f : camera_->fields()) {
+    f->block()->refuse(f->key() == cameraKey ? cameraMessage : QString());
+  }
+}
+
+// The theme's colours, each text readable on its background, refusals in a readable red.
+void PlanningWindow::recolour() {
+  MakeTextsReadable(this);
+  const QPalette p = palette();
+  const QString red = ReadableOn(p.color(QPalette::Window), TintColour().darker(160)).name();
+  const QString frame =
+      ReadableOn(p.color(QPalette::Base), TintColour().darker(160), kDisabledTextContrast).name();
+  setStyleSheet(QStringLiteral("QLabel#refusal { color: %1; }"
+                               "QLineEdit[refused=\"true\"] { border: 2px solid %2; }")
+                    .arg(red, frame));
+}
+
+void PlanningWindow::loadSettings() {
+  const PlanningSettings settings = LoadPlanningSettings(settingsFile_);
+  auto section = [&settings](std::string_view name) {
+    std::map<std::string, QStringList> state;
+    const std::string prefix = std::string(name) + '.';
+    for (const auto& [key, texts] : settings.fields) {
+      if (key.rfind(prefix, 0) != 0) continue;
+      QStringList list;
+      for (const std::string& text : texts) list << FromUtf8(text);
+      state[key.substr(prefix.size())] = list;
+    }
+    return state;
+  };
+  camera_->setState(section(kCameraSection));
+  camera_->setFollowing(settings.following);
+  for (ToolForm* tool : tools_) tool->setState(section(tool->command().name));
+}
+
+void PlanningWindow::saveSettings() const {
+  PlanningSettings settings;
+  settings.following = camera_->following();
+  auto keep = [&settings](std::string_view name, const std::map<std::string, QStringList>& state) {
+    for (const auto& [key, texts] : state) {
+      std::vector<std::string>& kept = settings.fields[std::string(name) + '.' + key];
+      for (const QString& text : texts) kept.push_back(text.toStdString());
+    }
+  };
+  keep(kCameraSection, camera_->state());
+  for (const ToolForm* tool : tools_) keep(tool->command().name, tool->state());
+  SavePlanningSettings(settings, settingsFile_);
+}
+
+// A failed save is reported; the window closes all the same, its inputs being no document.
+void PlanningWindow::closeEvent(QCloseEvent* event) {
+  try {
+    saveSettings();
+  } catch (const std::exception& error) {
+    if (report_) report_(error.what());
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace calvora
