@@ -56,8 +56,9 @@ TEST_F(HelpDocument, TitleIsCentredBoldTwelvePoints) {
 }
 
 TEST_F(HelpDocument, SectionHeadingsInOrderBlueBoldUnderlinedWithBlueColon) {
-  const std::vector<std::string> expected = {"Cercle de confusion", "Formules",    "Installation",
-                                             "Désinstallation",     "Utilisation", "Révisions"};
+  const std::vector<std::string> expected = {
+      "Cercle de confusion", "Formules",      "Installation", "Désinstallation",
+      "Utilisation",         "Planification", "Révisions"};
   std::vector<std::string> headings;
   for (const Paragraph& p : document_.paragraphs) {
     if (p.runs.size() != 2 || !p.runs[0].format.underline) continue;
@@ -130,8 +131,17 @@ TEST_F(HelpDocument, RevisionsNewestFirstInBoldItalics) {
                                                 "Version 1.2", "Version 1.1", "Version 1.0"}));
 }
 
+// How the Planification window opens, what its camera follows and where its inputs are kept.
+TEST_F(HelpDocument, PlanningSectionSaysHowItOpensAndWhatItKeeps) {
+  for (const char* words : {"Ctrl+P", "« Planification… »", "« Planification » du lanceur",
+                            "« Reprendre les valeurs du calculateur »", "autre format"}) {
+    EXPECT_FALSE(RunsWith(words).empty()) << words;
+  }
+  EXPECT_FALSE(RunsWith("flou d’arrière-plan").empty());
+}
+
 TEST_F(HelpDocument, FileNamesInItalics) {
-  for (const char* name : {"calvora.zip", "calvora"}) {
+  for (const char* name : {"calvora.zip", "calvora", "Planification.txt", "UserCfg.txt"}) {
     const auto runs = RunsWith(name);
     ASSERT_FALSE(runs.empty()) << name;
     EXPECT_TRUE(runs.back()->format.italic) << name;

@@ -89,8 +89,8 @@ TEST(RtfHtml, HelpDocumentOutlineIsTitleThenSections) {
     outline.push_back((*it)[1].str() + " " + (*it)[2].str());
   }
   const std::vector<std::string> expected = {
-      "h1 Profondeur de champ", "h2 Cercle de confusion", "h2 Formules", "h2 Installation",
-      "h2 Désinstallation",     "h2 Utilisation",         "h2 Révisions"};
+      "h1 Profondeur de champ", "h2 Cercle de confusion", "h2 Formules",      "h2 Installation",
+      "h2 Désinstallation",     "h2 Utilisation",         "h2 Planification", "h2 Révisions"};
   EXPECT_EQ(outline, expected);
 }
 

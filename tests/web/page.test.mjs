@@ -22,7 +22,7 @@ describe("help", () => {
     const outline = await page.$$eval("#help-text h1, #help-text h2", (h) => h.map((e) => `${e.tagName} ${e.textContent}`));
     assert.deepEqual(outline, [
       "H1 Profondeur de champ", "H2 Cercle de confusion :", "H2 Formules :", "H2 Installation :",
-      "H2 Désinstallation :", "H2 Utilisation :", "H2 Révisions :",
+      "H2 Désinstallation :", "H2 Utilisation :", "H2 Planification :", "H2 Révisions :",
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.id), "help-text");
     // The desktop help's notice: free software under the GPL.
