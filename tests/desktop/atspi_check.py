@@ -3,7 +3,9 @@ the window is a frame; each list is named by its label, its text field carries t
 its chosen entry is selected; each result box is named, readable and read-only, not editable.
 Types a digit into the distance and listens: only the results that changed announce their text.
 Then presses the close button through its accessible action: the settings are saved and the
-program ends with status 0. Every wait is bounded.
+program ends with status 0. Started again with --planification, the Planification window is a
+frame too, and in each of its tools every field and every result (the table, each of its
+cells, the chart) has a name. Every wait is bounded.
 
 Usage: atspi_check.py PATH/TO/calvora (inside a D-Bus session, with DISPLAY set)
 """
@@ -99,6 +101,61 @@ def check_announcements(distance):
           f"the results that stayed announce nothing ({sorted(DISTANCE_FREE & announced)})")
 
 
+# The roles of the Planification window's fields and results, which must all be named.
+FIELD_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SPIN_BUTTON}
+RESULT_ROLES = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_IMAGE}
+
+
+def showing(node):
+    return states(node).contains(pyatspi.STATE_SHOWING)
+
+
+def check_planning(program, env):
+    """The Planification window above the main one: each tool's tab chosen in turn, every field
+    and result it shows named."""
+    work = tempfile.mkdtemp()
+    process = subprocess.Popen([program, "--planification"], cwd=work, env=env)
+    try:
+        def planning_frame():
+            app = find_app()
+            if app is None:
+                return None
+            return next((w for w in app if w.getRole() == pyatspi.ROLE_FRAME
+                         and w.name == "Planification"), None)
+        frame = wait_for(planning_frame)
+        check(frame is not None, "the Planification window is a frame named Planification")
+        if frame is None:
+            return
+        tabs = next((n for n in descendants(frame) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST),
+                    None)
+        pages = [n for n in tabs if n is not None and n.getRole() == pyatspi.ROLE_PAGE_TAB] \
+            if tabs is not None else []
+        check(len(pages) == 6, f"its six tools are tabs ({len(pages)})")
+        for tab in pages:
+            action = tab.queryAction()
+            action.doAction(0)
+            time.sleep(0.5)
+            nodes = [n for n in descendants(frame) if showing(n)]
+            fields = [n for n in nodes if n.getRole() in FIELD_ROLES]
+            results = [n for n in nodes if n.getRole() in RESULT_ROLES]
+            check(fields and all(n.name for n in fields),
+                  f"{tab.name!r}: every field is named ({len(fields)}; "
+                  f"{sum(1 for n in fields if not n.name)} without)")
+            check(results and all(n.name for n in results),
+                  f"{tab.name!r}: every result is named ({len(results)}; "
+                  f"{sum(1 for n in results if not n.name)} without)")
+            check(any(tab.name in n.name for n in results),
+                  f"{tab.name!r}: its results (a table, or the chart's picture) are named after it")
+    finally:
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 def main(program):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     work = tempfile.mkdtemp()
@@ -165,6 +222,7 @@ def main(program):
             check(status == 0, f"the program ends with status 0 ({status})")
             saved = os.path.join(work, "UserCfg.txt")
             check(os.path.exists(saved), "closing saved UserCfg.txt")
+        check_planning(program, env)
     finally:
         if app_process.poll() is None:
             app_process.kill()

@@ -14,13 +14,19 @@ namespace calvora {
 namespace {
 
 constexpr char kResultBoxProperty[] = "calvoraResultBox";
+constexpr char kFrameProperty[] = "calvoraFrame";
+constexpr char kPictureProperty[] = "calvoraPicture";
 
 // Qt calls the factory for each class of an object's ancestry, most derived first; what it
 // leaves (nullptr) goes to Qt's own interfaces.
 QAccessibleInterface* Factory(const QString& key, QObject* object) {
-  if (key == QLatin1String(BaseWindow::staticMetaObject.className())) {
-    // A plain top-level widget is a "filler" to AT-SPI; the main window is a frame.
+  // A plain top-level widget is a "filler" to AT-SPI; the program's windows are frames.
+  if (key == QLatin1String(BaseWindow::staticMetaObject.className()) ||
+      (key == QLatin1String("QWidget") && object->property(kFrameProperty).toBool())) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  if (key == QLatin1String("QWidget") && object->property(kPictureProperty).toBool()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   }
   if (key == QLatin1String(ListBox::staticMetaObject.className())) {
     return new ListAccessible(static_cast<ListBox*>(object));
@@ -40,6 +46,14 @@ void InstallAccessibleFactory() {
 
 void MarkAsResultBox(QLineEdit* box) {
   box->setProperty(kResultBoxProperty, true);
+}
+
+void MarkAsFrame(QWidget* window) {
+  window->setProperty(kFrameProperty, true);
+}
+
+void MarkAsPicture(QWidget* picture) {
+  picture->setProperty(kPictureProperty, true);
 }
 
 }  // namespace calvora

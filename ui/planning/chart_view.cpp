@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "commands/planning_words.h"
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/planning/planning_texts.h"
 #include "ui/planning/results_view.h"
 #include "ui/qt_text.h"
@@ -21,6 +22,7 @@ ChartView::ChartView(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   picture_->setFocusPolicy(Qt::TabFocus);
+  MarkAsPicture(picture_);
   layout->addWidget(picture_, 0, Qt::AlignLeft);
   layout->addWidget(fold_, 0, Qt::AlignLeft);
   layout->addWidget(values_);

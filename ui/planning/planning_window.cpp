@@ -11,6 +11,7 @@
 #include "commands/planning_command.h"
 #include "look/contrast.h"
 #include "look/theme_change.h"
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/planning/camera_group.h"
 #include "ui/planning/field_block.h"
 #include "ui/planning/option_field.h"
@@ -35,6 +36,8 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
       settingsFile_(std::move(settingsFile)),
       camera_(new CameraGroup(formats, separator, this)),
       tabs_(new QTabWidget(this)) {
+  InstallAccessibleFactory();
+  MarkAsFrame(this);
   setWindowTitle(QString::fromUtf8(planning_texts::kWindowTitle));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(camera_);
