@@ -10,7 +10,7 @@
 #include "commands/planning_output.h"
 #include "settings/settings_file.h"
 #include "web/web_window.h"
-#include "web/window_camera.h"
+#include "window_model/window_camera.h"
 
 namespace calvora {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/planning/camera.h"
+#include "window_model/window_camera.h"
 
 class QLabel;
 class QPushButton;

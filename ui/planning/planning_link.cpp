@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QStringList>
 
-#include "calc/planning/camera.h"
 #include "ui/base_window.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/glyph_button.h"
@@ -17,6 +16,7 @@
 #include "ui/planning/planning_window.h"
 #include "ui/qt_controls.h"
 #include "ui/qt_text.h"
+#include "window_model/window_camera.h"
 
 namespace calvora {
 

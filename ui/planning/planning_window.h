@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/planning/camera.h"
+#include "window_model/window_camera.h"
 
 class QTabWidget;
 

@@ -1,5 +1,5 @@
 // The calculator's inputs a planning tool starts from, read off the window's controls.
-#include "web/window_camera.h"
+#include "window_model/window_camera.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window's camera, read off its controls with the numbers of the lists' fixed entries.
-#include "web/window_camera.h"
+#include "window_model/window_camera.h"
 
 #include <cstddef>
 #include <span>

@@ -1,5 +1,5 @@
-// The window's current format, focal length and circle of confusion as the texts the page's
-// planning forms start from.
+// The window's current format, focal length and circle of confusion as the texts the planning
+// forms start from, on the page and in the Planification window.
 #pragma once
 
 #include <string>
