@@ -16,13 +16,9 @@ namespace calvora {
 namespace {
 
 // What a screen reader says of a cell: its heading and its value.
-QTableWidgetItem* Cell(std::string_view heading, const std::string& value) {
-  auto* item = new QTableWidgetItem(FromUtf8(value));
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  const QString shown =
-      value.empty() ? QString::fromUtf8(planning_texts::kNoValue) : FromUtf8(value);
-  item->setData(Qt::AccessibleTextRole, FromUtf8(heading) + QStringLiteral(" : ") + shown);
-  return item;
+QString Spoken(std::string_view heading, const QString& value) {
+  return FromUtf8(heading) + QStringLiteral(" : ") +
+         (value.isEmpty() ? QString::fromUtf8(planning_texts::kNoValue) : value);
 }
 
 // The figures and caption as one text, to tell whether they changed.
@@ -37,6 +33,13 @@ QString KeyOf(const ShownReport& figures, const QString& caption) {
   return key;
 }
 
+// The table's shape: its headings, whether it reads down, and its number of rows.
+QString ShapeOf(const ShownReport& figures) {
+  QString shape = QString::number(figures.rows.size());
+  for (const ShownColumn& c : figures.columns) shape += u'\x1f' + FromUtf8(c.heading);
+  return shape;
+}
+
 }  // namespace
 
 ResultsView::ResultsView(QWidget* parent)
@@ -46,8 +49,8 @@ ResultsView::ResultsView(QWidget* parent)
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Rows of one line each; the columns fit their figures once the table is written.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->setWordWrap(false);
   notes_->setWordWrap(true);
   notes_->setTextFormat(Qt::PlainText);
@@ -67,33 +70,47 @@ void ResultsView::present(const ShownReport& figures, const QString& caption) {
   shownKey_ = key;
   table_->setAccessibleName(caption);
   table_->setToolTip(caption);
-  const std::size_t width = figures.columns.size();
-  QStringList headings;
-  for (const ShownColumn& c : figures.columns) headings << FromUtf8(c.heading);
-  table_->clear();
-  if (figures.rows.size() == 1) {
-    // One row reads down: a heading before each cell.
-    table_->setColumnCount(1);
-    table_->setRowCount(static_cast<int>(width));
-    table_->horizontalHeader()->hide();
-    table_->verticalHeader()->show();
-    table_->setVerticalHeaderLabels(headings);
-    for (std::size_t k = 0; k < width; ++k) {
-      table_->setItem(static_cast<int>(k), 0, Cell(figures.columns[k].heading, figures.rows[0][k]));
-    }
-  } else {
-    table_->setColumnCount(static_cast<int>(width));
-    table_->setRowCount(static_cast<int>(figures.rows.size()));
-    table_->horizontalHeader()->show();
-    table_->verticalHeader()->hide();
-    table_->setHorizontalHeaderLabels(headings);
-    for (std::size_t r = 0; r < figures.rows.size(); ++r) {
-      for (std::size_t k = 0; k < width; ++k) {
-        table_->setItem(static_cast<int>(r), static_cast<int>(k),
-                        Cell(figures.columns[k].heading, figures.rows[r][k]));
-      }
+  const QString shape = ShapeOf(figures);
+  // One row reads down: a heading before each cell.
+  const bool down = figures.rows.size() == 1;
+  const int width = static_cast<int>(figures.columns.size());
+  const int rows = down ? width : static_cast<int>(figures.rows.size());
+  const int columns = down ? 1 : width;
+  if (shape != shownShape_) {
+    shownShape_ = shape;
+    QStringList headings;
+    for (const ShownColumn& c : figures.columns) headings << FromUtf8(c.heading);
+    table_->clear();
+    table_->setRowCount(rows);
+    table_->setColumnCount(columns);
+    table_->horizontalHeader()->setVisible(!down);
+    table_->verticalHeader()->setVisible(down);
+    if (down) {
+      table_->setVerticalHeaderLabels(headings);
+    } else {
+      table_->setHorizontalHeaderLabels(headings);
     }
   }
+  // Only the cells whose figures changed are written, and so announced.
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int k = down ? r : c;
+      const QString value = FromUtf8(
+          figures.rows[static_cast<std::size_t>(down ? 0 : r)][static_cast<std::size_t>(k)]);
+      QTableWidgetItem* item = table_->item(r, c);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table_->setItem(r, c, item);
+      } else if (item->text() == value) {
+        continue;
+      }
+      item->setText(value);
+      item->setData(Qt::AccessibleTextRole,
+                    Spoken(figures.columns[static_cast<std::size_t>(k)].heading, value));
+    }
+  }
+  table_->resizeColumnsToContents();
   table_->setVisible(!figures.rows.empty());
   // Each warning once, in the order of the rows.
   QStringList notes;
@@ -106,6 +123,7 @@ void ResultsView::present(const ShownReport& figures, const QString& caption) {
 
 void ResultsView::clear() {
   shownKey_.clear();
+  shownShape_.clear();
   table_->clear();
   table_->setRowCount(0);
   table_->setColumnCount(0);

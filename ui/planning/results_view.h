@@ -1,6 +1,6 @@
 // A tool's results in the Planification window: a table headed in words (a single row reads
-// down, a heading before each cell), the rows' warnings as sentences under it. The table is
-// written again only when its figures change, so a screen reader hears only what changed.
+// down, a heading before each cell), the rows' warnings as sentences under it. Only the cells
+// whose figures change are written again, so a screen reader hears only what changed.
 #pragma once
 
 #include <QString>
@@ -32,6 +32,7 @@ class ResultsView : public QWidget {
   QTableWidget* table_;
   QLabel* notes_;
   QString shownKey_;
+  QString shownShape_;
 };
 
 }  // namespace calvora

@@ -182,19 +182,38 @@ TEST_F(PlanningTest, EveryFieldAndResultHasANameForScreenReaders) {
   EXPECT_TRUE(p.tool("chart")->chart()->picture()->accessibleDescription().startsWith("Deux axes"));
 }
 
-TEST_F(PlanningTest, AToolWhoseResultsStayIsNotWrittenAgain) {
+// The cells written, as a screen reader hears them.
+class Writes {
+ public:
+  explicit Writes(const ToolForm& tool) {
+    const QAbstractItemModel* model = tool.results()->table()->model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &counter_,
+                     [this](const QModelIndex& from, const QModelIndex& to) {
+                       count_ += (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+                     });
+  }
+  int count() const { return count_; }
+
+ private:
+  QObject counter_;
+  int count_ = 0;
+};
+
+TEST_F(PlanningTest, OnlyTheResultsThatChangeAreWrittenAgain) {
   PlanningWindow& p = planning();
-  const QTableWidgetItem* planCell = p.tool("plan")->results()->table()->item(0, 0);
-  const QTableWidgetItem* tableCell = p.tool("table")->results()->table()->item(0, 0);
+  Type(p.tool("table")->field("aperture")->boxes()[0], "8");
   Type(p.tool("table")->field("distance")->boxes()[0], "3 4");
-  EXPECT_EQ(p.tool("plan")->results()->table()->item(0, 0), planCell);
-  EXPECT_NE(p.tool("table")->results()->table()->item(0, 0), tableCell);
-  // A camera edit that gives the same figures rewrites nothing either.
-  QLineEdit* focal = p.camera()->field("focal")->boxes()[0];
-  const QString before = focal->text();
-  const QTableWidgetItem* again = p.tool("plan")->results()->table()->item(0, 0);
-  QTest::keyClicks(focal, " ");
-  EXPECT_EQ(p.tool("plan")->results()->table()->item(0, 0), again) << before.toStdString();
+  const Writes plan(*p.tool("plan"));
+  const Writes table(*p.tool("table"));
+  // 4 m, then 45 m: the second row's focus distance and limits change, its hyperfocal does not.
+  QTest::keyClicks(p.tool("table")->field("distance")->boxes()[0], "5");
+  EXPECT_EQ(plan.count(), 0);
+  EXPECT_GT(table.count(), 0);
+  EXPECT_LT(table.count(), 2 * 6) << "the first row and the hyperfocal distance stayed";
+  // A camera edit that gives the same figures writes nothing.
+  const Writes again(*p.tool("table"));
+  QTest::keyClicks(p.camera()->field("focal")->boxes()[0], " ");
+  EXPECT_EQ(again.count(), 0);
 }
 
 }  // namespace
