@@ -12,6 +12,7 @@ namespace calvora {
 namespace {
 
 constexpr std::string_view kFollowingKey = "suivi";
+constexpr std::string_view kToolKey = "outil";
 constexpr char kBetweenTexts = '\t';
 
 // A text as one value of a line: no line break or tab inside.
@@ -37,6 +38,7 @@ std::vector<std::string> SplitTexts(std::string_view value) {
 
 std::string WritePlanningSettings(const PlanningSettings& settings) {
   std::string out = std::string(kFollowingKey) + (settings.following ? "=1\n" : "=0\n");
+  if (!settings.tool.empty()) out += std::string(kToolKey) + '=' + OnOneLine(settings.tool) + '\n';
   for (const auto& [key, texts] : settings.fields) {
     out += OnOneLine(key) + '=';
     for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -57,6 +59,10 @@ PlanningSettings ReadPlanningSettings(std::string_view content) {
     const std::string_view value = std::string_view(line).substr(equals + 1);
     if (key == kFollowingKey) {
       if (value == "0" || value == "1") settings.following = value == "1";
+      continue;
+    }
+    if (key == kToolKey) {
+      settings.tool = value;
       continue;
     }
     settings.fields[key] = SplitTexts(value);

@@ -142,12 +142,16 @@ void PlanningWindow::loadSettings() {
   };
   camera_->setState(section(kCameraSection));
   camera_->setFollowing(settings.following);
-  for (ToolForm* tool : tools_) tool->setState(section(tool->command().name));
+  for (std::size_t k = 0; k < tools_.size(); ++k) {
+    tools_[k]->setState(section(tools_[k]->command().name));
+    if (tools_[k]->command().name == settings.tool) tabs_->setCurrentIndex(static_cast<int>(k));
+  }
 }
 
 void PlanningWindow::saveSettings() const {
   PlanningSettings settings;
   settings.following = camera_->following();
+  settings.tool = tools_[static_cast<std::size_t>(tabs_->currentIndex())]->command().name;
   auto keep = [&settings](std::string_view name, const std::map<std::string, QStringList>& state) {
     for (const auto& [key, texts] : state) {
       std::vector<std::string>& kept = settings.fields[std::string(name) + '.' + key];

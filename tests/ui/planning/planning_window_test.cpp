@@ -132,6 +132,7 @@ TEST_F(PlanningTest, ClosingTheMainWindowClosesItAndItsInputsAreKept) {
   Type(p.tool("table")->field("aperture")->boxes()[0], "2,8 4");
   Type(p.camera()->field("focal")->boxes()[0], "35");
   Choose(p.tool("equivalent")->field("format-b")->list(), 2);
+  p.tabs()->setCurrentIndex(4);
   windows_->Base.close();
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(Bytes(path("UserCfg.txt")), unchanged);
@@ -143,6 +144,7 @@ TEST_F(PlanningTest, ClosingTheMainWindowClosesItAndItsInputsAreKept) {
   EXPECT_EQ(again.camera()->field("focal")->boxes()[0]->text(), "35");
   EXPECT_FALSE(again.camera()->following());
   EXPECT_EQ(again.tool("equivalent")->field("format-b")->list()->currentIndex(), 2);
+  EXPECT_EQ(again.tabs()->currentIndex(), 4);
 }
 
 TEST_F(PlanningTest, ADamagedSettingsFileCostsOnlyWhatItLost) {
