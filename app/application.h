@@ -8,8 +8,8 @@
 #include "help/help_resource.h"
 #include "help/page_aide.h"
 #include "ui/base_window.h"
-#include "ui/window_language.h"
 #include "ui/planning/planning_link.h"
+#include "ui/window_language.h"
 
 class QMessageBox;
 

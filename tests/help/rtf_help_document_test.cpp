@@ -193,7 +193,7 @@ TEST(EnglishHelpDocument, SectionsAndTitleInEnglish) {
   }
   EXPECT_EQ(headings,
             (std::vector<std::string>{"Circle of confusion:", "Formulas:", "Installation:",
-                                      "Uninstallation:", "Use:", "Revisions:"}));
+                                      "Uninstallation:", "Use:", "Planning:", "Revisions:"}));
   // No French is left: no accented letter, none of its commonest words.
   for (const Paragraph& p : english.paragraphs) {
     const std::string text = " " + p.text() + " ";
