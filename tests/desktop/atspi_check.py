@@ -130,7 +130,7 @@ def check_planning(program, env):
                     None)
         pages = [n for n in tabs if n is not None and n.getRole() == pyatspi.ROLE_PAGE_TAB] \
             if tabs is not None else []
-        check(len(pages) == 6, f"its six tools are tabs ({len(pages)})")
+        check(len(pages) >= 6, f"its tools are tabs ({len(pages)})")
         for tab in pages:
             action = tab.queryAction()
             action.doAction(0)

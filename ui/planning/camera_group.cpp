@@ -19,9 +19,18 @@ namespace calvora {
 namespace {
 
 // The options of the camera: the format, its sides, the focal length and the circle's rules
-// (the separator is the system's, the output flags are the console's).
+// (the separator is the system's, the unit of distances is the metre as on the page, the output
+// flags are the console's).
 bool OfTheCamera(const OptionUse& use) {
-  return IsShared(use) && use.kind != Kind::Character && use.kind != Kind::Flag;
+  return IsShared(use) && use.kind != Kind::Character && use.kind != Kind::Unit &&
+         use.kind != Kind::Flag;
+}
+
+bool SharedBy(Command command, OptionId id) {
+  for (const OptionUse* use : UsesOf(command)) {
+    if (use->id == id) return IsShared(*use);
+  }
+  return false;
 }
 
 // The fields that hold the calculator's values; the print and the pixels are this window's own.
@@ -74,10 +83,12 @@ void CameraGroup::showSides() {
   if (OptionField* sides = field("size")) sides->setActive(field("format")->onOtherFormat());
 }
 
-std::vector<std::string> CameraGroup::words() const {
+std::vector<std::string> CameraGroup::words(Command command) const {
   std::vector<std::string> words{std::string(OptionOf(OptionId::Separator).name),
                                  separator_.toStdString()};
-  for (const OptionField* f : fields_) f->appendWords(words);
+  for (const OptionField* f : fields_) {
+    if (SharedBy(command, f->use().id)) f->appendWords(words);
+  }
   return words;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/option_table.h"
 #include "window_model/window_camera.h"
 
 class QLabel;
@@ -26,8 +27,9 @@ class CameraGroup : public QGroupBox {
  public:
   CameraGroup(const QStringList& formats, const QString& separator, QWidget* parent = nullptr);
 
-  // The camera's options on a command line, after --separator.
-  std::vector<std::string> words() const;
+  // The camera's options that `command` shares on a command line, after --separator (a tool
+  // that takes one as its own, the card's several focal lengths, has its own field).
+  std::vector<std::string> words(Command command) const;
   // "24 x 36 mm [35 mm], focale 50 mm" with the tool's title before it.
   std::string caption(std::string_view title) const;
 

@@ -82,8 +82,8 @@ void PlanningWindow::follow() {
 void PlanningWindow::updateTool(ToolForm* tool) {
   const std::size_t k =
       static_cast<std::size_t>(std::find(tools_.begin(), tools_.end(), tool) - tools_.begin());
-  const std::optional<Refusal> refusal =
-      tool->update(camera_->words(), FromUtf8(camera_->caption(tool->command().title)));
+  const std::optional<Refusal> refusal = tool->update(
+      camera_->words(tool->command().id), FromUtf8(camera_->caption(tool->command().title)));
   refusals_[k] = refusal ? std::pair{refusal->option, FromUtf8(refusal->message)}
                          : std::pair<std::string, QString>{};
 }
@@ -101,8 +101,9 @@ void PlanningWindow::markRefused() {
   for (std::size_t k = 0; k < tools_.size(); ++k) {
     const auto& [key, message] = refusals_[k];
     ToolForm* tool = tools_[k];
+    // A tool's own field comes first: the card's focal lengths are its own, not the camera's.
     OptionField* own = key.empty() ? nullptr : tool->field(key);
-    const bool camera = !key.empty() && camera_->field(key) != nullptr;
+    const bool camera = !key.empty() && own == nullptr && camera_->field(key) != nullptr;
     for (OptionField* f : tool->fields()) f->block()->refuse(f == own ? message : QString());
     tool->sayRefusal(!message.isEmpty() && own == nullptr && !camera ? message : QString());
     if (camera && cameraKey.empty()) {

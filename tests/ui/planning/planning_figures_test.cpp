@@ -165,6 +165,9 @@ const std::vector<std::vector<std::string>> kWorked = {
      "3", "--background", "3", "--print", "30", "50"},
     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2,8", "--distance", "3",
      "--size-b", "44", "33", "--background", "10"},
+    {"hyper", "--format", "8", "--focal", "24", "--focal", "50", "--aperture", "8", "--aperture",
+     "16"},
+    {"hyper", "--format", "4", "--focal", "7", "--focal", "0,01", "--aperture", "8"},
 };
 
 // Cases drawn by a seeded generator, so that every run enters the same ones; some are refused.
@@ -177,8 +180,8 @@ std::vector<std::vector<std::string>> GeneratedCases(int count) {
   const std::vector<std::string> N = {"1,4", "2", "2,8", "4", "5,6", "8", "11", "16", "22", "6,3"};
   const std::vector<std::string> D = {"0,3", "0,5", "0,8", "1",  "1,5",
                                       "2",   "3,5", "7",   "15", "100"};
-  const std::vector<std::string> tools = {"table", "plan", "bracket",
-                                          "chart", "blur", "equivalent"};
+  const std::vector<std::string> tools = {"table", "plan",       "bracket", "chart",
+                                          "blur",  "equivalent", "hyper"};
   std::vector<std::vector<std::string>> cases;
   for (int k = 0; k < count; ++k) {
     std::vector<std::string> c{tools[static_cast<std::size_t>(k) % tools.size()]};
@@ -213,9 +216,12 @@ std::vector<std::vector<std::string>> GeneratedCases(int count) {
       some("--aperture", N, 3);
       c.insert(c.end(), {"--distance", pick(D)});
       some("--background", {"1", "4", "10", "inf", "0,9"}, 3);
-    } else {
+    } else if (c[0] == "equivalent") {
       c.insert(c.end(), {"--aperture", pick(N), "--distance", pick(D), "--format-b",
                          std::to_string(random() % 11)});
+    } else {
+      some("--focal", {"14", "24", "50", "200"}, 3);
+      some("--aperture", N, 3);
     }
     cases.push_back(c);
   }
@@ -227,7 +233,7 @@ TEST_F(PlanningFiguresTest, TheWorkedExamples) {
 }
 
 TEST_F(PlanningFiguresTest, GeneratedCases) {
-  for (const auto& command : GeneratedCases(36)) compare(command);
+  for (const auto& command : GeneratedCases(42)) compare(command);
 }
 
 }  // namespace

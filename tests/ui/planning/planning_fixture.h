@@ -124,17 +124,19 @@ inline void PlanningTest::enter(const std::vector<std::string>& command) {
   ASSERT_NE(tool, nullptr) << command.at(0);
   w.tabs()->setCurrentIndex(
       static_cast<int>(std::find(w.tools().begin(), w.tools().end(), tool) - w.tools().begin()));
-  // Each option's values, a repeated option's one after the other.
-  std::map<std::string, std::vector<std::string>> values;
+  // Each option's values, a repeated option's one after the other; a tool's own field before
+  // the camera's of the same key (the card's focal lengths).
+  std::map<std::string, std::vector<std::string>> own, camera;
   for (std::size_t k = 1; k < command.size(); ++k) {
     const std::string key = command[k].substr(2);
-    OptionField* f = w.camera()->field(key) != nullptr ? w.camera()->field(key) : tool->field(key);
+    const bool isOwn = tool->field(key) != nullptr;
+    OptionField* f = isOwn ? tool->field(key) : w.camera()->field(key);
     ASSERT_NE(f, nullptr) << command[k];
     const int count = ValueCount(f->use().kind);
-    for (int v = 0; v < count; ++v) values[key].push_back(command.at(++k));
+    for (int v = 0; v < count; ++v) (isOwn ? own : camera)[key].push_back(command.at(++k));
   }
-  auto fill = [&values](const std::vector<OptionField*>& fields, OptionField* format,
-                        OptionField* sides) {
+  auto fill = [](const std::map<std::string, std::vector<std::string>>& values,
+                 const std::vector<OptionField*>& fields, OptionField* format, OptionField* sides) {
     // The format first: its sides are shown only for the list's last entry.
     if (format != nullptr) {
       const auto chosen = values.find(std::string(format->key()));
@@ -162,8 +164,8 @@ inline void PlanningTest::enter(const std::vector<std::string>& command) {
       }
     }
   };
-  fill(w.camera()->fields(), w.camera()->field("format"), w.camera()->field("size"));
-  fill(tool->fields(), tool->field("format-b"), tool->field("size-b"));
+  fill(camera, w.camera()->fields(), w.camera()->field("format"), w.camera()->field("size"));
+  fill(own, tool->fields(), tool->field("format-b"), tool->field("size-b"));
 }
 
 }  // namespace calvora

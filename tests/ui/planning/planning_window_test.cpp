@@ -84,18 +84,26 @@ TEST_F(PlanningTest, LeavingARefusedFieldShowsItsSentenceAtOnce) {
       << block->shownMessage().toStdString();
 }
 
-TEST_F(PlanningTest, ARefusedCameraFieldEmptiesEveryTool) {
+bool ShowsNothing(const ToolForm& tool) {
+  return tool.results() != nullptr ? tool.results()->empty() : tool.chart()->shownPicture().empty();
+}
+
+TEST_F(PlanningTest, ARefusedCameraFieldEmptiesEveryToolThatTakesIt) {
   PlanningWindow& w = planning();
+  Type(w.camera()->field("coc")->boxes()[0], "0,0x");
+  for (const ToolForm* tool : w.tools()) EXPECT_TRUE(ShowsNothing(*tool)) << tool->command().name;
+  EXPECT_TRUE(w.camera()->field("coc")->block()->refused());
+  Type(w.camera()->field("coc")->boxes()[0], "");
+  EXPECT_FALSE(w.camera()->field("coc")->block()->refused());
+  for (const ToolForm* tool : w.tools()) EXPECT_FALSE(ShowsNothing(*tool)) << tool->command().name;
+  // The card takes its focal lengths in its own field, not the camera's.
   Type(w.camera()->field("focal")->boxes()[0], "5O");
-  for (ToolForm* tool : w.tools()) {
-    const bool empty = tool->results() != nullptr ? tool->results()->empty()
-                                                  : tool->chart()->shownPicture().empty();
-    EXPECT_TRUE(empty) << tool->command().name;
-  }
+  EXPECT_TRUE(ShowsNothing(*w.tool("table")));
+  EXPECT_FALSE(ShowsNothing(*w.tool("hyper")));
   EXPECT_TRUE(w.camera()->field("focal")->block()->refused());
-  Type(w.camera()->field("focal")->boxes()[0], "50");
-  EXPECT_FALSE(w.camera()->field("focal")->block()->refused());
-  EXPECT_FALSE(w.tool("table")->results()->empty());
+  Type(w.tool("hyper")->field("focal")->boxes()[0], "24 x");
+  EXPECT_TRUE(ShowsNothing(*w.tool("hyper")));
+  EXPECT_TRUE(w.tool("hyper")->field("focal")->block()->refused());
 }
 
 TEST_F(PlanningTest, TheCameraFollowsTheCalculatorUntilEditedHere) {
