@@ -1,8 +1,8 @@
 // The Planification window: the camera every planning tool shares, then the tools (a table of
 // depth of field, the focus and aperture for wanted limits, a focus stack, the chart, the
-// background blur, the same picture on another format), each in its tab, their results
-// following every keystroke and choice. Figures, refusals and words all come from the commands
-// library, as on the page and the console. Its inputs are kept in "Planification.txt".
+// background blur, the same picture on another format, the hyperfocal card), each in its tab, their
+// results following every keystroke and choice. Figures, refusals and words all come from the
+// commands library, as on the page and the console. Its inputs are kept in "Planification.txt".
 #pragma once
 
 #include <QString>
