@@ -18,12 +18,21 @@ namespace calvora {
 
 namespace {
 
-// The options of the camera: the format, its sides, the focal length and the circle's rules
-// (the separator is the system's, the unit of distances is the metre as on the page, the output
-// flags are the console's).
+// The options of the camera: the format, its sides, the focal length and the circle's rules.
+// The separator is the system's, distances are in metres as on the page, and the console's
+// outputs (a file to write, the rows' formats) have no field.
 bool OfTheCamera(const OptionUse& use) {
-  return IsShared(use) && use.kind != Kind::Character && use.kind != Kind::Unit &&
-         use.kind != Kind::Flag;
+  if (!IsShared(use)) return false;
+  switch (use.kind) {
+    case Kind::Index:
+    case Kind::Sides:
+    case Kind::Number:
+    case Kind::Print:
+    case Kind::Pixels:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool SharedBy(Command command, OptionId id) {

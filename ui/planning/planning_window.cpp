@@ -43,8 +43,8 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   layout->addWidget(camera_);
   tabs_->setAccessibleName(QString::fromUtf8(planning_texts::kToolsName));
   for (const PlanningCommand* command : PlanningCommands()) {
-    // The photos' tool reads image files rather than typed values: the console's.
-    if (command->id == Command::Photo) continue;
+    // A tool that reads files (the photos') is the console's: the window names no file.
+    if (Takes(kFileCommands, command->id)) continue;
     auto* tool = new ToolForm(*command, formats, separator);
     auto* scroll = new QScrollArea;
     scroll->setWidget(tool);

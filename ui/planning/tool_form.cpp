@@ -25,7 +25,11 @@ ToolForm::ToolForm(const PlanningCommand& command, const QStringList& formats,
   constexpr int kColumns = 3;
   int place = 0;
   for (const OptionUse* use : UsesOf(command.id)) {
-    if (IsShared(*use)) continue;
+    // Its own typed values and lists; a file to write or a word of the console's has no field.
+    if (IsShared(*use) || use->kind == Kind::Text || use->kind == Kind::Word ||
+        use->kind == Kind::Flag || use->kind == Kind::Character) {
+      continue;
+    }
     auto* field = new OptionField(*use, formats, separator, this);
     fields_.push_back(field);
     grid->addWidget(field->block(), place / kColumns, place % kColumns, Qt::AlignTop);

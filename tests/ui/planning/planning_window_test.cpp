@@ -166,6 +166,24 @@ TEST_F(PlanningTest, ADamagedSettingsFileCostsOnlyWhatItLost) {
   EXPECT_EQ(p.tool("plan")->field("near")->boxes()[0]->text(), "2");
 }
 
+// The window writes no file and names none: the console's printed page, its output formats and
+// the photos' tool have no field here.
+TEST_F(PlanningTest, TheConsolesFilesAndOutputsHaveNoField) {
+  PlanningWindow& p = planning();
+  std::vector<OptionField*> fields = p.camera()->fields();
+  for (ToolForm* tool : p.tools()) {
+    EXPECT_FALSE(Takes(kFileCommands, tool->command().id)) << tool->command().name;
+    fields.insert(fields.end(), tool->fields().begin(), tool->fields().end());
+  }
+  for (const OptionField* f : fields) {
+    for (const Kind kind : {Kind::Text, Kind::Word, Kind::Flag, Kind::Character}) {
+      EXPECT_NE(f->use().kind, kind) << f->key();
+    }
+  }
+  EXPECT_EQ(p.tool("table")->field("pdf"), nullptr);
+  EXPECT_EQ(p.camera()->field("pdf"), nullptr);
+}
+
 TEST_F(PlanningTest, EveryFieldAndResultHasANameForScreenReaders) {
   PlanningWindow& p = planning();
   std::vector<OptionField*> fields = p.camera()->fields();
