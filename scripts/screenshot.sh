@@ -2,7 +2,9 @@
 # Starts the real program on virtual X displays and writes PNG pictures to docs/: the main window
 # at 1x and 2x (a display of 96 and of 192 dpi, as Xft.dpi tells Qt), with the light palette and
 # with GNOME's dark theme as Qt meets it (its GTK platform theme, Adwaita:dark), and the help
-# window (opened with Alt+A) at 1x.
+# window (opened with Alt+A) at 1x; then the Planification window (calvora --planification, its
+# inputs from a Planification.txt written for the picture) at 1x and 2x, light and dark, with one
+# refusal, and on the background blur and the equivalence.
 # Usage: scripts/screenshot.sh [path/to/calvora]
 set -euo pipefail
 # A program given as argument is named from the caller's folder.
@@ -67,6 +69,24 @@ shoot() {
   stop
 }
 
+# shoot_planning NAME DPI SETTINGS [VAR=VALUE...]: the Planification window on its own display,
+# started with SETTINGS as its Planification.txt.
+shoot_planning() {
+  local name="$1" dpi="$2" settings="$3" id
+  shift 3
+  start_display "$dpi"
+  work="$(mktemp -d)"
+  printf '%s' "$settings" >"$work/Planification.txt"
+  (cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program" --planification) \
+    2>/dev/null &
+  app_pid=$!
+  id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Planification$')"
+  sleep 2  # a refusal's sentence waits for its pause
+  import -window "$id" "$out/$name"
+  echo "wrote docs/$name ($(identify -format '%wx%h' "$out/$name"))"
+  stop
+}
+
 dark=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
 shoot screenshot-main.png 96
 shoot screenshot-main@2x.png 192
@@ -81,3 +101,13 @@ help_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Aide$')"
 sleep 1
 import -window "$help_id" "$out/screenshot-help.png"
 echo "wrote docs/screenshot-help.png"
+stop
+
+# The table with 3 apertures x 4 distances, as the window starts; one refusal at its field.
+shoot_planning screenshot-planning.png 96 ""
+shoot_planning screenshot-planning@2x.png 192 ""
+shoot_planning screenshot-planning-dark.png 96 "" "${dark[@]}"
+shoot_planning screenshot-planning-dark@2x.png 192 "" "${dark[@]}"
+shoot_planning screenshot-planning-refusal.png 96 $'table.aperture=8 1x\n'
+shoot_planning screenshot-planning-blur.png 96 $'outil=blur\nblur.background=5 inf\n'
+shoot_planning screenshot-planning-equivalent.png 96 $'outil=equivalent\n'

@@ -54,7 +54,7 @@ CameraGroup::CameraGroup(const QStringList& formats, const QString& separator, Q
       followButton_(new QPushButton(FromUtf8(kFollowButton), this)),
       followNote_(new QLabel(this)) {
   auto* grid = new QGridLayout(this);
-  constexpr int kColumns = 3;
+  constexpr int kColumns = 4;
   int place = 0;
   for (const OptionUse* use : UsesOf(PlanningCommands().front()->id)) {
     if (!OfTheCamera(*use)) continue;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -62,6 +63,10 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   connect(camera_, &CameraGroup::edited, this, &PlanningWindow::updateAll);
   connect(camera_, &CameraGroup::followAsked, this, &PlanningWindow::follow);
   loadSettings();
+  // Room for the camera, the tools' tabs and a table of a dozen rows, within the screen.
+  if (const QScreen* shown = screen()) {
+    resize(QSize(1040, 760).boundedTo(shown->availableSize()));
+  }
   OnPaletteChange(this, [this] { recolour(); });
   recolour();
   if (camera_->following()) camera_->follow(calculator_());

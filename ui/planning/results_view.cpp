@@ -51,6 +51,8 @@ ResultsView::ResultsView(QWidget* parent)
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   // Rows of one line each; the columns fit their figures once the table is written.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setMinimumSectionSize(0);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setWordWrap(false);
   notes_->setWordWrap(true);
   notes_->setTextFormat(Qt::PlainText);
