@@ -16,13 +16,17 @@ namespace {
 // The rules want one value; a few more tell a wrong count without copying a huge one.
 constexpr long kValuesKept = 4;
 
-// Exiv2 warns on standard error about what it skips; its exceptions say what matters.
-void MuteExiv2() {
-  static const bool muted = [] {
+// Exiv2 warns on standard error about what it skips; its exceptions say what matters. It reads
+// the ISO media files (HEIF, AVIF, CR3) only when asked to.
+void SetUpExiv2() {
+  static const bool ready = [] {
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+#ifdef EXV_ENABLE_BMFF
+    Exiv2::enableBMFF(true);
+#endif
     return true;
   }();
-  static_cast<void>(muted);
+  static_cast<void>(ready);
 }
 
 std::string Trimmed(std::string text) {
@@ -77,7 +81,7 @@ PhotoRead Read(Exiv2::Image& image) {
 
 template <typename Open>
 PhotoRead Guarded(Open open) {
-  MuteExiv2();
+  SetUpExiv2();
   try {
     const auto image = open();
     if (!image.get()) return {std::nullopt, "type de fichier inconnu"};
