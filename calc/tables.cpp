@@ -76,12 +76,12 @@ std::span<const ValueEntry> ApertureEntries() {
   return kOuvertures;
 }
 
-std::vector<std::string> ListEntries(List list) {
+std::vector<std::string> ListEntries(List list, Language language) {
   switch (list) {
     case List::Format:
-      return Texts(kFormats, kAutreFormat);
+      return Texts(kFormats, Translated(language, "window", kAutreFormat));
     case List::Focale:
-      return Texts(kFocales, kAutreFocale);
+      return Texts(kFocales, Translated(language, "window", kAutreFocale));
     case List::Ouverture:
       return Texts(kOuvertures);
   }

@@ -9,11 +9,13 @@
 
 #include "calc/extended/extended.h"
 #include "calc/lists.h"
+#include "text/language.h"
 
 namespace calvora {
 
 // The entry texts of a list, in order, as the window shows them (UTF-8).
-std::vector<std::string> ListEntries(List list);
+// In English the words of the last entries are the catalogue's ("Other format (mm)").
+std::vector<std::string> ListEntries(List list, Language language = Language::French);
 
 // A list entry with the numbers it stands for.
 struct FormatEntry {

@@ -32,7 +32,7 @@ QByteArray ReadDataResource(const QString& name) {
 }
 
 QString HelpDocumentOf(Language language) {
-  return language == Language::English ? QStringLiteral("Help") : FromUtf8(kHelpResource);
+  return FromUtf8(HelpResourceOf(language));
 }
 
 }  // namespace calvora

@@ -380,6 +380,53 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Calvora : profondeur de champ, hyperfocale, zone de netteté et champ objet.</source>
+        <translation>Calvora: depth of field, hyperfocal distance, sharp zone and object field.</translation>
+    </message>
+    <message>
+        <source>Calvora : profondeur de champ</source>
+        <translation>Calvora: depth of field</translation>
+    </message>
+    <message>
+        <source>Profondeur de champ, hyperfocale, zone de netteté et champ objet.</source>
+        <translation>Depth of field, hyperfocal distance, sharp zone and object field.</translation>
+    </message>
+    <message>
+        <source>Calvora a besoin de JavaScript et de WebAssembly.</source>
+        <translation>Calvora needs JavaScript and WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Calvora n&apos;a pas pu démarrer : %1</source>
+        <translation>Calvora could not start: %1</translation>
+    </message>
+    <message>
+        <source>Planification</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 : afficher la liste</source>
+        <translation>%1: show the list</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Anglais</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>results</name>
     <message>
         <source>Infini</source>

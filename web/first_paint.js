@@ -5,8 +5,55 @@
 // anything else (another tab's inputs, an older build, a damaged or foreign picture) is left
 // for the engine, which reads the stored inputs themselves. In a language writing decimals with
 // a point, the page's first results are drawn so written.
+//
+// First of all the page takes its language: the one the visitor chose with its switch, kept in
+// the storage, or else the first of the browser's languages that is French or English, or else
+// French, the page's own. In English the English window the site's build wrote beside the French
+// one takes its place, and the page's own texts, caption, description and manifest follow.
 const facts = JSON.parse(document.getElementById("page-facts").textContent);
-const pointState = JSON.parse(document.getElementById("point-state").textContent);
+
+function chosenLanguage() {
+  try {
+    const chosen = localStorage.getItem(facts.keys.language);
+    if (chosen === "fr" || chosen === "en") return chosen;
+  } catch {
+    // Storage refused: the browser's languages decide.
+  }
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const language = String(tag).split(/[-_.@]/)[0].toLowerCase();
+    if (language === "fr" || language === "en") return language;
+  }
+  return "fr";
+}
+
+const language = chosenLanguage();
+const texts = facts.texts[language];
+// The page's texts that the markup names: data-page-text an element's text, data-page-label its
+// label.
+function nameTexts() {
+  for (const element of document.querySelectorAll("[data-page-text]")) element.textContent = texts[element.dataset.pageText];
+  for (const element of document.querySelectorAll("[data-page-label]")) element.setAttribute("aria-label", texts[element.dataset.pageLabel]);
+  for (const button of document.querySelectorAll("[data-language]")) {
+    button.setAttribute("aria-pressed", String(button.dataset.language === language));
+  }
+  const help = facts.helps[language];
+  if (!document.getElementById("help")) return;
+  document.getElementById("help-title").textContent = help.title;
+  document.getElementById("help-text").setAttribute("aria-label", help.title);
+  document.getElementById("help-notice").textContent = help.notice;
+}
+if (language === "en") {
+  document.documentElement.lang = "en";
+  document.title = facts.captions.en;
+  document.getElementById("caption").textContent = facts.captions.en;
+  document.querySelector("meta[name=description]").setAttribute("content", texts.description);
+  document.querySelector("link[rel=manifest]").setAttribute("href", "manifest-en.webmanifest");
+  document.getElementById("window").replaceChildren(document.getElementById("window-en").content.cloneNode(true));
+  nameTexts();
+  // The texts further down the page, once it is read.
+  document.addEventListener("DOMContentLoaded", nameTexts);
+}
+const pointState = JSON.parse(document.getElementById("point-state").textContent)[language];
 
 // A state has the page's own first state's shape: the same names holding values of the same
 // kinds, and each list on one of its entries or none.
@@ -23,7 +70,7 @@ let drawn = false;
 try {
   const lines = localStorage.getItem(facts.keys.settings);
   const picture = JSON.parse(localStorage.getItem(facts.keys.drawn));
-  if (lines !== null && picture?.build === facts.build && picture.lines === lines &&
+  if (lines !== null && picture?.build === facts.build && picture.language === language && picture.lines === lines &&
       sameShape(picture.state, pointState) && entriesKnown(picture.state)) {
     paintState(picture.state);
     drawn = true;

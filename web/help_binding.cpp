@@ -6,12 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "colour/contrast.h"
 #include "help/design/help_window.h"
 #include "help/rtf/html.h"
 #include "help/rtf/load.h"
 #include "text/catalogue.h"
+#include "web/page_language.h"
 
 namespace calvora {
 namespace {
@@ -28,16 +30,20 @@ std::string HelpHtml(const val& bytes) {
   return document ? rtf::ToHtml(*document) : std::string();
 }
 
-// The designed help window: title, client size, the rights notice under the document, and the
-// messages for a document missing or unreadable.
-val HelpWindow() {
+// The designed help window in the language tagged `tag`: title, client size, the rights notice
+// under the document, and the messages for a document missing or unreadable.
+val HelpWindow(const std::string& tag) {
+  const Language language = PageLanguage(tag);
+  const auto words = [language](std::string_view context, std::string_view french) {
+    return std::string(Translated(language, context, french));
+  };
   val window = val::object();
-  window.set("title", std::string(kHelpTitle));
+  window.set("title", words("help", kHelpTitle));
   window.set("width", kHelpClientWidth);
   window.set("height", kHelpClientHeight);
-  window.set("notice", std::string(kRightsNotice));
-  window.set("missing", WithValues(kMissingDocument, {kHelpResource}));
-  window.set("unreadable", std::string(kUnreadableDocument));
+  window.set("notice", words("help", kRightsNotice));
+  window.set("missing", WithValues(words("errors", kMissingDocument), {HelpResourceOf(language)}));
+  window.set("unreadable", words("errors", kUnreadableDocument));
   return window;
 }
 

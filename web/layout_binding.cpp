@@ -1,5 +1,6 @@
 // The designed window as data for the page: its controls in creation order, with their places,
-// captions, states and names, the window's caption and size, and the result boxes' colours.
+// captions, states and names in French or English, the window's caption and size, and the result
+// boxes' colours.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/catalogue.h"
+#include "web/page_language.h"
 #include "window_model/window_layout.h"
 
 namespace calvora {
@@ -61,8 +64,12 @@ std::string Css(std::uint32_t bgr) {
   return text;
 }
 
-// The designed window, control by control in creation order.
-val Layout() {
+// The designed window, control by control in creation order, in the language tagged `tag`.
+val Layout(const std::string& tag) {
+  const Language language = PageLanguage(tag);
+  const auto words = [language](std::string_view french) {
+    return Text(Translated(language, "window", french));
+  };
   val controls = val::array();
   for (const LaidOutControl& c : kWindowLayout) {
     val o = val::object();
@@ -73,7 +80,7 @@ val Layout() {
     o.set("top", c.rect.top);
     o.set("width", c.rect.width);
     o.set("height", c.rect.height);
-    o.set("caption", Text(c.caption));
+    o.set("caption", words(c.caption));
     o.set("tabIndex", c.tabIndex);
     o.set("enabled", c.enabled);
     o.set("visible", c.visible);
@@ -81,15 +88,15 @@ val Layout() {
     o.set("dropDownCount", c.dropDownCount);
     o.set("glyph", GlyphName(c.glyph));
     o.set("hotLight", c.tone == TextTone::HotLight);
-    o.set("accessibleName", Text(c.accessibleName));
+    o.set("accessibleName", words(c.accessibleName));
     val items = val::array();
-    for (const std::string& item : StartingItems(c)) items.call<void>("push", item);
+    for (const std::string& item : StartingItems(c)) items.call<void>("push", words(item));
     o.set("items", items);
     val anchors = val::array();
     for (const CaptionAnchor& a : c.anchors) {
       if (a.part.empty()) continue;
       val anchor = val::object();
-      anchor.set("part", Text(a.part));
+      anchor.set("part", words(a.part));
       anchor.set("right", a.right);
       anchors.call<void>("push", anchor);
     }
@@ -97,7 +104,7 @@ val Layout() {
     controls.call<void>("push", o);
   }
   val layout = val::object();
-  layout.set("caption", Text(kWindowCaption));
+  layout.set("caption", words(kWindowCaption));
   layout.set("width", kWindowWidth);
   layout.set("height", kWindowHeight);
   layout.set("controls", controls);

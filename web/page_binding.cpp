@@ -9,6 +9,7 @@
 
 #include "commands/planning_output.h"
 #include "settings/settings_file.h"
+#include "web/page_language.h"
 #include "web/web_window.h"
 #include "window_model/window_camera.h"
 
@@ -64,10 +65,12 @@ const char* JsonBool(bool b) {
 // The page's window, addressed by control names.
 class Page {
  public:
-  Page(std::string separator, val saved)
-      : window_(std::move(separator), saved.isString()
-                                          ? std::optional<std::string>(saved.as<std::string>())
-                                          : std::nullopt) {}
+  // `tag`: the page's language ("fr", "en").
+  Page(std::string separator, val saved, const std::string& tag)
+      : window_(
+            std::move(separator),
+            saved.isString() ? std::optional<std::string>(saved.as<std::string>()) : std::nullopt,
+            PageLanguage(tag)) {}
 
   // Everything the page draws, as one JSON text (a single crossing to the page, read at every
   // key): list fields, edit texts, the option chosen, result texts and tints, enabled and
@@ -174,12 +177,13 @@ class Page {
   WebWindow window_;
 };
 
-// Where the browser's storage keeps the settings file's lines and the picture of the controls
-// last drawn.
+// Where the browser's storage keeps the settings file's lines, the picture of the controls
+// last drawn and the language the visitor chose.
 val StorageKeys() {
   val keys = val::object();
   keys.set("settings", "calvora/" + std::string(kSettingsFileName));
   keys.set("drawn", std::string("calvora/drawn"));
+  keys.set("language", std::string("calvora/language"));
   return keys;
 }
 
@@ -190,7 +194,7 @@ EMSCRIPTEN_BINDINGS(calvora_page) {
   using namespace calvora;
   emscripten::function("storageKeys", &StorageKeys);
   emscripten::class_<Page>("Page")
-      .constructor<std::string, emscripten::val>()
+      .constructor<std::string, emscripten::val, std::string>()
       .function("state", &Page::state)
       .function("settings", &Page::settings)
       .function("camera", &Page::camera)

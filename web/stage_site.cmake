@@ -9,6 +9,7 @@ file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 file(COPY "${SOURCE}/" DESTINATION "${OUT}" PATTERN "*.in" EXCLUDE)
 file(COPY "${ENGINE}/calvora-engine.mjs" "${ENGINE}/calvora-engine.wasm" "${RESOURCES}/aide.rtf"
+     "${RESOURCES}/help_en.rtf"
      "${RESOURCES}/linux/calvora.svg" DESTINATION "${OUT}")
 find_program(RSVG rsvg-convert REQUIRED)
 foreach(size 192 512)

@@ -7,7 +7,7 @@
 
 namespace calvora {
 
-WebControls::WebControls() {
+WebControls::WebControls(Language language) : MemoryControls(language) {
   for (const auto& list : kLists) {
     ListField& f = fields_[At(list.id)];
     f.index = itemIndex(list.id);

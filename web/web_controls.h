@@ -12,7 +12,7 @@ namespace calvora {
 
 class WebControls : public MemoryControls {
  public:
-  WebControls();
+  explicit WebControls(Language language = Language::French);
 
   // Code sets the index: the field shows the entry's text, or nothing without an entry.
   void setItemIndex(List list, int index) override;

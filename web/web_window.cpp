@@ -15,8 +15,9 @@ static_assert(std::size(kListSenders) == kListCount);
 
 }  // namespace
 
-WebWindow::WebWindow(std::string separator, const std::optional<std::string>& saved)
-    : base_(controls_, std::move(separator)) {
+WebWindow::WebWindow(std::string separator, const std::optional<std::string>& saved,
+                     Language language)
+    : language_(language), controls_(language), base_(controls_, std::move(separator), language) {
   controls_.setEvents(&base_);
   base_.FormCreate([&saved](TBase& base) {
     if (saved) {
@@ -53,7 +54,7 @@ void WebWindow::typeInList(List list, const ListField& field, std::string_view t
   if (typed.empty()) return;
   ListField now = field;
   now.index = controls_.itemIndex(list);
-  const TypedResult result = TypeCharacter(ListEntries(list), now, typed);
+  const TypedResult result = TypeCharacter(ListEntries(list, language_), now, typed);
   controls_.setField(list, result.field);
   if (result.changed) listChanged(list);
 }

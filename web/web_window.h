@@ -15,8 +15,10 @@ namespace calvora {
 class WebWindow {
  public:
   // Created as the desktop window is: `saved` holds the settings file's content when the
-  // browser kept one; nothing, or anything unusable, gives the default inputs.
-  WebWindow(std::string separator, const std::optional<std::string>& saved);
+  // browser kept one; nothing, or anything unusable, gives the default inputs. `language`: that
+  // of the lists' entries and of the words of the results.
+  WebWindow(std::string separator, const std::optional<std::string>& saved,
+            Language language = Language::French);
   WebWindow(const WebWindow&) = delete;
   WebWindow& operator=(const WebWindow&) = delete;
 
@@ -47,6 +49,7 @@ class WebWindow {
  private:
   void listChanged(List list);
 
+  Language language_;
   WebControls controls_;
   TBase base_;
 };

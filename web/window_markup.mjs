@@ -56,8 +56,8 @@ function caption(text) {
 }
 
 // `layout` is the engine's designed window, `state` the engine's state of its controls, `glyphs`
-// the buttons' pictures by glyph name.
-export function windowMarkup(layout, state, glyphs) {
+// the buttons' pictures by glyph name, `texts` the page's texts in the window's language.
+export function windowMarkup(layout, state, glyphs, texts) {
   const byParent = new Map();
   for (const c of layout.controls) {
     if (NOT_ON_A_PAGE.has(c.name)) continue;
@@ -96,7 +96,7 @@ export function windowMarkup(layout, state, glyphs) {
           tag("input", [["id", c.name], ["type", "text"], ["role", "combobox"], ["aria-autocomplete", "inline"],
             ["aria-expanded", "false"], ["aria-controls", list], ["aria-label", c.accessibleName], ["autocomplete", "off"],
             ["spellcheck", "false"], ["value", field.before + field.highlighted + field.after]]) +
-          tag("button", [["type", "button"], ["class", "drop"], ["tabindex", "-1"], ["aria-label", `${c.accessibleName} : afficher la liste`],
+          tag("button", [["type", "button"], ["class", "drop"], ["tabindex", "-1"], ["aria-label", texts.showList.replace("%1", c.accessibleName)],
             ["aria-controls", list], ["aria-expanded", "false"]]) + "▼</button>" +
           tag("ul", [["id", list], ["role", "listbox"], ["aria-label", c.accessibleName], ["data-shown", Math.max(1, c.dropDownCount || 8)], ["hidden", true]]) +
           `${options}</ul></div>`;

@@ -10,9 +10,9 @@
 
 namespace calvora {
 
-MemoryControls::MemoryControls() {
+MemoryControls::MemoryControls(Language language) {
   for (const auto& list : kLists) {
-    lists_[At(list.id)].entries = ListEntries(list.id);
+    lists_[At(list.id)].entries = ListEntries(list.id, language);
     setItemIndex(list.id, LaidOut(list.name).index);
   }
   for (const auto& edit : kEdits) edits_[At(edit.id)] = LaidOut(edit.name).text;

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "text/language.h"
 #include "window_model/controls.h"
 
 namespace calvora {
 
 class MemoryControls : public Controls {
  public:
-  MemoryControls();
+  // `language`: that of the lists' entries ("Autre Format (mm)", "Other format (mm)").
+  explicit MemoryControls(Language language = Language::French);
 
   // Where events go; none until set.
   void setEvents(ControlEvents* events) { events_ = events; }

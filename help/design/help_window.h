@@ -10,8 +10,13 @@
 namespace calvora {
 
 inline constexpr std::string_view kHelpTitle = CALVORA_TEXT("help", "Aide");
-// The program's resource that holds the help document in French, the page's.
+// The program's resources that hold the help document in French and in English.
 inline constexpr std::string_view kHelpResource = "Aide";
+inline constexpr std::string_view kEnglishHelpResource = "Help";
+
+constexpr std::string_view HelpResourceOf(Language language) {
+  return language == Language::English ? kEnglishHelpResource : kHelpResource;
+}
 
 inline constexpr int kHelpClientWidth = 711;
 inline constexpr int kHelpClientHeight = 674;

@@ -59,10 +59,13 @@ describe("first visit", () => {
   it("the page as built holds the engine's first results, byte for byte, in both writings of decimals", async () => {
     const html = await (await fetch(served.site.url)).text();
     assert.deepEqual(resultsInHtml(html), parseResultLine(desktopCalc("\n", ",")));
-    const point = JSON.parse(/<script type="application\/json" id="point-state">(.*?)<\/script>/s.exec(html)[1]);
-    const boxes = Object.fromEntries(Object.entries(point.boxes).map(([name, b]) => [name, b.text]));
-    const tint = Object.entries(point.boxes).filter(([, b]) => b.tint).map(([name]) => name);
-    assert.deepEqual({ boxes, tint }, parseResultLine(desktopCalc("\n", ".")));
+    // The same in both languages: the first results hold no word.
+    const points = JSON.parse(/<script type="application\/json" id="point-state">(.*?)<\/script>/s.exec(html)[1]);
+    for (const point of [points.fr, points.en]) {
+      const boxes = Object.fromEntries(Object.entries(point.boxes).map(([name, b]) => [name, b.text]));
+      const tint = Object.entries(point.boxes).filter(([, b]) => b.tint).map(([name]) => name);
+      assert.deepEqual({ boxes, tint }, parseResultLine(desktopCalc("\n", ".")));
+    }
   });
 
   it("shows them without scripts, and the engine takes the window over without a visible change", async () => {

@@ -125,13 +125,13 @@ export async function openWindow(browser, url, { width = 1100, height = 800, lan
   return page;
 }
 
-// The browser's language as the page reads it (headless Chromium ignores --lang); it holds for
-// every later load of the page.
+// The browser's language as the page reads it (headless Chromium ignores --lang), or its list of
+// languages, the first one its language; it holds for every later load of the page.
 export async function emulateLanguage(page, language) {
-  await page.evaluateOnNewDocument((lang) => {
-    Object.defineProperty(navigator, "language", { get: () => lang });
-    Object.defineProperty(navigator, "languages", { get: () => [lang] });
-  }, language);
+  await page.evaluateOnNewDocument((languages) => {
+    Object.defineProperty(navigator, "language", { get: () => languages[0] });
+    Object.defineProperty(navigator, "languages", { get: () => languages });
+  }, [].concat(language));
 }
 
 export async function waitForResults(page) {

@@ -19,8 +19,8 @@ const rgb = (hex) => `rgb(${[1, 3, 5].map((k) => parseInt(hex.slice(k, k + 2), 1
 
 describe("one source for what the page shares with the desktop", () => {
   it("the page's own files repeat none of it", () => {
-    const layout = engine.layout();
-    const help = engine.helpWindow();
+    const layout = engine.layout("fr");
+    const help = engine.helpWindow("fr");
     const css = source("web/site/style.css");
     for (const colour of Object.values(layout.boxColours)) assert.ok(!css.toLowerCase().includes(colour), `style.css repeats ${colour}`);
     for (const size of [layout.width, layout.height, help.width, help.height]) {
@@ -42,8 +42,8 @@ describe("one source for what the page shares with the desktop", () => {
   });
 
   it("the built page has the engine's sizes, colours and texts", async () => {
-    const layout = engine.layout();
-    const help = engine.helpWindow();
+    const layout = engine.layout("fr");
+    const help = engine.helpWindow("fr");
     const page = await openPage();
     const shown = await page.evaluate(() => {
       const root = getComputedStyle(document.documentElement);
@@ -83,7 +83,7 @@ describe("one source for what the page shares with the desktop", () => {
 
   it("each button shows the desktop's picture, shape by shape", async () => {
     const page = await openPage();
-    const buttons = engine.layout().controls.filter((c) => c.kind === "button" && c.glyph && c.name !== "BitBtn2");
+    const buttons = engine.layout("fr").controls.filter((c) => c.kind === "button" && c.glyph && c.name !== "BitBtn2");
     assert.ok(buttons.length > 0);
     const files = Object.fromEntries(buttons.map((b) => [b.name, source(`resources/pictures/${b.glyph}.svg`)]));
     const drawn = await page.evaluate((files) => {
@@ -116,7 +116,7 @@ describe("one source for what the page shares with the desktop", () => {
       assert.deepEqual(engine.readableOn(ground, text), expected, `${text} on ${ground}`);
     }
     // Every colour of the document, shown on the help's ground as the rule makes it.
-    const info = engine.layout().boxColours.info;
+    const info = engine.layout("fr").boxColours.info;
     const ground = [1, 3, 5].map((k) => parseInt(info.slice(k, k + 2), 16));
     const html = engine.helpHtml(new Uint8Array(readFileSync(join(SITE, "aide.rtf"))));
     const documentColours = [...new Set([...html.matchAll(/color: ?#([0-9a-f]{6})/gi)].map((m) => `#${m[1].toLowerCase()}`))];
@@ -143,7 +143,7 @@ describe("one source for what the page shares with the desktop", () => {
   });
 
   it("a button's role comes from its control name, not its caption", () => {
-    const window = new engine.Page(",", null);
+    const window = new engine.Page(",", null, "fr");
     const start = window.state();
     window.editText("Distance", "7");
     const edited = window.state();

@@ -1,7 +1,7 @@
-// The page at every width from a small phone to a wide desktop, every 40 pixels: no sideways
-// scrolling, every control, label and heading of the window and of the planning part (with its
-// tools' results) inside the browser's window, each control inside its group, and each button's
-// caption on one line inside it.
+// The page at every width from a small phone to a wide desktop, every 40 pixels, in French and in
+// English: no sideways scrolling, every control, label and heading of the window and of the
+// planning part (with its tools' results) inside the browser's window, each control inside its
+// group, and each button's caption on one line inside it.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { siteInBrowser } from "./harness.mjs";
@@ -19,7 +19,7 @@ function faults() {
   const shown = (e) => e.getClientRects().length > 0;
   const name = (e) => e.id || `${e.tagName.toLowerCase()}.${e.className}` || e.tagName;
   const slack = 0.5;
-  const parts = document.querySelectorAll("h1, #window, #window *, #planning, #planning *");
+  const parts = document.querySelectorAll("h1, .languages, #window, #window *, #planning, #planning *");
   for (const e of parts) {
     // A list's entries drop over the page; a table, and the chart whose texts keep their size
     // on a phone, scroll sideways in their own frame.
@@ -48,18 +48,20 @@ function faults() {
 }
 
 describe("every width", () => {
-  it("from 320 to 1920 pixels, nothing lies outside the browser's window or its group", async () => {
-    const page = await openPage({ width: 1920, height: 900 });
-    // The planning part with the results of its four tools, which it shows from the start.
-    for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
-    const all = [];
-    for (const width of WIDTHS) {
-      await page.setViewport({ width, height: 900 });
-      for (const f of await page.evaluate(faults)) all.push(`${width} px: ${f}`);
-    }
-    assert.deepEqual(all, []);
-    await page.close();
-  });
+  for (const language of ["fr-FR", "en-US"]) {
+    it(`from 320 to 1920 pixels, nothing lies outside the browser's window or its group (${language})`, async () => {
+      const page = await openPage({ width: 1920, height: 900, language });
+      // The planning part with the results of its four tools, which it shows from the start.
+      for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
+      const all = [];
+      for (const width of WIDTHS) {
+        await page.setViewport({ width, height: 900 });
+        for (const f of await page.evaluate(faults)) all.push(`${width} px: ${f}`);
+      }
+      assert.deepEqual(all, []);
+      await page.close();
+    });
+  }
 
   it("the designed window keeps its arrangement down to 700 pixels, scaled to fit", async () => {
     const page = await openPage({ width: 1920, height: 900 });

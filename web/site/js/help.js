@@ -1,5 +1,7 @@
-// The help: the program's own rich-text document, turned into HTML by the engine's reader the
-// first time it is opened, shown in a modal dialog over the window.
+// The help: the program's own rich-text document in the page's language, turned into HTML by the
+// engine's reader the first time it is opened, shown in a modal dialog over the window.
+import { pageLanguage } from "./language.js";
+
 const dialog = () => document.getElementById("help");
 let loaded = false;
 
@@ -19,10 +21,10 @@ function keepReadable(engine, container) {
 async function load(engine) {
   const text = document.getElementById("help-text");
   try {
-    const response = await fetch("aide.rtf");
+    const response = await fetch(pageLanguage() === "en" ? "help_en.rtf" : "aide.rtf");
     if (!response.ok) throw new Error(response.statusText);
     const html = engine.helpHtml(new Uint8Array(await response.arrayBuffer()));
-    if (!html) throw new Error(engine.helpWindow().unreadable);
+    if (!html) throw new Error(engine.helpWindow(pageLanguage()).unreadable);
     // The engine escapes every text of the document: its HTML holds only its own markup. The
     // page's policy refuses style attributes in markup, so the runs' styles are set through
     // the elements' style objects, which it allows.
@@ -35,7 +37,7 @@ async function load(engine) {
     loaded = true;
   } catch {
     // The desktop's sentence, with the full stop its error box adds.
-    text.textContent = `${engine.helpWindow().missing}.`;
+    text.textContent = `${engine.helpWindow(pageLanguage()).missing}.`;
   }
 }
 

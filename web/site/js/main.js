@@ -3,7 +3,8 @@
 // the engine's window from the stored inputs (or the defaults), redoes what the visitor did, and
 // forwards every user action to the engine, drawing its state back and keeping the inputs and
 // the state drawn after each change; then fills the planning part, whose camera follows the
-// window's.
+// window's. The language switch works from the start.
+import { pageLanguage, pageTexts, setUpLanguageSwitch } from "./language.js";
 import { decimalSeparator } from "./separator.js";
 import { readSettings, settingsKeeper } from "./settings-store.js";
 import { adoptWindow } from "./window-view.js";
@@ -13,6 +14,7 @@ import { render } from "./render.js";
 const root = document.getElementById("window");
 const engineLoading = import("./engine.js").then(({ loadEngine }) => loadEngine());
 const { actions, goLive } = earlyActions();
+setUpLanguageSwitch();
 const view = adoptWindow(root, actions);
 let taken = false;  // whether the engine has taken the window over
 
@@ -26,7 +28,7 @@ async function start() {
   const engine = await engineLoading;
   let separator = decimalSeparator();
   const read = readSettings();
-  const page = new engine.Page(separator, read);
+  const page = new engine.Page(separator, read, pageLanguage());
   const keep = settingsKeeper(read, page.settings());
   let planning = null;
   const stateOf = () => JSON.parse(page.state());
@@ -82,6 +84,6 @@ start().catch((error) => {
   if (!taken) root.replaceChildren();
   root.removeAttribute("aria-busy");
   const failure = document.getElementById("failure");
-  failure.textContent = `Calvora n'a pas pu démarrer : ${error?.message ?? error}`;
+  failure.textContent = pageTexts().failed.replace("%1", error?.message ?? error);
   failure.hidden = false;
 });

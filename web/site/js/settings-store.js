@@ -4,7 +4,8 @@
 // lines for the inputs differ from those it read, so that a visit that changes nothing leaves
 // them as they were, damaged ones included. The picture names the lines it was taken of and the
 // build that took it. A page gets no reliable close event, so both are written after every
-// change; storage that refuses (private modes, quota) only loses the memory of the inputs.
+// change; storage that refuses (private modes, quota) only loses the memory of the inputs. The
+// picture is of the page in its language, and is drawn only in that language.
 import { pageFacts } from "./page-facts.js";
 
 const { build, keys } = pageFacts();
@@ -44,6 +45,6 @@ export function settingsKeeper(read, engineLines) {
         picture = null;
       });
     }
-    picture = { build, lines: stored, state };
+    picture = { build, language: document.documentElement.lang, lines: stored, state };
   };
 }
