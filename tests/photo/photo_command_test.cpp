@@ -2,10 +2,13 @@
 // texts, the format from the photo or the options, missing values and unreadable files, and the
 // exit statuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,25 @@ TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("calvora-calc photo [--coc C]"), std::string::npos) << run.err;
   }
+}
+
+// The console reads photos through Exiv2 itself: its rows, and its status 1 after an unreadable
+// file.
+TEST_F(PhotoCommand, TheConsoleReadsThePhotosItIsGiven) {
+  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750);
+  const std::string out = Path("out.txt");
+  const std::string command = std::string("'") + CALVORA_CALC_EXE + "' photo --csv '" + photo +
+                              "' '" + Path("none.jpg") + "' >'" + out + "' 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find(";NIKON CORPORATION NIKON D750;35,99 mm;24,02 mm;lensfun;50 mm;7,1;"),
+            std::string::npos)
+      << text.str();
+  EXPECT_NE(text.str().find("none.jpg;;;;;;;;;;;;;;Photo illisible : "), std::string::npos);
 }
 
 }  // namespace
