@@ -2,7 +2,8 @@
 # Starts the real program on virtual X displays and writes PNG pictures to docs/: the main window
 # at 1x and 2x (a display of 96 and of 192 dpi, as Xft.dpi tells Qt), with the light palette and
 # with GNOME's dark theme as Qt meets it (its GTK platform theme, Adwaita:dark), and the help
-# window (opened with Alt+A) at 1x; then the Planification window (calvora --planification, its
+# window (opened with Alt+A) at 1x, both in French and in English (LANGUAGE=en, with a British
+# region's decimal point); then the Planification window (calvora --planification, its
 # inputs from a Planification.txt written for the picture) at 1x and 2x, light and dark, with one
 # refusal, and on the background blur and the equivalence.
 # Usage: scripts/screenshot.sh [path/to/calvora]
@@ -54,7 +55,7 @@ start_program() {
   work="$(mktemp -d)"
   (cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program") 2>/dev/null &
   app_pid=$!
-  main_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Profondeur de champ')"
+  main_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^(Profondeur de champ|Depth of field)')"
   sleep 1
 }
 
@@ -93,15 +94,25 @@ shoot screenshot-main@2x.png 192
 shoot screenshot-main-dark.png 96 "${dark[@]}"
 shoot screenshot-main-dark@2x.png 192 "${dark[@]}"
 
-start_display 96
-start_program
-timeout 30 xdotool windowfocus --sync "$main_id"
-xdotool key alt+a
-help_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Aide$')"
-sleep 1
-import -window "$help_id" "$out/screenshot-help.png"
-echo "wrote docs/screenshot-help.png"
-stop
+english=(LC_ALL=en_GB.UTF-8 LANGUAGE=en)
+shoot screenshot-main-en.png 96 "${english[@]}"
+
+# shoot_help NAME MNEMONIC TITLE [VAR=VALUE...]: the help window, opened by its button's key.
+shoot_help() {
+  local name="$1" key="$2" title="$3" help_id
+  shift 3
+  start_display 96
+  start_program "$@"
+  timeout 30 xdotool windowfocus --sync "$main_id"
+  xdotool key "alt+$key"
+  help_id="$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$")"
+  sleep 1
+  import -window "$help_id" "$out/$name"
+  echo "wrote docs/$name"
+  stop
+}
+shoot_help screenshot-help.png a Aide
+shoot_help screenshot-help-en.png h Help "${english[@]}"
 
 # The table with 3 apertures x 4 distances, as the window starts; one refusal at its field.
 shoot_planning screenshot-planning.png 96 ""
