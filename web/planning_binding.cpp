@@ -1,7 +1,7 @@
-// The planning commands for the page (embind): the option table, the commands' French titles and
-// the formats an index names, from which the page builds its forms; and a command run from the
-// console's words, its figures given as data with French headings, or the option a refusal is
-// about and its French sentence.
+// The planning commands for the page (embind): the option table, the commands' French titles,
+// the formats an index names and the forms' own words, from which the page builds its forms; and
+// a command run from the console's words, its figures given as data with French headings, or the
+// option a refusal is about and its French sentence.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "calc/tables.h"
+#include "commands/chart_on_screen.h"
 #include "commands/option_table.h"
 #include "commands/planning.h"
 #include "commands/planning_command.h"
+#include "commands/planning_words.h"
 #include "commands/shown_report.h"
 
 namespace calvora {
@@ -121,7 +123,7 @@ val Rows(Command command, const Report& report) {
 // Runs the command named `name` on `args`, its words after its name as on the console. Gives
 // either the refusal (the key of the option at fault and its French sentence) or the figures as
 // data: the rows (for the chart, those of its figures at round focus distances) and the chart's
-// picture.
+// picture, with the chart's description in words.
 val Planning(const std::string& name, const val& args) {
   const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
   const auto commands = PlanningCommands();
@@ -137,8 +139,32 @@ val Planning(const std::string& name, const val& args) {
     return refusal;
   }
   val result = Rows(command, run.output.report);
-  result.set("picture", run.output.picture);
+  // The chart's bands drawn apart, so that each place shows a colour the legend names.
+  result.set("picture", ChartOnScreen(run.output.picture));
+  if (!run.output.picture.empty()) {
+    result.set("description", ChartDescription(ShowReport(command, run.output.report)));
+  }
   return result;
+}
+
+// The planning forms' own words, which the desktop's Planification window shows too.
+val PlanningWords() {
+  val words = val::object();
+  words.set("cameraLegend", Text(kCameraLegend));
+  words.set("followButton", Text(kFollowButton));
+  words.set("following", Text(kFollowing));
+  words.set("notFollowing", Text(kNotFollowing));
+  words.set("chartValues", Text(kChartValues));
+  return words;
+}
+
+// What results were computed for (ResultsCaption), and the caption of the chart's figures.
+std::string PlanningCaption(const std::string& title, const std::string& format,
+                            const std::string& focal, const std::string& coc) {
+  return ResultsCaption(title, format, focal, coc);
+}
+std::string ChartCaption(const std::string& caption) {
+  return ChartValuesCaption(caption);
 }
 
 }  // namespace
@@ -148,4 +174,7 @@ EMSCRIPTEN_BINDINGS(calvora_planning) {
   emscripten::function("planningTable", &calvora::PlanningTable);
   emscripten::function("planningFormats", &calvora::PlanningFormats);
   emscripten::function("planning", &calvora::Planning);
+  emscripten::function("planningWords", &calvora::PlanningWords);
+  emscripten::function("planningCaption", &calvora::PlanningCaption);
+  emscripten::function("chartValuesCaption", &calvora::ChartCaption);
 }

@@ -6,6 +6,7 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
+#include "commands/chart_on_screen.h"
 #include "commands/planning_words.h"
 #include "ui/accessibility/accessible_factory.h"
 #include "ui/planning/planning_texts.h"
@@ -35,7 +36,7 @@ void ChartView::present(const std::string& picture, const ShownReport& figures,
                         const QString& caption) {
   if (picture != shownPicture_) {
     shownPicture_ = picture;
-    picture_->load(QByteArray::fromStdString(picture));
+    picture_->load(QByteArray::fromStdString(ChartOnScreen(picture)));
     picture_->setFixedSize(picture_->renderer()->defaultSize());
   }
   picture_->setAccessibleName(caption);

@@ -1,5 +1,6 @@
-// The chart in the Planification window: the command's SVG picture, named and described for
-// screen readers, and its figures as a table, folded until asked for.
+// The chart in the Planification window: the command's SVG picture with its bands drawn apart
+// (commands/chart_on_screen.h), named and described for screen readers, and its figures as a
+// table, folded until asked for.
 #pragma once
 
 #include <QString>

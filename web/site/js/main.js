@@ -73,6 +73,9 @@ async function start() {
     table: engine.planningTable(),
     run: (command, words) => engine.planning(command, words),
     formats: engine.planningFormats(),
+    texts: engine.planningWords(),
+    caption: (title, format, focal, coc) => engine.planningCaption(title, format, focal, coc),
+    valuesCaption: (caption) => engine.chartValuesCaption(caption),
     separator: () => separator,
     camera: () => page.camera(),
   });

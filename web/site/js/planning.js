@@ -26,9 +26,12 @@ const SEVERAL = ["numbers", "numbers-or-inf", "sides"];
 // French label, second label, hint, starting value); `run(command, words)` runs a command on its
 // console words and gives its figures ({columns: [{field, heading}], rows, notes, picture}) or
 // its refusal ({option, message}); `formats` are the format list's entries, the last one taking
-// typed sides; `separator()` is the page's decimal separator; `camera()` gives the calculator's
+// typed sides; `texts` are the forms' own words, shared with the desktop ({cameraLegend,
+// followButton, following, notFollowing, chartValues}); `caption(title, format, focal, coc)`
+// says what results were computed for and `valuesCaption(caption)` heads the chart's figures;
+// `separator()` is the page's decimal separator; `camera()` gives the calculator's
 // {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys.
-export function buildPlanning(section, { table, run, formats, separator, camera }) {
+export function buildPlanning(section, { table, run, formats, texts, caption, valuesCaption, separator, camera }) {
   const shared = table[0].options.filter((o) => o.shared);
   const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
   const separatorOption = shared.find((o) => o.kind === "character");
@@ -67,10 +70,10 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
 
   const followNote = element("p", { className: "planning-hint", id: "planning-follow-note" });
   const followButton = element("button", { type: "button", id: "planning-follow", className: "planning-button" },
-    "Reprendre les valeurs du calculateur");
+    texts.followButton);
   followButton.setAttribute("aria-describedby", followNote.id);
   section.append(element("fieldset", { className: "planning-camera" },
-    element("legend", {}, "Format, focale et cercle de confusion"),
+    element("legend", {}, texts.cameraLegend),
     ...cameraBlocks, followButton, followNote));
 
   // The format by its entry, or the other format by its sides; a number left empty is left out.
@@ -84,10 +87,9 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
     }),
   ];
   // What the results were computed for, since the camera may follow the calculator after.
-  const cameraSummary = () => {
+  const cameraCaption = (title) => {
     const name = other() ? `${larg.value.trim()} x ${haut.value.trim()} mm` : formats[Number(format.value)];
-    const circle = text("coc") ? `, cercle de confusion ${text("coc")} mm` : "";
-    return `${name}, focale ${text("focal")} mm${circle}`;
+    return caption(title, name, text("focal"), text("coc"));
   };
 
   // Each tool: its form, its own fields' marks, and `update()`, which runs it on its inputs and
@@ -136,8 +138,10 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
         return;
       }
       refusals.delete(tool.command);
-      const caption = `${tool.title} : ${cameraSummary()}`;
-      result.replaceChildren(...(figures.picture ? chartFigure(id, caption, figures) : figuresTable(caption, figures)));
+      const shown = cameraCaption(tool.title);
+      result.replaceChildren(...(figures.picture
+        ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown) })
+        : figuresTable(shown, figures)));
       settleRooms(result);
     };
     for (const [, input] of inputs) {
@@ -168,9 +172,7 @@ export function buildPlanning(section, { table, run, formats, separator, camera 
   let following = true;
   const setFollowing = (on) => {
     following = on;
-    followNote.textContent = on
-      ? "Ces valeurs suivent celles du calculateur."
-      : "Modifiées ici, ces valeurs ne suivent plus le calculateur.";
+    followNote.textContent = on ? texts.following : texts.notFollowing;
   };
   const cameraState = () => JSON.stringify([format.value, larg.value, haut.value, ...numberOptions.map((o) => text(o.key))]);
   const follow = () => {
