@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/first_frame.h"
+#include "photo/reader/native_photos.h"
 #include "ui/pictures.h"
 #include "ui/window_language.h"
 #include "ui/window_look.h"
@@ -48,7 +49,9 @@ void SetUpApplication() {
 }
 
 Windows::Windows(QString helpDocument)
-    : Planning(Base, [this] { PageAide().ShowModal(); }), helpDocument_(std::move(helpDocument)) {
+    : Planning(Base, [this] { PageAide().ShowModal(); }),
+      Photos(Base, Planning, MakeNativePhotos()),
+      helpDocument_(std::move(helpDocument)) {
   const auto report = [](const std::string& message) {
     ShowErrorBox(QString::fromStdString(message));
   };
@@ -81,7 +84,22 @@ void ShowMainWindow(Windows& windows) {
 
 void StartWindows(Windows& windows, const QStringList& arguments) {
   ShowMainWindow(windows);
-  if (arguments.mid(1).contains(QStringLiteral("--planification"))) windows.Planning.open();
+  QStringList photos;
+  bool planning = false, options = true;
+  for (const QString& word : arguments.mid(1)) {
+    if (options && word == QStringLiteral("--")) {
+      options = false;
+    } else if (options && word.startsWith(u'-')) {
+      planning = planning || word == QStringLiteral("--planification");
+    } else {
+      photos << word;
+    }
+  }
+  if (!photos.isEmpty()) {
+    windows.Photos.open(photos);
+  } else if (planning) {
+    windows.Planning.open();
+  }
 }
 
 int RunCalvora(int& argc, char** argv) {

@@ -8,6 +8,7 @@
 #include "help/help_resource.h"
 #include "help/page_aide.h"
 #include "ui/base_window.h"
+#include "ui/planning/photo_link.h"
 #include "ui/planning/planning_link.h"
 #include "ui/window_language.h"
 
@@ -45,6 +46,7 @@ class Windows {
   explicit Windows(QString helpDocument = HelpDocumentOf(WindowLanguage()));
   BaseWindow Base;
   PlanningLink Planning;
+  PhotoLink Photos;
   TPageAide& PageAide();
   bool HasPageAide() const { return pageAide_ != nullptr; }
 
@@ -58,7 +60,8 @@ class Windows {
 void ShowMainWindow(Windows& windows);
 
 // Shows the main window, then the Planification window above it when the command line asks
-// for it ("--planification"); `arguments` as QCoreApplication::arguments() gives them.
+// for it ("--planification") or names photos (every other word, and every word after "--"),
+// these in its Photo tool; `arguments` as QCoreApplication::arguments() gives them.
 void StartWindows(Windows& windows, const QStringList& arguments);
 
 // The program: sets up the application, creates the windows, shows the main window (and the

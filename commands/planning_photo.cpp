@@ -78,9 +78,18 @@ std::string Millimetres(Extended value, std::string_view separator) {
   return FormatGeneral(value, 4, separator) + " mm";
 }
 
-std::vector<std::string> PhotoRow(const std::string& file, const PhotoTags& tags,
-                                  const PhotoOptions& options, const CommonInputs& in) {
-  std::vector<std::string> row(kFieldCount);
+// A photo's row and, beside its texts, the values they stand for (a front end sets its inputs
+// from them).
+struct PhotoRow {
+  std::vector<std::string> texts = std::vector<std::string>(kFieldCount);
+  std::vector<Figure> figures = std::vector<Figure>(kFieldCount);
+};
+
+PhotoRow RowOf(const std::string& file, const PhotoTags& tags, const PhotoOptions& options,
+               const CommonInputs& in) {
+  PhotoRow photo;
+  std::vector<std::string>& row = photo.texts;
+  std::vector<Figure>& figures = photo.figures;
   row[kFichier] = file;
   PhotoInputs inputs = InputsOf(tags, in.photos->Bodies(), options.namedCrop);
   row[kAppareil] = inputs.camera;
@@ -99,6 +108,8 @@ std::vector<std::string> PhotoRow(const std::string& file, const PhotoTags& tags
     const FormatSides sides = SidesOf(*format);
     row[kLargeur] = Millimetres(sides.larg, in.separator);
     row[kHauteur] = Millimetres(sides.haut, in.separator);
+    figures[kLargeur] = NumberFigure(sides.larg);
+    figures[kHauteur] = NumberFigure(sides.haut);
     // The focal length plays no part in the circle.
     const Camera camera = MakeCamera(*format, inputs.focal.value_or(0.0_ext), options.rule);
     c = camera.c;
@@ -107,13 +118,21 @@ std::vector<std::string> PhotoRow(const std::string& file, const PhotoTags& tags
     c = imposed->c;
     row[kCercleConf] = CircleText(imposed->c, options.rule, 0.0_ext, in.separator);
   }
-  if (inputs.focal) row[kFocale] = Millimetres(*inputs.focal, in.separator);
-  if (inputs.aperture) row[kN] = FormatGeneral(*inputs.aperture, 3, in.separator);
+  if (inputs.focal) {
+    row[kFocale] = Millimetres(*inputs.focal, in.separator);
+    figures[kFocale] = NumberFigure(*inputs.focal);
+  }
+  if (inputs.aperture) {
+    row[kN] = FormatGeneral(*inputs.aperture, 3, in.separator);
+    figures[kN] = NumberFigure(*inputs.aperture);
+  }
   std::optional<Focus> s;
   if (inputs.distance) {
     s = Focus{inputs.distance->metres, inputs.distance->infinite};
     row[kDistance] = FocusText(*s, in.separator);
     row[kSourceDistance] = inputs.distance->tag;
+    figures[kDistance] =
+        s->infinite ? Figure{Figure::Kind::Infinite, {}, 4, {}, {}} : LengthFigure(s->metres);
   }
   if (inputs.focal && inputs.aperture && c) {
     DepthTexts texts = DepthAt(*inputs.focal, *inputs.aperture, *c, s, in.separator);
@@ -121,9 +140,12 @@ std::vector<std::string> PhotoRow(const std::string& file, const PhotoTags& tags
     row[kDistMin] = std::move(texts.near);
     row[kDistMax] = std::move(texts.far);
     row[kProfondeur] = std::move(texts.depth);
+    for (std::size_t k = 0; k < texts.figures.size(); ++k) {
+      figures[kHyperFoc + k] = std::move(texts.figures[k]);
+    }
   }
   row[kAvertissement] = Joined(inputs.notes);
-  return row;
+  return photo;
 }
 
 PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
@@ -133,13 +155,16 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
     const PhotoRead read = in.photos ? in.photos->Read(file)
                                      : PhotoRead{std::nullopt, "lecture des photos indisponible"};
     if (read.tags) {
-      output.report.rows.push_back(PhotoRow(file, *read.tags, shared, in));
+      PhotoRow photo = RowOf(file, *read.tags, shared, in);
+      output.report.rows.push_back(std::move(photo.texts));
+      output.report.figures.push_back(std::move(photo.figures));
       continue;
     }
     std::vector<std::string> row(kFieldCount);
     row[kFichier] = file;
     row[kAvertissement] = "Photo illisible : " + read.error;
     output.report.rows.push_back(std::move(row));
+    output.report.figures.emplace_back(kFieldCount);
     output.status = 1;
   }
   return output;

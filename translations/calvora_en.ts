@@ -427,6 +427,49 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>planning</name>
+    <message>
+        <source>Déposer des photos sur l&apos;une des fenêtres de Calvora, les ouvrir avec Calvora ou les ajouter ici : une ligne par photo.</source>
+        <translation>Drop photos on either of Calvora&apos;s windows, open them with Calvora or add them here: one row per photo.</translation>
+    </message>
+    <message>
+        <source>Ajouter des photos…</source>
+        <translation>Add photos…</translation>
+    </message>
+    <message>
+        <source>Photos à lire</source>
+        <translation>Photos to read</translation>
+    </message>
+    <message>
+        <source>Vider la liste</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Reporter dans le calculateur</source>
+        <translation>Set the calculator</translation>
+    </message>
+    <message>
+        <source>Règle le format, la focale, l&apos;ouverture et la distance du calculateur d&apos;après la photo choisie.</source>
+        <translation>Sets the calculator&apos;s format, focal length, aperture and distance from the chosen photo.</translation>
+    </message>
+    <message>
+        <source>Photos lues</source>
+        <translation>Photos read</translation>
+    </message>
+    <message>
+        <source>Reporté dans le calculateur</source>
+        <translation>Set in the calculator</translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Reporté dans le calculateur : %1.</source>
+        <translation>Set in the calculator: %1.</translation>
+    </message>
+</context>
+<context>
     <name>results</name>
     <message>
         <source>Infini</source>
@@ -630,6 +673,30 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Valeur non calculable</source>
         <translation>Value cannot be computed</translation>
+    </message>
+    <message>
+        <source>Format inconnu : le calculateur garde le sien.</source>
+        <translation>Format unknown: the calculator keeps its own.</translation>
+    </message>
+    <message>
+        <source>Focale inconnue : le calculateur garde la sienne.</source>
+        <translation>Focal length unknown: the calculator keeps its own.</translation>
+    </message>
+    <message>
+        <source>F/%1 lue : %2, la plus proche de la liste</source>
+        <translation>F/%1 read: %2, the nearest in the list</translation>
+    </message>
+    <message>
+        <source>Ouverture inconnue : le calculateur garde la sienne.</source>
+        <translation>Aperture unknown: the calculator keeps its own.</translation>
+    </message>
+    <message>
+        <source>Mise au point à l&apos;infini : le calculateur garde sa distance.</source>
+        <translation>Focused at infinity: the calculator keeps its distance.</translation>
+    </message>
+    <message>
+        <source>Distance inconnue : le calculateur garde la sienne.</source>
+        <translation>Distance unknown: the calculator keeps its own.</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The menu entry, started as a desktop starts it (GLib's launcher), runs calvora in
 # ${XDG_CONFIG_HOME:-$HOME/.config}/calvora, created when missing; when that folder cannot be made
-# it still starts calvora. Its action "Planification" runs calvora --planification there. A
-# stand-in calvora on PATH reports the folder it was started in and its arguments.
+# it still starts calvora. Its action "Planification" runs calvora --planification there; photos
+# opened with it reach calvora as they are named, blanks and dollars included. A stand-in
+# calvora on PATH reports the folder it was started in and its arguments.
 # Usage: check_launcher.sh DESKTOP_FILE (skipped without gio, failed in CI)
 set -euo pipefail
 # shellcheck source=../support/missing.sh
@@ -22,10 +23,12 @@ chmod +x "$scratch/bin/calvora"
 : >"$scratch/not-a-folder"
 
 failures=0
-# Launches the entry's action $ACTION (none: the entry itself) as a desktop does.
+photos=()
+# Launches the entry's action $ACTION (none: the entry itself, with the files in `photos`) as a
+# desktop does.
 launch() {
   if [ -z "${ACTION:-}" ]; then
-    gio launch "$entry"
+    gio launch "$entry" "${photos[@]}"
   else
     /usr/bin/python3 -c 'import sys, gi
 gi.require_version("Gio", "2.0")
@@ -63,4 +66,8 @@ check PlanningAction "$scratch/home3/.config/calvora" "--planification" HOME="$s
   ACTION=planification
 check PlanningActionWithBlank "$scratch/cfg b c/calvora" "--planification" HOME="$scratch/home" \
   XDG_CONFIG_HOME="$scratch/cfg b c" ACTION=planification
+mkdir -p "$scratch/photos"
+photos=("$scratch/photos/a b.jpg" "$scratch/photos/c\$d.CR2")
+touch "${photos[@]}"
+check OpenedWithIt "$scratch/home4/.config/calvora" "${photos[*]}" HOME="$scratch/home4"
 [ "$failures" -eq 0 ]

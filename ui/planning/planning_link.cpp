@@ -58,6 +58,7 @@ PlanningWindow& PlanningLink::window() {
     window_->setErrorBox([this](const std::string& message) {
       if (report_) report_(message);
     });
+    emit windowMade(*window_);
   }
   return *window_;
 }

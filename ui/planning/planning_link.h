@@ -34,6 +34,10 @@ class PlanningLink : public QObject {
   // Where a failed save of the window's settings is reported.
   void setErrorBox(std::function<void(const std::string&)> report) { report_ = std::move(report); }
 
+ signals:
+  // The window was just made.
+  void windowMade(PlanningWindow& window);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -16,6 +16,7 @@
 #include "ui/planning/camera_group.h"
 #include "ui/planning/field_block.h"
 #include "ui/planning/option_field.h"
+#include "ui/planning/photo_tool.h"
 #include "ui/planning/planning_settings.h"
 #include "ui/planning/planning_texts.h"
 #include "ui/planning/tool_form.h"
@@ -27,6 +28,15 @@ namespace calvora {
 namespace {
 
 constexpr char kCameraSection[] = "camera";
+
+// A tab's page: its tool, scrolled when the window is smaller.
+QScrollArea* Scrolled(QWidget* tool) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(tool);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  return scroll;
+}
 
 }  // namespace
 
@@ -44,14 +54,10 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   layout->addWidget(camera_);
   tabs_->setAccessibleName(QString::fromUtf8(planning_texts::kToolsName));
   for (const PlanningCommand* command : PlanningCommands()) {
-    // A tool that reads files (the photos') is the console's: the window names no file.
+    // The tool that reads files, the photos', is built apart.
     if (Takes(kFileCommands, command->id)) continue;
     auto* tool = new ToolForm(*command, formats, separator);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(tool);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    tabs_->addTab(scroll, FromUtf8(command->title));
+    tabs_->addTab(Scrolled(tool), FromUtf8(command->title));
     tools_.push_back(tool);
     refusals_.emplace_back();
     connect(tool, &ToolForm::edited, this, [this, tool] {
@@ -59,6 +65,9 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
       markRefused();
     });
   }
+  photos_ = new PhotoTool(separator);
+  photosPage_ = Scrolled(photos_);
+  tabs_->addTab(photosPage_, FromUtf8(kPhotoCommand.title));
   layout->addWidget(tabs_, 1);
   connect(camera_, &CameraGroup::edited, this, &PlanningWindow::updateAll);
   connect(camera_, &CameraGroup::followAsked, this, &PlanningWindow::follow);
@@ -97,6 +106,7 @@ void PlanningWindow::updateTool(ToolForm* tool) {
 
 void PlanningWindow::updateAll() {
   for (ToolForm* tool : tools_) updateTool(tool);
+  photos_->update(camera_->words(Command::Photo));
   markRefused();
 }
 
@@ -154,12 +164,14 @@ void PlanningWindow::loadSettings() {
     tools_[k]->setState(section(tools_[k]->command().name));
     if (tools_[k]->command().name == settings.tool) tabs_->setCurrentIndex(static_cast<int>(k));
   }
+  if (settings.tool == kPhotoCommand.name) tabs_->setCurrentWidget(photosPage_);
 }
 
 void PlanningWindow::saveSettings() const {
   PlanningSettings settings;
   settings.following = camera_->following();
-  settings.tool = tools_[static_cast<std::size_t>(tabs_->currentIndex())]->command().name;
+  const auto shown = static_cast<std::size_t>(tabs_->currentIndex());
+  settings.tool = shown < tools_.size() ? tools_[shown]->command().name : kPhotoCommand.name;
   auto keep = [&settings](std::string_view name, const std::map<std::string, QStringList>& state) {
     for (const auto& [key, texts] : state) {
       std::vector<std::string>& kept = settings.fields[std::string(name) + '.' + key];

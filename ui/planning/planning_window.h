@@ -20,6 +20,7 @@ namespace calvora {
 
 class CameraGroup;
 class OptionField;
+class PhotoTool;
 class ToolForm;
 
 class PlanningWindow : public QWidget {
@@ -40,6 +41,9 @@ class PlanningWindow : public QWidget {
   QTabWidget* tabs() const { return tabs_; }
   const std::vector<ToolForm*>& tools() const { return tools_; }
   ToolForm* tool(std::string_view name) const;
+  // The photos' tool, in the last tab (photo_tool.h), and that tab's page.
+  PhotoTool* photos() const { return photos_; }
+  QWidget* photosPage() const { return photosPage_; }
 
   // Writes the settings file; throws SettingsError.
   void saveSettings() const;
@@ -61,6 +65,8 @@ class PlanningWindow : public QWidget {
   CameraGroup* camera_;
   QTabWidget* tabs_;
   std::vector<ToolForm*> tools_;
+  PhotoTool* photos_;
+  QWidget* photosPage_;
   // Each tool's refusal, by tool: the key of the option at fault and its sentence.
   std::vector<std::pair<std::string, QString>> refusals_;
   std::function<void(const std::string&)> report_;

@@ -8,18 +8,12 @@
 #include <QVBoxLayout>
 #include <cstddef>
 
-#include "ui/planning/planning_texts.h"
+#include "ui/planning/table_cells.h"
 #include "ui/qt_text.h"
 
 namespace calvora {
 
 namespace {
-
-// What a screen reader says of a cell: its heading and its value.
-QString Spoken(std::string_view heading, const QString& value) {
-  return FromUtf8(heading) + QStringLiteral(" : ") +
-         (value.isEmpty() ? QString::fromUtf8(planning_texts::kNoValue) : value);
-}
 
 // The figures and caption as one text, to tell whether they changed.
 QString KeyOf(const ShownReport& figures, const QString& caption) {
@@ -99,17 +93,8 @@ void ResultsView::present(const ShownReport& figures, const QString& caption) {
       const int k = down ? r : c;
       const QString value = FromUtf8(
           figures.rows[static_cast<std::size_t>(down ? 0 : r)][static_cast<std::size_t>(k)]);
-      QTableWidgetItem* item = table_->item(r, c);
-      if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        table_->setItem(r, c, item);
-      } else if (item->text() == value) {
-        continue;
-      }
-      item->setText(value);
-      item->setData(Qt::AccessibleTextRole,
-                    Spoken(figures.columns[static_cast<std::size_t>(k)].heading, value));
+      WriteCell(table_, r, c, value,
+                FromUtf8(figures.columns[static_cast<std::size_t>(k)].heading));
     }
   }
   table_->resizeColumnsToContents();

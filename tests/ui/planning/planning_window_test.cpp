@@ -13,6 +13,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/planning/field_block.h"
+#include "ui/planning/photo_tool.h"
 #include "ui/planning/planning_link.h"
 
 namespace calvora {
@@ -44,9 +45,12 @@ TEST_F(PlanningTest, TheCommandLineOpensItAboveTheMainWindow) {
   EXPECT_EQ(w.Planning.window().parentWidget(), &w.Base);
 }
 
-TEST_F(PlanningTest, WithoutTheOptionOnlyTheMainWindowOpens) {
+// A word without the dashes names a photo: the window opens on the Photo tool, which reads it.
+TEST_F(PlanningTest, WithoutTheOptionTheWordIsAPhoto) {
   Windows& w = start({"calvora", "planification"});
-  EXPECT_FALSE(w.Planning.hasWindow());
+  ASSERT_TRUE(w.Planning.hasWindow());
+  EXPECT_EQ(w.Planning.window().tabs()->currentWidget(), w.Planning.window().photosPage());
+  EXPECT_EQ(w.Planning.window().photos()->files(), std::vector<std::string>{"planification"});
 }
 
 TEST_F(PlanningTest, ResultsFollowEveryKeystrokeAndARefusalWaitsForAPause) {
