@@ -47,9 +47,10 @@ void PdfDocument::Text(double x, double y, std::string_view winAnsi, PdfFont fon
 }
 
 void PdfDocument::Line(double x1, double y1, double x2, double y2, double width, bool dashed) {
-  pages_.back().content += Number(width) + " w " + (dashed ? "[2 2] 0 d " : "[] 0 d ") +
-                           Number(x1) + " " + Number(y1) + " m " + Number(x2) + " " + Number(y2) +
-                           " l S\n";
+  pages_.back().content +=
+      Number(width) + " w " +
+      (dashed ? "[" + Number(kDashPoints) + " " + Number(kDashPoints) + "] 0 d " : "[] 0 d ") +
+      Number(x1) + " " + Number(y1) + " m " + Number(x2) + " " + Number(y2) + " l S\n";
 }
 
 std::string PdfDocument::Bytes() const {

@@ -11,6 +11,8 @@
 namespace calvora {
 
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
+// A dashed line's dashes and gaps, points.
+inline constexpr double kDashPoints = 2;
 
 class PdfDocument {
  public:

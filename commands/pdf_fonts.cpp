@@ -76,6 +76,27 @@ std::string WinAnsi(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8FromWinAnsi(std::string_view winAnsi) {
+  std::string out;
+  for (const char ch : winAnsi) {
+    const auto code = static_cast<unsigned char>(ch);
+    const char32_t c = code >= 0x80 && code < 0xA0 ? kWinAnsiHigh[code - 0x80] : code;
+    if (c == 0) {
+      out += '?';
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 double TextWidth(std::string_view winAnsi, PdfFont font, double size) {
   const std::uint16_t* widths = font == PdfFont::Bold ? kBold : kRegular;
   double units = 0;

@@ -12,6 +12,9 @@ enum class PdfFont { Regular, Bold };
 // `utf8` in WinAnsiEncoding: a character it does not hold becomes '?'; line breaks stay.
 std::string WinAnsi(std::string_view utf8);
 
+// WinAnsi text back in UTF-8, for a painter that draws Unicode.
+std::string Utf8FromWinAnsi(std::string_view winAnsi);
+
 // The width of WinAnsi text at `size` points.
 double TextWidth(std::string_view winAnsi, PdfFont font, double size);
 

@@ -68,6 +68,11 @@ PlanningOutput Run(const PlanningCommand& command, const ParsedOptions& parsed,
   }
 }
 
+const PlanningCommand& Of(Command command) {
+  return **std::find_if(std::begin(kCommands), std::end(kCommands),
+                        [command](const PlanningCommand* c) { return c->id == command; });
+}
+
 }  // namespace
 
 std::span<const PlanningCommand* const> PlanningCommands() {
@@ -120,16 +125,25 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
 
 PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
                                const PhotoSource* photos) {
-  const PlanningCommand* const* found =
-      std::find_if(std::begin(kCommands), std::end(kCommands),
-                   [command](const PlanningCommand* c) { return c->id == command; });
   try {
     const ParsedOptions parsed(options, command);
     CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
-    return {false, {}, Run(**found, parsed, in)};
+    return {false, {}, Run(Of(command), parsed, in), in};
   } catch (const InputError& e) {
-    return {true, RefusalOf(e, command), {}};
+    return {true, RefusalOf(e, command), {}, {}};
+  }
+}
+
+std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std::string> options) {
+  const PlanningCommand& c = Of(command);
+  if (c.printed == nullptr) return std::nullopt;
+  try {
+    const ParsedOptions parsed(options, command);
+    const CommonInputs in = ReadCommonInputs(parsed);
+    return c.printed(Run(c, parsed, in).report, in);
+  } catch (const InputError&) {
+    return std::nullopt;
   }
 }
 

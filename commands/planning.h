@@ -2,6 +2,7 @@
 // run from an argument list so that the console and the web page give the same texts.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,9 +36,14 @@ struct PlanningResult {
   bool refused = false;
   Refusal refusal;        // when refused
   PlanningOutput output;  // otherwise
+  CommonInputs inputs;    // what it was read with, otherwise
 };
 PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
                                const PhotoSource* photos = nullptr);
+
+// The printed page of a command that prints (table, hyper), for `options` as ComputePlanning reads
+// them; none when they are refused or the command does not print.
+std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std::string> options);
 
 // `args`: the command's name, then its options. Refused input prints nothing on `out`; what
 // `err` says is in `language`. `photos`: what photo reads files with (without it, each photo's

@@ -11,6 +11,24 @@ namespace calvora {
 
 namespace {
 
+// Records the marks of each sheet as they are drawn.
+class Sheets {
+ public:
+  void AddPage(double width, double height) { sheets_.push_back({width, height, {}}); }
+  void Text(double x, double y, std::string text, PdfFont font, double size) {
+    sheets_.back().marks.push_back(
+        {PrintedMark::Kind::Text, x, y, std::move(text), font, size, 0, 0, 0, false});
+  }
+  void Line(double x1, double y1, double x2, double y2, double width, bool dashed = false) {
+    sheets_.back().marks.push_back(
+        {PrintedMark::Kind::Line, x1, y1, {}, PdfFont::Regular, 0, x2, y2, width, dashed});
+  }
+  std::vector<PrintedSheet> Taken() { return std::move(sheets_); }
+
+ private:
+  std::vector<PrintedSheet> sheets_;
+};
+
 struct Sheet {
   double width, height;       // points
   int faces;                  // one above the other, each height / faces tall
@@ -121,7 +139,7 @@ std::vector<PrintedTable> Fitting(const std::vector<PrintedTable>& tables, doubl
 // Draws face after face, sheet after sheet.
 class Layout {
  public:
-  Layout(PdfDocument& pdf, const Sheet& sheet) : pdf_(pdf), sheet_(sheet) { NextFace(); }
+  Layout(Sheets& pdf, const Sheet& sheet) : pdf_(pdf), sheet_(sheet) { NextFace(); }
 
   double Width() const { return sheet_.width - 2 * sheet_.margin; }
   double Left() const { return sheet_.margin; }
@@ -156,7 +174,7 @@ class Layout {
   }
 
  private:
-  PdfDocument& pdf_;
+  Sheets& pdf_;
   const Sheet& sheet_;
   int face_ = 0;  // the faces used on the sheet
   bool started_ = false;
@@ -164,7 +182,7 @@ class Layout {
   bool fresh_ = true;
 };
 
-void Lines(PdfDocument& pdf, Layout& layout, const std::vector<std::string>& lines, PdfFont font,
+void Lines(Sheets& pdf, Layout& layout, const std::vector<std::string>& lines, PdfFont font,
            double size) {
   for (const std::string& line : lines) {
     const double top = layout.Take(size * kLeading);
@@ -172,7 +190,7 @@ void Lines(PdfDocument& pdf, Layout& layout, const std::vector<std::string>& lin
   }
 }
 
-void Table(PdfDocument& pdf, Layout& layout, const PrintedTable& table, double size) {
+void Table(Sheets& pdf, Layout& layout, const PrintedTable& table, double size) {
   const std::vector<double> widths = Widths(table, size);
   std::vector<std::vector<std::string>> headings;
   std::size_t headingLines = 1;
@@ -230,7 +248,7 @@ PrintedTable InWinAnsi(const PrintedTable& table) {
 
 }  // namespace
 
-std::string PrintedPdf(const PrintedPage& page, Paper paper) {
+std::vector<PrintedSheet> LaidOutPage(const PrintedPage& page, Paper paper) {
   const Sheet& sheet = paper == Paper::Card ? kCard : kA4;
   std::vector<PrintedTable> tables;
   for (const PrintedTable& table : page.tables) tables.push_back(InWinAnsi(table));
@@ -243,7 +261,7 @@ std::string PrintedPdf(const PrintedPage& page, Paper paper) {
   };
   while (size > sheet.least && !fits(size)) size -= 0.25;
 
-  PdfDocument pdf;
+  Sheets pdf;
   Layout layout(pdf, sheet);
   Lines(pdf, layout, Wrapped(WinAnsi(page.title), PdfFont::Bold, sheet.title, width), PdfFont::Bold,
         sheet.title);
@@ -253,6 +271,21 @@ std::string PrintedPdf(const PrintedPage& page, Paper paper) {
   }
   layout.Take(size * kLeading / 2);
   for (const PrintedTable& table : Fitting(tables, size, width)) Table(pdf, layout, table, size);
+  return pdf.Taken();
+}
+
+std::string PrintedPdf(const PrintedPage& page, Paper paper) {
+  PdfDocument pdf;
+  for (const PrintedSheet& sheet : LaidOutPage(page, paper)) {
+    pdf.AddPage(sheet.width, sheet.height);
+    for (const PrintedMark& m : sheet.marks) {
+      if (m.kind == PrintedMark::Kind::Text) {
+        pdf.Text(m.x, m.y, m.text, m.font, m.size);
+      } else {
+        pdf.Line(m.x, m.y, m.x2, m.y2, m.width, m.dashed);
+      }
+    }
+  }
   return pdf.Bytes();
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/pdf_fonts.h"
+
 namespace calvora {
 
 enum class Paper { A4, Card };
@@ -24,6 +26,26 @@ struct PrintedPage {
   std::vector<PrintedTable> tables;
 };
 
+// What a sheet holds, laid out: texts and lines in points from its bottom left corner, so that a
+// PDF writer and a printer's painter draw the same page.
+struct PrintedMark {
+  enum class Kind { Text, Line } kind;
+  double x, y;           // a text's baseline start; a line's one end
+  std::string text;      // WinAnsi
+  PdfFont font;          // of the text
+  double size;           // of the text, points
+  double x2, y2, width;  // a line's other end and thickness
+  bool dashed;           // a line's
+};
+
+struct PrintedSheet {
+  double width, height;  // points
+  std::vector<PrintedMark> marks;
+};
+
+std::vector<PrintedSheet> LaidOutPage(const PrintedPage& page, Paper paper);
+
+// The laid-out sheets as a PDF file.
 std::string PrintedPdf(const PrintedPage& page, Paper paper);
 
 }  // namespace calvora

@@ -8,7 +8,8 @@
 
 namespace calvora {
 
-ShownReport ShowReport(Command command, const Report& report) {
+ShownReport ShowReport(Command command, const Report& report, Units units,
+                       std::string_view separator) {
   ShownReport shown;
   std::vector<std::size_t> kept;
   std::size_t warning = report.fields.size();
@@ -20,10 +21,16 @@ ShownReport ShowReport(Command command, const Report& report) {
     shown.columns.push_back({report.fields[k], FieldHeading(command, report.fields[k])});
     kept.push_back(k);
   }
-  for (const std::vector<std::string>& row : report.rows) {
+  for (std::size_t r = 0; r < report.rows.size(); ++r) {
+    const std::vector<std::string>& row = report.rows[r];
     std::vector<std::string> cells;
     cells.reserve(kept.size());
-    for (const std::size_t k : kept) cells.push_back(row[k]);
+    for (const std::size_t k : kept) {
+      const Figure figure = r < report.figures.size() && k < report.figures[r].size()
+                                ? report.figures[r][k]
+                                : Figure{};
+      cells.push_back(FigureText(figure, row[k], units, separator));
+    }
     shown.rows.push_back(std::move(cells));
     shown.notes.push_back(warning < row.size() ? WarningSentence(row[warning])
                                                : std::string_view());

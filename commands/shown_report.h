@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/planning/length_units.h"
 #include "calc/planning/report.h"
 #include "commands/option_table.h"
 
@@ -22,6 +23,8 @@ struct ShownReport {
   std::vector<std::string_view> notes;         // one per row, empty for no warning
 };
 
-ShownReport ShowReport(Command command, const Report& report);
+// The cells' distances in `units`, written with `separator` (the report's own texts in metres).
+ShownReport ShowReport(Command command, const Report& report, Units units = Units::Metres,
+                       std::string_view separator = ",");
 
 }  // namespace calvora

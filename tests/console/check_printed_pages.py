@@ -2,9 +2,10 @@
 """The printed pages of calvora-calc's table and hyper commands, on A4 and on the folded wallet
 card, rendered by poppler: each page is the paper's size; every figure of the rows is on a page
 (pdftotext reading only the page's area); and nothing is drawn in the margins of a face or
-across the fold, so that nothing is cut off.
+across the fold, so that nothing is cut off. MAKER, when given, writes the pages instead of
+calvora-calc from the same words (the desktop's probe); calvora-calc still gives the figures.
 
-Usage: check_printed_pages.py CALVORA_CALC PDFTOPPM PDFTOTEXT"""
+Usage: check_printed_pages.py CALVORA_CALC PDFTOPPM PDFTOTEXT [MAKER]"""
 import json
 import os
 import re
@@ -13,6 +14,7 @@ import sys
 import tempfile
 
 CALC, PDFTOPPM, PDFTOTEXT = sys.argv[1:4]
+MAKER = sys.argv[4] if len(sys.argv) > 4 else CALC
 MM = 72 / 25.4
 PAPERS = {"a4": (595.28, 841.89, 1), "card": (85 * MM, 110 * MM, 2)}
 BLANK = 2 * MM  # along each edge and on each side of the fold, nothing is drawn
@@ -67,7 +69,7 @@ def expected_texts(case):
 def check(case, paper, work):
     width, height, faces = PAPERS[paper]
     pdf = os.path.join(work, "page.pdf")
-    run([CALC, *case, "--pdf", pdf, "--paper", paper])
+    run([MAKER, *case, "--pdf", pdf, "--paper", paper])
     for old in os.listdir(work):
         if old.endswith(".pgm"):
             os.remove(os.path.join(work, old))
