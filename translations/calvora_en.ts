@@ -468,6 +468,50 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Reporté dans le calculateur : %1.</source>
         <translation>Set in the calculator: %1.</translation>
     </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Exporter en PDF…</source>
+        <translation>Export as PDF…</translation>
+    </message>
+    <message>
+        <source>Copier en CSV</source>
+        <translation>Copy as CSV</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Carte de poche 85 × 55 mm, pliée en deux</source>
+        <translation>Wallet card 85 × 55 mm, folded in two</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas pu être écrit.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>Unités des distances</source>
+        <translation>Distance units</translation>
+    </message>
+    <message>
+        <source>mètres</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>pieds</source>
+        <translation>feet</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

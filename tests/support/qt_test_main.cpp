@@ -5,18 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <optional>
 
 #include "tests/support/scratch_folder.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", "fr_FR.UTF-8");
-  std::optional<calvora::ScratchFolder> runtime;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    runtime.emplace();
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime->path().string()));
-  }
+  const calvora::RuntimeFolder runtime;
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -31,6 +32,21 @@ class ScratchFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A Qt program's runtime folder when the session gives none: its own, in XDG_RUNTIME_DIR while
+// this lives (Qt would otherwise make one in the temporary folder and leave it there).
+class RuntimeFolder {
+ public:
+  RuntimeFolder() {
+    const char* given = getenv("XDG_RUNTIME_DIR");
+    if (given != nullptr && *given != '\0') return;
+    own_.emplace();
+    setenv("XDG_RUNTIME_DIR", own_->path().c_str(), 1);
+  }
+
+ private:
+  std::optional<ScratchFolder> own_;
 };
 
 }  // namespace calvora

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kFollowingKey = "suivi";
 constexpr std::string_view kToolKey = "outil";
+constexpr std::string_view kUnitsKey = "unites";
+constexpr std::string_view kFeet = "ft";
 constexpr char kBetweenTexts = '\t';
 
 // A text as one value of a line: no line break or tab inside.
@@ -38,6 +40,7 @@ std::vector<std::string> SplitTexts(std::string_view value) {
 
 std::string WritePlanningSettings(const PlanningSettings& settings) {
   std::string out = std::string(kFollowingKey) + (settings.following ? "=1\n" : "=0\n");
+  if (settings.feet) out += std::string(kUnitsKey) + '=' + std::string(kFeet) + '\n';
   if (!settings.tool.empty()) out += std::string(kToolKey) + '=' + OnOneLine(settings.tool) + '\n';
   for (const auto& [key, texts] : settings.fields) {
     out += OnOneLine(key) + '=';
@@ -59,6 +62,10 @@ PlanningSettings ReadPlanningSettings(std::string_view content) {
     const std::string_view value = std::string_view(line).substr(equals + 1);
     if (key == kFollowingKey) {
       if (value == "0" || value == "1") settings.following = value == "1";
+      continue;
+    }
+    if (key == kUnitsKey) {
+      settings.feet = value == kFeet;
       continue;
     }
     if (key == kToolKey) {

@@ -1,6 +1,7 @@
 // The Planification window's settings file, "Planification.txt" beside "UserCfg.txt": whether
 // its camera follows the calculator, the tool shown, and each field's texts, one field a line:
 //   suivi=1
+//   unites=ft          (only for feet: metres are the default)
 //   outil=blur
 //   table.aperture=8 11 16
 //   camera.size=36<TAB>24
@@ -18,7 +19,8 @@ inline constexpr char kPlanningSettingsFile[] = "Planification.txt";
 
 struct PlanningSettings {
   bool following = true;
-  std::string tool;  // the command whose tab is shown; empty: the first
+  bool feet = false;  // distances in feet
+  std::string tool;   // the command whose tab is shown; empty: the first
   // "table.aperture": the field's texts, one per box.
   std::map<std::string, std::vector<std::string>> fields;
 };

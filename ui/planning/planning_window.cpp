@@ -19,7 +19,9 @@
 #include "ui/planning/photo_tool.h"
 #include "ui/planning/planning_settings.h"
 #include "ui/planning/planning_texts.h"
+#include "ui/planning/print_bar.h"
 #include "ui/planning/tool_form.h"
+#include "ui/planning/units_choice.h"
 #include "ui/qt_text.h"
 #include "ui/window_look.h"
 
@@ -46,12 +48,14 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
       calculator_(std::move(calculator)),
       settingsFile_(std::move(settingsFile)),
       camera_(new CameraGroup(formats, separator, this)),
+      units_(new UnitsChoice(this)),
       tabs_(new QTabWidget(this)) {
   InstallAccessibleFactory();
   MarkAsFrame(this);
   setWindowTitle(QString::fromUtf8(planning_texts::kWindowTitle));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(camera_);
+  layout->addWidget(units_);
   tabs_->setAccessibleName(QString::fromUtf8(planning_texts::kToolsName));
   for (const PlanningCommand* command : PlanningCommands()) {
     // The tool that reads files, the photos', is built apart.
@@ -59,6 +63,9 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
     auto* tool = new ToolForm(*command, formats, separator);
     tabs_->addTab(Scrolled(tool), FromUtf8(command->title));
     tools_.push_back(tool);
+    bars_.push_back(new PrintBar(
+        *command, [this, tool] { return tool->words(cameraWords(tool->command().id)); }, tool));
+    tool->addBelowResults(bars_.back());
     refusals_.emplace_back();
     connect(tool, &ToolForm::edited, this, [this, tool] {
       updateTool(tool);
@@ -71,6 +78,7 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   layout->addWidget(tabs_, 1);
   connect(camera_, &CameraGroup::edited, this, &PlanningWindow::updateAll);
   connect(camera_, &CameraGroup::followAsked, this, &PlanningWindow::follow);
+  connect(units_, &UnitsChoice::edited, this, &PlanningWindow::updateAll);
   loadSettings();
   // Room for the camera, the tools' tabs and a table of a dozen rows, within the screen.
   if (const QScreen* shown = screen()) {
@@ -91,6 +99,18 @@ ToolForm* PlanningWindow::tool(std::string_view name) const {
   return nullptr;
 }
 
+PrintBar* PlanningWindow::printBar(const ToolForm* tool) const {
+  const auto found = std::find(tools_.begin(), tools_.end(), tool);
+  return found == tools_.end() ? nullptr : bars_[static_cast<std::size_t>(found - tools_.begin())];
+}
+
+std::vector<std::string> PlanningWindow::cameraWords(Command command) const {
+  std::vector<std::string> words = camera_->words(command);
+  const std::vector<std::string> units = units_->words(command);
+  words.insert(words.end(), units.begin(), units.end());
+  return words;
+}
+
 void PlanningWindow::follow() {
   if (camera_->follow(calculator_())) updateAll();
 }
@@ -99,7 +119,8 @@ void PlanningWindow::updateTool(ToolForm* tool) {
   const std::size_t k =
       static_cast<std::size_t>(std::find(tools_.begin(), tools_.end(), tool) - tools_.begin());
   const std::optional<Refusal> refusal = tool->update(
-      camera_->words(tool->command().id), FromUtf8(camera_->caption(tool->command().title)));
+      cameraWords(tool->command().id), FromUtf8(camera_->caption(tool->command().title)));
+  bars_[k]->setAvailable(!refusal);
   refusals_[k] = refusal ? std::pair{refusal->option, FromUtf8(refusal->message)}
                          : std::pair<std::string, QString>{};
 }
@@ -160,6 +181,7 @@ void PlanningWindow::loadSettings() {
   };
   camera_->setState(section(kCameraSection));
   camera_->setFollowing(settings.following);
+  units_->setFeet(settings.feet);
   for (std::size_t k = 0; k < tools_.size(); ++k) {
     tools_[k]->setState(section(tools_[k]->command().name));
     if (tools_[k]->command().name == settings.tool) tabs_->setCurrentIndex(static_cast<int>(k));
@@ -170,6 +192,7 @@ void PlanningWindow::loadSettings() {
 void PlanningWindow::saveSettings() const {
   PlanningSettings settings;
   settings.following = camera_->following();
+  settings.feet = units_->feet();
   const auto shown = static_cast<std::size_t>(tabs_->currentIndex());
   settings.tool = shown < tools_.size() ? tools_[shown]->command().name : kPhotoCommand.name;
   auto keep = [&settings](std::string_view name, const std::map<std::string, QStringList>& state) {

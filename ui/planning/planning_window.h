@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/option_table.h"
 #include "window_model/window_camera.h"
 
 class QTabWidget;
@@ -21,7 +22,9 @@ namespace calvora {
 class CameraGroup;
 class OptionField;
 class PhotoTool;
+class PrintBar;
 class ToolForm;
+class UnitsChoice;
 
 class PlanningWindow : public QWidget {
   Q_OBJECT
@@ -44,6 +47,9 @@ class PlanningWindow : public QWidget {
   // The photos' tool, in the last tab (photo_tool.h), and that tab's page.
   PhotoTool* photos() const { return photos_; }
   QWidget* photosPage() const { return photosPage_; }
+  UnitsChoice* units() const { return units_; }
+  // The tool's printing and copying.
+  PrintBar* printBar(const ToolForm* tool) const;
 
   // Writes the settings file; throws SettingsError.
   void saveSettings() const;
@@ -59,14 +65,18 @@ class PlanningWindow : public QWidget {
   void markRefused();
   void recolour();
   void loadSettings();
+  // The camera's words for `command`, then the units'.
+  std::vector<std::string> cameraWords(Command command) const;
 
   std::function<WindowCamera()> calculator_;
   std::string settingsFile_;
   CameraGroup* camera_;
+  UnitsChoice* units_;
   QTabWidget* tabs_;
   std::vector<ToolForm*> tools_;
   PhotoTool* photos_;
   QWidget* photosPage_;
+  std::vector<PrintBar*> bars_;  // by tool
   // Each tool's refusal, by tool: the key of the option at fault and its sentence.
   std::vector<std::pair<std::string, QString>> refusals_;
   std::function<void(const std::string&)> report_;

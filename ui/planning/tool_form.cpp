@@ -69,18 +69,28 @@ void ToolForm::showSides() {
   if (format != nullptr && sides != nullptr) sides->setActive(format->onOtherFormat());
 }
 
-std::optional<Refusal> ToolForm::update(const std::vector<std::string>& cameraWords,
-                                        const QString& caption) {
+std::vector<std::string> ToolForm::words(const std::vector<std::string>& cameraWords) const {
   std::vector<std::string> words = cameraWords;
   for (const OptionField* f : fields_) f->appendWords(words);
-  const PlanningResult run = ComputePlanning(command_.id, words);
+  return words;
+}
+
+void ToolForm::addBelowResults(QWidget* widget) {
+  auto* box = static_cast<QVBoxLayout*>(layout());
+  box->insertWidget(box->count() - 1, widget);  // before the stretch
+}
+
+std::optional<Refusal> ToolForm::update(const std::vector<std::string>& cameraWords,
+                                        const QString& caption) {
+  const PlanningResult run = ComputePlanning(command_.id, words(cameraWords));
   sayRefusal({});
   if (run.refused) {
     if (results_ != nullptr) results_->clear();
     if (chart_ != nullptr) chart_->clear();
     return run.refusal;
   }
-  const ShownReport figures = ShowReport(command_.id, run.output.report);
+  const ShownReport figures =
+      ShowReport(command_.id, run.output.report, run.inputs.units, run.inputs.separator);
   if (results_ != nullptr) results_->present(figures, caption);
   if (chart_ != nullptr) chart_->present(run.output.picture, figures, caption);
   return std::nullopt;

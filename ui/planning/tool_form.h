@@ -34,6 +34,11 @@ class ToolForm : public QWidget {
   std::optional<Refusal> update(const std::vector<std::string>& cameraWords,
                                 const QString& caption);
 
+  // The command's options: the camera's words, then this form's.
+  std::vector<std::string> words(const std::vector<std::string>& cameraWords) const;
+  // Places `widget` under the results.
+  void addBelowResults(QWidget* widget);
+
   OptionField* field(std::string_view key) const;
   const std::vector<OptionField*>& fields() const { return fields_; }
   // A refusal about no field of the window, said in the tool.

@@ -1,0 +1,41 @@
+// The units' list.
+#include "ui/planning/units_choice.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "ui/planning/print_texts.h"
+#include "ui/window_language.h"
+
+namespace calvora {
+
+UnitsChoice::UnitsChoice(QWidget* parent) : QWidget(parent), list_(new QComboBox(this)) {
+  const QString name = Tr(print_texts::kContext, print_texts::kUnits);
+  list_->addItems({Tr(print_texts::kContext, print_texts::kMetres),
+                   Tr(print_texts::kContext, print_texts::kFeet)});
+  list_->setAccessibleName(name);
+  auto* label = new QLabel(name, this);
+  label->setBuddy(list_);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(label);
+  layout->addWidget(list_);
+  layout->addStretch(1);
+  connect(list_, &QComboBox::activated, this, &UnitsChoice::edited);
+}
+
+bool UnitsChoice::feet() const {
+  return list_->currentIndex() == 1;
+}
+
+void UnitsChoice::setFeet(bool feet) {
+  list_->setCurrentIndex(feet ? 1 : 0);
+}
+
+std::vector<std::string> UnitsChoice::words(Command command) const {
+  if (!feet() || !Takes(kCameraCommands, command)) return {};
+  return {"--units", "ft"};
+}
+
+}  // namespace calvora
