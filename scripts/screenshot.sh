@@ -5,7 +5,8 @@
 # window (opened with Alt+A) at 1x, both in French and in English (LANGUAGE=en, with a British
 # region's decimal point); then the Planification window (calvora --planification, its
 # inputs from a Planification.txt written for the picture) at 1x and 2x, light and dark, with one
-# refusal, and on the background blur and the equivalence.
+# refusal, and on the background blur and the equivalence; its Photo tool with three photos the
+# script writes (grey JPEGs, their tags set by the exiv2 command), opened as `calvora FILE...`.
 # Usage: scripts/screenshot.sh [path/to/calvora]
 set -euo pipefail
 # A program given as argument is named from the caller's folder.
@@ -122,3 +123,30 @@ shoot_planning screenshot-planning-dark@2x.png 192 "" "${dark[@]}"
 shoot_planning screenshot-planning-refusal.png 96 $'table.aperture=8 1x\n'
 shoot_planning screenshot-planning-blur.png 96 $'outil=blur\nblur.background=5 inf\n'
 shoot_planning screenshot-planning-equivalent.png 96 $'outil=equivalent\n'
+
+# photo FILE WIDTH HEIGHT MAKE MODEL FOCAL FNUMBER DISTANCE: a grey JPEG of that size in pixels
+# with its camera, focal length (mm), f-number and subject distance (m) as Exif tags.
+photo() {
+  convert -size "$2x$3" xc:gray60 "$1"
+  exiv2 -M"set Exif.Image.Make Ascii $4" -M"set Exif.Image.Model Ascii $5" \
+    -M"set Exif.Photo.FocalLength Rational $6" -M"set Exif.Photo.FNumber Rational $7" \
+    -M"set Exif.Photo.SubjectDistance Rational $8" "$1"
+}
+start_display 96
+photos="$(mktemp -d)"
+photo "$photos/DSC_0042.JPG" 600 400 "NIKON CORPORATION" "NIKON D750" 50/1 71/10 3/1
+photo "$photos/IMG_1207.JPG" 600 400 Canon "Canon EOS 80D" 24/1 4/1 3/2
+photo "$photos/P1010033.JPG" 400 300 "OLYMPUS IMAGING CORP." "E-M10" 25/1 28/10 12/1
+work="$(mktemp -d)"
+(cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$program" "$photos"/*.JPG) \
+  2>/dev/null &
+app_pid=$!
+id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Planification$')"
+sleep 2
+# "Reporter dans le calculateur" for the first photo, where the window lays it out at 96 dpi.
+xdotool mousemove --window "$id" 95 432 click 1
+sleep 1
+import -window "$id" "$out/screenshot-planning-photos.png"
+echo "wrote docs/screenshot-planning-photos.png"
+stop
+rm -rf "$photos"
