@@ -23,7 +23,12 @@ PhotoLink::PhotoLink(BaseWindow& base, PlanningLink& planning, std::unique_ptr<P
   if (planning.hasWindow()) equip(planning.window());
 }
 
-PhotoLink::~PhotoLink() = default;
+// The window outlives this link (it is the main window's child): it keeps nothing of it.
+PhotoLink::~PhotoLink() {
+  if (!planning_.hasWindow()) return;
+  planning_.window().photos()->setApply({});
+  planning_.window().photos()->setSource(nullptr);
+}
 
 void PhotoLink::equip(PlanningWindow& window) {
   drops_->watch(&window);

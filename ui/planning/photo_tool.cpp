@@ -100,7 +100,7 @@ PhotoTool::PhotoTool(const QString& separator, QWidget* parent)
 
 void PhotoTool::setSource(const PhotoSource* photos) {
   photos_ = photos;
-  read();
+  if (photos_ != nullptr) read();
 }
 
 void PhotoTool::addFiles(const QStringList& files) {

@@ -30,7 +30,8 @@ class PhotoTool : public QWidget {
   // `separator`: the decimal separator the calculator's inputs are typed with.
   explicit PhotoTool(const QString& separator, QWidget* parent = nullptr);
 
-  // What photos are read with; until set, each row says they cannot be read.
+  // What photos are read with, the rows read again with it; until set, each row says they
+  // cannot be read.
   void setSource(const PhotoSource* photos);
   // What the button does with the chosen row's inputs; nothing until set.
   void setApply(std::function<void(const WindowChoice&)> apply) { apply_ = std::move(apply); }

@@ -134,6 +134,20 @@ TEST_F(PhotoToolTest, DroppedOnEitherWindowTheRowsAreTheConsoles) {
   EXPECT_EQ(tool().table()->item(0, 1)->text(), "NIKON CORPORATION NIKON D750");
 }
 
+// A drop of anything but files stays the widgets': a text dropped on a field goes into it.
+TEST_F(PhotoToolTest, ADropOfTextIsTheFieldsOwn) {
+  Windows& w = start();
+  QMimeData data;
+  data.setText(QStringLiteral("12"));
+  const QPoint at = w.Base.Distance->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.Base.Distance, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.Base.Distance, &drop);
+  EXPECT_TRUE(w.Base.Distance->text().contains(QStringLiteral("12")));
+  EXPECT_FALSE(w.Planning.hasWindow());
+}
+
 TEST_F(PhotoToolTest, NamedAtStartUpTheyOpenAboveTheMainWindow) {
   const QString a = jpeg("a.jpg", 6016, 4016, kD750);
   const QString b = jpeg("b.jpg", 640, 480, kNoDistance);
