@@ -512,6 +512,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>pieds</source>
         <translation>feet</translation>
     </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu se faire.</source>
+        <translation>The page could not be printed.</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

@@ -78,8 +78,12 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   layout->addWidget(tabs_, 1);
   connect(camera_, &CameraGroup::edited, this, &PlanningWindow::updateAll);
   connect(camera_, &CameraGroup::followAsked, this, &PlanningWindow::follow);
-  connect(units_, &UnitsChoice::edited, this, &PlanningWindow::updateAll);
+  connect(units_, &UnitsChoice::edited, this, [this] {
+    units_->relabel(this);
+    updateAll();
+  });
   loadSettings();
+  units_->relabel(this);
   // Room for the camera, the tools' tabs and a table of a dozen rows, within the screen.
   if (const QScreen* shown = screen()) {
     resize(QSize(1040, 760).boundedTo(shown->availableSize()));

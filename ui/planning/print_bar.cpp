@@ -100,7 +100,9 @@ void PrintBar::askPrinter() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(FromUtf8(command_.title));
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) printOn(printer);
+  if (dialog.exec() == QDialog::Accepted && !printOn(printer)) {
+    QMessageBox::warning(this, Text(print_texts::kPrint), Text(print_texts::kNotPrinted));
+  }
 }
 
 void PrintBar::askFile() {

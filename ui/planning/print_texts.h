@@ -19,6 +19,7 @@ inline constexpr char kPdfFiles[] = CALVORA_TEXT("planning", "Documents PDF (*.p
 // %1: the file's name.
 inline constexpr char kNotWritten[] =
     CALVORA_TEXT("planning", "Le fichier « %1 » n'a pas pu être écrit.");
+inline constexpr char kNotPrinted[] = CALVORA_TEXT("planning", "L'impression n'a pas pu se faire.");
 inline constexpr char kUnits[] = CALVORA_TEXT("planning", "Unités des distances");
 inline constexpr char kMetres[] = CALVORA_TEXT("planning", "mètres");
 inline constexpr char kFeet[] = CALVORA_TEXT("planning", "pieds");

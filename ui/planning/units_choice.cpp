@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVariant>
 
 #include "ui/planning/print_texts.h"
 #include "ui/window_language.h"
@@ -31,6 +32,25 @@ bool UnitsChoice::feet() const {
 
 void UnitsChoice::setFeet(bool feet) {
   list_->setCurrentIndex(feet ? 1 : 0);
+}
+
+void UnitsChoice::relabel(QWidget* window) const {
+  // Each label's text in metres, kept on it the first time.
+  static constexpr char kInMetres[] = "calvoraInMetres";
+  const QString metres = QStringLiteral("(m)"), feet = QStringLiteral("(ft)");
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->buddy() == nullptr) continue;
+    QVariant inMetres = label->property(kInMetres);
+    if (!inMetres.isValid()) {
+      if (!label->text().contains(metres)) continue;
+      inMetres = label->text();
+      label->setProperty(kInMetres, inMetres);
+    }
+    QString text = inMetres.toString();
+    if (this->feet()) text.replace(metres, feet);
+    label->setText(text);
+    label->buddy()->setAccessibleName(text);
+  }
 }
 
 std::vector<std::string> UnitsChoice::words(Command command) const {

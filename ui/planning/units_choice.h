@@ -24,6 +24,9 @@ class UnitsChoice : public QWidget {
 
   // The words that choose the units of `command`, after the camera's.
   std::vector<std::string> words(Command command) const;
+  // The fields' labels of `window` and their controls' names in the units chosen: "(m)" or
+  // "(ft)".
+  void relabel(QWidget* window) const;
 
  signals:
   void edited();

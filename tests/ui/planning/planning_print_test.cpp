@@ -94,6 +94,8 @@ TEST_F(PlanningTest, FeetReachEveryToolAreKeptAndLeaveTheMainWindowInMetres) {
   ASSERT_FALSE(rows.empty());
   EXPECT_TRUE(QString::fromStdString(rows[0].at("Hyperfocale")).endsWith(" ft"))
       << rows[0].at("Hyperfocale");
+  QLineEdit* distances = p.tool("table")->field("distance")->boxes()[0];
+  EXPECT_EQ(distances->accessibleName(), "Distances de mise au point (ft)");
   EXPECT_TRUE(windows_->Base.HyperFoc->text().endsWith(" m"))
       << windows_->Base.HyperFoc->text().toStdString();
   windows_->Base.close();
@@ -102,7 +104,11 @@ TEST_F(PlanningTest, FeetReachEveryToolAreKeptAndLeaveTheMainWindowInMetres) {
   EXPECT_TRUE(ReadPlanningSettings(kept.readAll().toStdString()).feet);
   windows_.reset();
   EXPECT_TRUE(planning().units()->feet());
+  EXPECT_EQ(planning().tool("table")->field("distance")->boxes()[0]->accessibleName(),
+            "Distances de mise au point (ft)");
   Choose(planning().units()->list(), 0);
+  EXPECT_EQ(planning().tool("table")->field("distance")->boxes()[0]->accessibleName(),
+            "Distances de mise au point (m)");
   EXPECT_TRUE(
       QString::fromStdString(ShownRows(*planning().tool("table")->results())[0].at("Hyperfocale"))
           .endsWith(" m"));

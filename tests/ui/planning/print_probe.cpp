@@ -2,7 +2,8 @@
 //   calvora_print_probe COMMAND OPTION... --pdf FILE --paper a4|card
 // takes the same words as calvora-calc, fills the tool's fields and the camera's with them
 // (every other field emptied), chooses the paper and exports, so that the printed pages' check
-// reads the desktop's pages as it reads the console's. Exit status 0 when the file is written.
+// reads the desktop's pages as it reads the console's; --units ft chooses feet in the window. Exit
+// status 0 when the file is written.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "ui/planning/planning_window.h"
 #include "ui/planning/print_bar.h"
 #include "ui/planning/tool_form.h"
+#include "ui/planning/units_choice.h"
 
 namespace calvora {
 namespace {
@@ -67,6 +69,10 @@ int Probe(const QStringList& args) {
   Values own, camera;
   for (qsizetype k = 2; k < args.size(); ++k) {
     const std::string key = args[k].mid(2).toStdString();
+    if (key == "units") {
+      w.units()->setFeet(args.value(++k) == QStringLiteral("ft"));
+      continue;
+    }
     if (key == "pdf" || key == "paper") {
       (key == "pdf" ? pdf : paper) = args.value(++k);
       if (key == "pdf") pdf = QDir(start).absoluteFilePath(pdf);
