@@ -53,7 +53,18 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   InstallAccessibleFactory();
   MarkAsFrame(this);
   setWindowTitle(QString::fromUtf8(planning_texts::kWindowTitle));
-  auto* layout = new QVBoxLayout(this);
+  // The whole form scrolls in a window smaller than it, as on a small or much scaled screen.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  scroll->setWidget(content);
+  outer->addWidget(scroll);
+  auto* layout = new QVBoxLayout(content);
+  camera_->setParent(content);
+  tabs_->setParent(content);
   layout->addWidget(camera_);
   layout->addWidget(units_);
   tabs_->setAccessibleName(QString::fromUtf8(planning_texts::kToolsName));
