@@ -13,10 +13,12 @@
 #include <QUrl>
 #include <fstream>
 
+#include "photo/reader/native_photos.h"
 #include "testing/photo_files.h"
 #include "tests/ui/planning/planning_fixture.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 namespace {
@@ -258,6 +260,25 @@ TEST_P(PhotoApply, TheButtonSetsTheCalculator) {
 
 INSTANTIATE_TEST_SUITE_P(Photos, PhotoApply, ::testing::ValuesIn(kApplied),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In English, the tool's own words and the calculator's sentences are the catalogue's.
+TEST_F(PhotoToolTest, InEnglishItsWordsAreTheCatalogues) {
+  UseLanguage(Language::English);
+  const std::unique_ptr<PhotoSource> photos = MakeNativePhotos();
+  PhotoTool t(QStringLiteral("."));
+  t.setSource(photos.get());
+  WindowChoice applied;
+  t.setApply([&applied](const WindowChoice& choice) { applied = choice; });
+  const QString photo = jpeg("a.jpg", 6016, 4016, kD750);
+  t.addFiles({photo});
+  t.applyRow(0);
+  UseLanguage(Language::French);
+  EXPECT_EQ(t.applyButton()->text(), "Set the calculator");
+  EXPECT_EQ(t.table()->accessibleName(), "Photos read");
+  EXPECT_EQ(t.said()->text().toStdString(), "Set in the calculator: " + photo.toStdString() +
+                                                ".\nF/7.1 read: F/8, the nearest in the list");
+  EXPECT_EQ(applied.distance, "3");
+}
 
 TEST_F(PhotoToolTest, AnUnreadablePhotoSetsNothing) {
   Windows& w = start();
