@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "commands/planning.h"
+#include "commands/planning_output.h"
 #include "ui/planning/print_texts.h"
 #include "ui/planning/printed_painter.h"
 #include "ui/qt_text.h"
@@ -35,11 +36,9 @@ PrintBar::PrintBar(const PlanningCommand& command, std::function<std::vector<std
     : QWidget(parent), command_(command), words_(std::move(words)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  if (Takes(kRowCommands, command.id)) {
-    copy_ = new QPushButton(Text(print_texts::kCopyCsv), this);
-    connect(copy_, &QPushButton::clicked, this, &PrintBar::copyCsv);
-    layout->addWidget(copy_);
-  }
+  copy_ = new QPushButton(Text(print_texts::kCopyCsv), this);
+  connect(copy_, &QPushButton::clicked, this, &PrintBar::copyCsv);
+  layout->addWidget(copy_);
   if (command.printed != nullptr) {
     paper_ = new QComboBox(this);
     paper_->addItems({Text(print_texts::kA4), Text(print_texts::kCard)});
@@ -65,13 +64,12 @@ void PrintBar::setAvailable(bool available) {
 }
 
 QString PrintBar::csv() const {
-  std::vector<std::string> args{std::string(command_.name)};
-  const std::vector<std::string> words = words_();
-  args.insert(args.end(), words.begin(), words.end());
-  args.emplace_back("--csv");
-  if (Takes(kCameraCommands, command_.id)) args.emplace_back("--numbers");
-  const PlanningRun run = RunPlanning(args);
-  return run.status == 2 ? QString() : FromUtf8(run.out);
+  const PlanningResult run = ComputePlanning(command_.id, words_());
+  if (run.refused) return {};
+  CommonInputs in = run.inputs;
+  in.mode = OutputMode::Csv;
+  in.numbers = true;
+  return FromUtf8(WriteReport(run.output.report, in));
 }
 
 void PrintBar::copyCsv() const {

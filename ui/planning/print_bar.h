@@ -1,7 +1,7 @@
-// Under a tool's results: "Copier en CSV" for a tool that writes rows (each field a plain number,
-// as the console's --csv --numbers writes them), and for the table and the hyperfocal card the
-// paper (A4 or the folded wallet card), "Imprimer…" and "Exporter en PDF…", which print the
-// console's --pdf page.
+// Under a tool's results: "Copier en CSV", its rows (the chart's: its table of figures) with each
+// field a plain number, as the console's --csv --numbers writes them; and for the table and the
+// hyperfocal card the paper (A4 or the folded wallet card), "Imprimer…" and "Exporter en PDF…",
+// which print the console's --pdf page.
 #pragma once
 
 #include <QString>
@@ -43,7 +43,7 @@ class PrintBar : public QWidget {
 
   QPushButton* printButton() const { return print_; }
   QPushButton* exportButton() const { return export_; }
-  QPushButton* copyButton() const { return copy_; }
+  QPushButton* copyButton() const { return copy_; }  // every tool's
 
  private:
   void askPrinter();
@@ -54,7 +54,7 @@ class PrintBar : public QWidget {
   QComboBox* paper_ = nullptr;
   QPushButton* print_ = nullptr;
   QPushButton* export_ = nullptr;
-  QPushButton* copy_ = nullptr;
+  QPushButton* copy_;
 };
 
 }  // namespace calvora

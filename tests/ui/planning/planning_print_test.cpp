@@ -1,7 +1,8 @@
 // The Planification window's printing, copying and units: which tools print and copy, under
 // which names for screen readers; "Copier en CSV" puts the console's --csv --numbers rows on the
-// clipboard, in feet when feet are chosen; feet reach every tool, are kept, and leave the main
-// window in metres; refused input disables the buttons; a PDF is written or its failure said.
+// clipboard (the chart its table of figures), in feet when feet are chosen; feet reach every
+// tool, are kept, and leave the main window in metres; refused input disables the buttons; a PDF
+// is written or its failure said.
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -25,14 +26,14 @@ std::string ConsoleCsv(std::vector<std::string> command) {
   return run.out;
 }
 
-TEST_F(PlanningTest, TheTableAndTheCardPrintAndEveryToolWithRowsCopies) {
+TEST_F(PlanningTest, TheTableAndTheCardPrintAndEveryToolCopies) {
   PlanningWindow& w = planning();
   for (ToolForm* tool : w.tools()) {
     const std::string name(tool->command().name);
     PrintBar* bar = w.printBar(tool);
     ASSERT_NE(bar, nullptr) << name;
     const bool prints = name == "table" || name == "hyper";
-    EXPECT_EQ(bar->copyButton() != nullptr, name != "chart") << name;
+    EXPECT_NE(bar->copyButton(), nullptr) << name;
     EXPECT_EQ(bar->printButton() != nullptr, prints) << name;
     EXPECT_EQ(bar->exportButton() != nullptr, prints) << name;
     if (!prints) continue;
@@ -85,6 +86,17 @@ TEST_F(PlanningTest, CopyingGivesTheConsolesNumbersInTheUnitsChosen) {
       EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ConsoleCsv(expected));
     }
   }
+}
+
+// The chart writes no rows on the console: its table of figures is what it copies.
+TEST_F(PlanningTest, TheChartCopiesItsTableOfFigures) {
+  ToolForm* chart = planning().tool("chart");
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(planning().printBar(chart)->copyButton(), Qt::LeftButton);
+  const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), chart->chart()->values()->table()->rowCount() + 1);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("N;Distance;"))) << lines[0].toStdString();
+  EXPECT_FALSE(lines[1].contains(QStringLiteral(" m"))) << lines[1].toStdString();
 }
 
 TEST_F(PlanningTest, FeetReachEveryToolAreKeptAndLeaveTheMainWindowInMetres) {
