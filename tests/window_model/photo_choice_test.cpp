@@ -144,7 +144,9 @@ TEST_P(PhotoChoice, SetsTheInputsAsTheUserWould) {
     EXPECT_EQ(w.controls.text(Edit::FrmH), c.frmH);
     EXPECT_EQ(w.controls.text(Edit::FrmV), c.frmV);
   }
-  if (otherFocal) EXPECT_EQ(w.controls.text(Edit::FocDiff), c.focDiff);
+  if (otherFocal) {
+    EXPECT_EQ(w.controls.text(Edit::FocDiff), c.focDiff);
+  }
   // The handlers ran: the other entries' fields are open exactly when chosen, and the boxes
   // are those a window computes from the same inputs.
   EXPECT_EQ(w.controls.enabled(Widget::FrmH), otherFormat);
@@ -162,7 +164,7 @@ TEST_P(PhotoChoice, SetsTheInputsAsTheUserWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, PhotoChoice, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PhotoChoice, NearestEntries) {
   // Within 1 % on both sides, the closer of two candidates.

@@ -259,7 +259,7 @@ TEST_P(PhotoApply, TheButtonSetsTheCalculator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, PhotoApply, ::testing::ValuesIn(kApplied),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // In English, the tool's own words and the calculator's sentences are the catalogue's.
 TEST_F(PhotoToolTest, InEnglishItsWordsAreTheCatalogues) {
