@@ -129,7 +129,13 @@ PlanningResult ComputePlanning(Command command, std::span<const std::string> opt
     const ParsedOptions parsed(options, command);
     CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
-    return {false, {}, Run(Of(command), parsed, in), in};
+    PlanningOutput output = Run(Of(command), parsed, in);
+    for (std::size_t r = 0; r < output.report.rows.size(); ++r) {
+      for (std::size_t k = 0; k < output.report.rows[r].size(); ++k) {
+        output.report.rows[r][k] = ReadableText(output.report, r, k, in);
+      }
+    }
+    return {false, {}, std::move(output), in, CircleAndRule(in.camera, in.separator)};
   } catch (const InputError& e) {
     return {true, RefusalOf(e, command), {}, {}};
   }

@@ -32,11 +32,14 @@ bool IsPlanningCommand(std::string_view name);
 
 // A command's result as data, for a front end that shows it in its own words: `options` are the
 // command's words after its name, read as the console reads them.
+// Its texts are as a photographer reads them: distances in metres, or with --units ft in feet
+// and inches; `circle` is the circle of confusion with its rule, for a heading.
 struct PlanningResult {
   bool refused = false;
   Refusal refusal;        // when refused
   PlanningOutput output;  // otherwise
   CommonInputs inputs;    // what it was read with, otherwise
+  std::string circle = {};
 };
 PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
                                const PhotoSource* photos = nullptr);

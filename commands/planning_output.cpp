@@ -134,6 +134,15 @@ std::string WriteReport(const Report& report, const CommonInputs& in) {
   return {};
 }
 
+std::string ReadableText(const Report& report, std::size_t row, std::size_t field,
+                         const CommonInputs& in) {
+  const Figure figure = row < report.figures.size() && field < report.figures[row].size()
+                            ? report.figures[row][field]
+                            : Figure{};
+  return FigureText(figure, report.rows[row][field],
+                    in.units == Units::Feet ? Units::FeetAndInches : in.units, in.separator);
+}
+
 Report WithCircle(Report report, const CommonInputs& in) {
   if (ShowsItsRule(in.camera.rule)) {
     report.fields.push_back("CercleConf");

@@ -2,6 +2,7 @@
 // CSV (';' between fields when the decimal separator is ',', else ','), or JSON.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace calvora {
 // With the inputs' separator, distances in their units, and with --numbers each field that has
 // one as a plain number.
 std::string WriteReport(const Report& report, const CommonInputs& in);
+
+// A cell as a photographer reads it: its distances in metres, or in feet and inches.
+std::string ReadableText(const Report& report, std::size_t row, std::size_t field,
+                         const CommonInputs& in);
 
 // The report of a tool that does not show its circle: when a print or the pixels chose it, each
 // row ends with CercleConf, the circle with its rule.

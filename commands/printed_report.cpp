@@ -8,19 +8,12 @@
 
 #include "calc/extended/number_display.h"
 #include "calc/planning/length_units.h"
+#include "commands/planning_output.h"
 #include "commands/report_words.h"
 
 namespace calvora {
 
 namespace {
-
-// The cells' texts as a photographer reads them: feet and inches for feet.
-std::string Shown(const Report& report, std::size_t r, std::size_t k, const CommonInputs& in) {
-  const Figure figure =
-      r < report.figures.size() && k < report.figures[r].size() ? report.figures[r][k] : Figure{};
-  return FigureText(figure, report.rows[r][k],
-                    in.units == Units::Feet ? Units::FeetAndInches : in.units, in.separator);
-}
 
 std::string CircleLine(const CommonInputs& in) {
   const std::string circle = CircleAndRule(in.camera, in.separator);
@@ -50,7 +43,7 @@ PrintedPage PrintedDepthTable(const Report& report, const CommonInputs& in) {
   }
   for (std::size_t r = 0; r < report.rows.size(); ++r) {
     std::vector<std::string>& cells = table.rows.emplace_back();
-    for (const std::size_t k : shown) cells.push_back(Shown(report, r, k, in));
+    for (const std::size_t k : shown) cells.push_back(ReadableText(report, r, k, in));
   }
   page.tables.push_back(std::move(table));
   return page;
@@ -84,7 +77,7 @@ PrintedPage PrintedHyperfocalCard(const Report& report, const CommonInputs& in) 
       if (report.rows[r][focal] != F) continue;
       const auto column = std::find(apertures.begin(), apertures.end(), report.rows[r][aperture]);
       cells[static_cast<std::size_t>(column - apertures.begin()) + 1] =
-          Shown(report, r, hyperfocal, in) + "\n" + Shown(report, r, near, in);
+          ReadableText(report, r, hyperfocal, in) + "\n" + ReadableText(report, r, near, in);
     }
     table.rows.push_back(std::move(cells));
   }

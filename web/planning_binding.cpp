@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/tables.h"
@@ -123,7 +124,8 @@ val Rows(Command command, const Report& report) {
 // Runs the command named `name` on `args`, its words after its name as on the console. Gives
 // either the refusal (the key of the option at fault and its French sentence) or the figures as
 // data: the rows (for the chart, those of its figures at round focus distances) and the chart's
-// picture, with the chart's description in words.
+// picture, with the chart's description in words and the circle of confusion with its rule for a
+// heading.
 val Planning(const std::string& name, const val& args) {
   const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
   const auto commands = PlanningCommands();
@@ -144,6 +146,7 @@ val Planning(const std::string& name, const val& args) {
   if (!run.output.picture.empty()) {
     result.set("description", ChartDescription(ShowReport(command, run.output.report)));
   }
+  result.set("circle", run.circle);
   return result;
 }
 
@@ -167,6 +170,22 @@ std::string ChartCaption(const std::string& caption) {
   return ChartValuesCaption(caption);
 }
 
+// What calvora-calc writes for `name` and `args` (its words after its name): for the page's
+// "Copier en CSV", with --csv and --numbers among them. Empty when it refuses them.
+std::string PlanningText(const std::string& name, const val& args) {
+  std::vector<std::string> words{name};
+  for (std::string& word : emscripten::vecFromJSArray<std::string>(args)) {
+    words.push_back(std::move(word));
+  }
+  const auto commands = PlanningCommands();
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [&name](const PlanningCommand* c) { return c->name == name; });
+  // The page reads no files.
+  if (found == commands.end() || Takes(kFileCommands, (*found)->id)) return {};
+  const PlanningRun run = RunPlanning(words, Language::French);
+  return run.status == 0 ? run.out : std::string();
+}
+
 }  // namespace
 }  // namespace calvora
 
@@ -177,4 +196,5 @@ EMSCRIPTEN_BINDINGS(calvora_planning) {
   emscripten::function("planningWords", &calvora::PlanningWords);
   emscripten::function("planningCaption", &calvora::PlanningCaption);
   emscripten::function("chartValuesCaption", &calvora::ChartCaption);
+  emscripten::function("planningText", &calvora::PlanningText);
 }

@@ -13,11 +13,13 @@ const PAUSE_MS = 700;
 const rowCount = async (page, tool) => (await shownFigures(page, tool))?.rows.length ?? 0;
 
 describe("live results", () => {
-  it("every tool shows its results from the start, with no button to press", async () => {
+  it("every tool shows its results from the start, with no button to press for them", async () => {
     const page = await freshPage();
     for (const tool of TOOLS) assert.ok(await page.$(`#planning-${tool}-result table`), tool);
     assert.equal(await page.$("#planning-chart-result svg") !== null, true);
-    assert.equal(await page.$$eval("#planning button", (b) => b.map((x) => x.textContent)).then((t) => t.join("|")), "Reprendre les valeurs du calculateur");
+    // The buttons take the figures elsewhere: none computes them.
+    const buttons = await page.$$eval("#planning button", (b) => b.map((x) => x.textContent));
+    assert.deepEqual([...new Set(buttons)].sort(), ["Copier en CSV", "Copier le lien", "Imprimer", "Reprendre les valeurs du calculateur"]);
     await page.close();
   });
 

@@ -10,6 +10,8 @@ import { readSettings, settingsKeeper } from "./settings-store.js";
 import { adoptWindow } from "./window-view.js";
 import { earlyActions } from "./early-actions.js";
 import { render } from "./render.js";
+import { linkFragment, readLink } from "./planning-link.js";
+import { pageFacts } from "./page-facts.js";
 
 const root = document.getElementById("window");
 const engineLoading = import("./engine.js").then(({ loadEngine }) => loadEngine());
@@ -27,15 +29,25 @@ function registerWorker() {
 async function start() {
   const engine = await engineLoading;
   let separator = decimalSeparator();
-  const read = readSettings();
-  const page = new engine.Page(separator, read, pageLanguage());
-  const keep = settingsKeeper(read, page.settings());
+  // A link's settings come before the stored ones, and are stored at once; a reload is of the
+  // page as stored, whatever its address still says.
+  const reloaded = performance.getEntriesByType("navigation")[0]?.type === "reload";
+  const link = readLink(reloaded ? "" : location.hash);
+  const stored = readSettings();
+  const page = new engine.Page(separator, link.calc ?? stored, pageLanguage());
+  const keep = settingsKeeper(stored, link.calc === null ? page.settings() : null);
   let planning = null;
   const stateOf = () => JSON.parse(page.state());
+  // The address keeps the settings as the user types, for "Copier le lien".
+  const writeLink = () => {
+    const fragment = linkFragment({ calc: page.settings(), tool: planning?.tool() ?? "", fields: planning?.fields() ?? {} });
+    if (fragment !== location.hash) history.replaceState(null, "", fragment);
+  };
   const refresh = (state = stateOf()) => {
     render(view, state);
     keep(page.settings(), state);
     planning?.follow();
+    if (planning) writeLink();
   };
   // The help and the planning part are loaded once the window is live.
   let help = null;
@@ -69,16 +81,42 @@ async function start() {
   root.removeAttribute("aria-busy");
   taken = true;
   const { buildPlanning } = await import("./planning.js");
-  planning = buildPlanning(document.getElementById("planning"), {
+  const { linkBar } = await import("./planning-link-bar.js");
+  const section = document.getElementById("planning");
+  const unitsKey = `${pageFacts().keys.settings}-unites`;
+  planning = buildPlanning(section, {
     table: engine.planningTable(),
     run: (command, words) => engine.planning(command, words),
+    text: (command, words) => engine.planningText(command, words),
     formats: engine.planningFormats(),
     texts: engine.planningWords(),
     caption: (title, format, focal, coc) => engine.planningCaption(title, format, focal, coc),
     valuesCaption: (caption) => engine.chartValuesCaption(caption),
     separator: () => separator,
     camera: () => page.camera(),
+    units: {
+      read: () => {
+        try {
+          return localStorage.getItem(unitsKey) === "ft" ? "ft" : "m";
+        } catch {
+          return "m";
+        }
+      },
+      keep: (value) => {
+        try {
+          localStorage.setItem(unitsKey, value);
+        } catch {
+          // The choice holds for this visit only.
+        }
+      },
+    },
+    changed: () => planning && writeLink(),
   });
+  const bar = linkBar(section);
+  const problems = [...link.problems, ...planning.restore(link)];
+  if (link.calc !== null && page.settings() !== link.calc) problems.push("des réglages du calculateur n'ont pas pu être repris tels quels");
+  bar.say(problems);
+  writeLink();
   registerWorker();
 }
 

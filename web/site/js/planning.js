@@ -7,6 +7,7 @@
 import { element, figuresTable, settleRooms } from "./planning-output.js";
 import { chartFigure } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
+import { printButtons } from "./planning-print.js";
 
 // The option repeated before each value typed, the values separated by blanks.
 function repeated(option, text) {
@@ -30,8 +31,10 @@ const SEVERAL = ["numbers", "numbers-or-inf", "sides"];
 // followButton, following, notFollowing, chartValues}); `caption(title, format, focal, coc)`
 // says what results were computed for and `valuesCaption(caption)` heads the chart's figures;
 // `separator()` is the page's decimal separator; `camera()` gives the calculator's
-// {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys.
-export function buildPlanning(section, { table, run, formats, texts, caption, valuesCaption, separator, camera }) {
+// {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys;
+// `text(command, words)` is what calvora-calc writes for them (for "Copier en CSV");
+// `units` keeps the choice of metres or feet; `changed()` is called after each change here.
+export function buildPlanning(section, { table, run, text: consoleText, formats, texts, caption, valuesCaption, separator, camera, units, changed }) {
   const shared = table[0].options.filter((o) => o.shared);
   const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
   const separatorOption = shared.find((o) => o.kind === "character");
@@ -72,6 +75,10 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
   const followButton = element("button", { type: "button", id: "planning-follow", className: "planning-button" },
     texts.followButton);
   followButton.setAttribute("aria-describedby", followNote.id);
+  // Distances in metres or in feet, for every tool.
+  const unitChoice = element("select", { id: "planning-units" },
+    element("option", { value: "m" }, "mètres"), element("option", { value: "ft" }, "pieds"));
+  unitChoice.value = units.read();
   section.append(element("fieldset", { className: "planning-camera" },
     element("legend", {}, texts.cameraLegend),
     ...cameraBlocks, followButton, followNote));
@@ -80,6 +87,7 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
   // A tool that takes a camera option as its own (the card's several focal lengths) gets its own.
   const cameraWords = (tool) => [
     separatorOption.name, separator(),
+    ...(unitChoice.value === "ft" && tool.options.some((o) => o.key === "units") ? ["--units", "ft"] : []),
     ...cameraOptions.filter((o) => tool.options.some((t) => t.key === o.key && t.shared)).flatMap((o) => {
       if (o.kind === "index") return other() ? [] : [o.name, format.value];
       if (o.kind === "sides") return other() ? [o.name, larg.value.trim(), haut.value.trim()] : [];
@@ -95,6 +103,7 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
   // Each tool: its form, its own fields' marks, and `update()`, which runs it on its inputs and
   // shows its figures, or empties them and gives the refusal to the field it names.
   const refusals = new Map();
+  let openTool = "";
   const tools = table.map((tool) => {
     const id = `planning-${tool.command}`;
     const form = element("form", { className: "planning-tool", id, noValidate: true });
@@ -116,6 +125,7 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
     const result = element("div", { className: "planning-result", id: `${id}-result` });
     form.append(result);
     section.append(form);
+    form.addEventListener("focusin", () => (openTool = tool.command));
 
     const words = () => [
       ...cameraWords(tool),
@@ -139,7 +149,10 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
       }
       refusals.delete(tool.command);
       const shown = cameraCaption(tool.title);
-      result.replaceChildren(...(figures.picture
+      // The printed page's heading: what the results were computed for, with the circle of
+      // confusion and its rule.
+      const heading = element("p", { className: "planning-print-heading" }, `${shown} — cercle de confusion ${figures.circle}`);
+      result.replaceChildren(heading, ...(figures.picture
         ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown) })
         : figuresTable(shown, figures)));
       settleRooms(result);
@@ -148,7 +161,11 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
       input.addEventListener("input", () => {
         update();
         markRefused();
+        changed();
       });
+    }
+    if (tool.options.some((o) => o.key === "csv")) {
+      form.append(printButtons(tool, id, () => consoleText(tool.command, [...words(), "--csv", "--numbers"])));
     }
     return { command: tool.command, update };
   });
@@ -165,7 +182,17 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
   const updateAll = () => {
     for (const tool of tools) tool.update();
     markRefused();
+    changed();
   };
+  // The unit after the tools, where the page's other choices are.
+  section.append(element("div", { className: "planning-options" },
+    field(unitChoice, "Distances en", "Les distances lues et écrites, en mètres ou en pieds.")));
+  // A choice that changes no figure (the paper) is kept in the link too.
+  section.addEventListener("change", () => changed());
+  unitChoice.addEventListener("change", () => {
+    units.keep(unitChoice.value);
+    updateAll();
+  });
 
   // The camera takes the calculator's values while the user has not edited it here; a format
   // the calculator has not chosen leaves this one as it is.
@@ -203,5 +230,40 @@ export function buildPlanning(section, { table, run, formats, texts, caption, va
   follow();
   showSides();
   updateAll();
-  return { follow };
+
+  // Every field by its id, with whether the camera follows the calculator, for a link.
+  const fields = () => {
+    const values = { "planning-suivi": following ? "1" : "0" };
+    for (const control of section.querySelectorAll("input[id^=planning-], select[id^=planning-]")) {
+      if (following && Object.values(cameraInputs).flat().includes(control)) continue;
+      values[control.id] = control.value;
+    }
+    return values;
+  };
+  // Sets the fields a link gives, and says what it could not take.
+  const restore = (link) => {
+    const problems = [];
+    for (const [id, value] of Object.entries(link.fields)) {
+      if (id === "planning-suivi") {
+        if (value === "0") setFollowing(false);
+        continue;
+      }
+      const control = section.querySelector(`#${CSS.escape(id)}`);
+      if (!control) {
+        problems.push(`le champ « ${id} » n'existe pas sur cette page`);
+      } else if (control.tagName === "SELECT" && ![...control.options].some((o) => o.value === value)) {
+        problems.push(`« ${value} » n'est pas un choix du champ « ${id} »`);
+      } else {
+        control.value = value;
+      }
+    }
+    if (link.tool && !tools.some((t) => t.command === link.tool)) problems.push(`l'outil « ${link.tool} » n'existe pas sur cette page`);
+    else if (link.tool) openTool = link.tool;
+    if (unitChoice.value !== units.read()) units.keep(unitChoice.value);
+    follow();
+    showSides();
+    updateAll();
+    return problems;
+  };
+  return { follow, fields, restore, tool: () => openTool };
 }

@@ -1,0 +1,153 @@
+// Links that open the same settings, and the printed table and card: every input of the
+// calculator and of each planning tool through a link and back; damaged, foreign and other-build
+// links restore what they can and say the rest; the chosen tool prints alone on A4 and on the
+// folded card with nothing cut off (Chromium's printToPDF, rendered by pdftoppm).
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { replaceText, waitForResults } from "./harness.mjs";
+import { planningSite, setText } from "./planning-driver.mjs";
+
+const freshPage = planningSite();
+
+// A fresh load: a link that differs only in its fragment would not reload the page.
+async function openAt(page, url) {
+  await page.goto("about:blank");
+  await page.goto(url);
+  await waitForResults(page);
+  await page.waitForSelector("#planning-hyper-result");
+}
+
+// Every field of the planning part with its value.
+const fieldValues = (page) =>
+  page.$$eval("#planning input[id^=planning-], #planning select[id^=planning-]", (controls) => Object.fromEntries(controls.map((c) => [c.id, c.value])));
+
+describe("links", () => {
+  it("carry every input of the calculator and of each tool, and open them again before the stored ones", async () => {
+    const page = await freshPage();
+    // The calculator's inputs, then every planning field changed from its start.
+    await replaceText(page, "Distance", "3,5");
+    await page.click("#CalculCoC-1");
+    await replaceText(page, "CConf", "0,021");
+    const controls = await page.$$eval("#planning input[id^=planning-], #planning select[id^=planning-]", (cs) => cs.map((c) => ({ id: c.id, select: c.tagName === "SELECT", options: c.tagName === "SELECT" ? [...c.options].map((o) => o.value) : [] })));
+    const values = {
+      "planning-larg": "30", "planning-haut": "20", "planning-focal": "85", "planning-coc": "0,025",
+      "planning-table-aperture": "4 11", "planning-table-distance": "1,5 7", "planning-plan-near": "2,5", "planning-plan-far": "9",
+      "planning-bracket-aperture": "11", "planning-bracket-near": "3", "planning-chart-aperture": "2 16", "planning-chart-from": "1",
+      "planning-chart-to": "40", "planning-hyper-focal": "28 105", "planning-hyper-aperture": "5,6 22",
+    };
+    for (const { id, select, options } of controls) {
+      if (select) {
+        await page.select(`#${id}`, options.at(id === "planning-format" ? -1 : 1));
+      } else {
+        await setText(page, id, values[id] ?? "7");
+      }
+    }
+    const shown = await fieldValues(page);
+    const url = page.url();
+    assert.match(url, /#v=1&calc=/);
+    const other = await freshPage();
+    // Other settings stored: the link's win.
+    await replaceText(other, "Distance", "12");
+    await openAt(other, url);
+    assert.deepEqual(await fieldValues(other), shown);
+    assert.equal(await other.$eval("#Distance", (e) => e.value), "3,5");
+    assert.equal(await other.$eval("#CConf", (e) => e.value), "0,021");
+    assert.equal(other.url(), url);
+    assert.equal(await other.$eval("#planning-link-note", (e) => e.textContent), "");
+    assert.deepEqual([...page.errors, ...other.errors], []);
+    await Promise.all([page.close(), other.close()]);
+  });
+
+  it("damaged, foreign or from another build: what can be read is restored, the rest is said", async () => {
+    const page = await freshPage();
+    const base = page.url().replace(/#.*/, "");
+    const cases = [
+      { hash: "#v=9&planning-table-aperture=5,6&planning-nope=1", restored: { "planning-table-aperture": "5,6" }, said: ["autre version", "planning-nope"] },
+      { hash: "#v=1&planning-format=99&outil=zzz&planning-hyper-focal=35", restored: { "planning-hyper-focal": "35" }, said: ["« 99 »", "zzz"] },
+      { hash: "#v=1&calc=%FF%00garbage%0Aline&planning-plan-near=4", restored: { "planning-plan-near": "4" }, said: ["calculateur"] },
+      { hash: "#%%%&&&==", restored: {}, said: ["version"] },
+      { hash: "#utm=x&foo", restored: {}, said: ["« utm »"] },
+    ];
+    for (const { hash, restored, said } of cases) {
+      await openAt(page, base + hash);
+      const values = await fieldValues(page);
+      for (const [id, value] of Object.entries(restored)) assert.equal(values[id], value, hash);
+      const note = await page.$eval("#planning-link-note", (e) => e.textContent);
+      for (const words of said) assert.ok(note.includes(words), `${hash}: ${note}`);
+      // The page works on: its tools show figures.
+      assert.ok(await page.$("#planning-hyper-result table"), hash);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it("metres or feet, the choice kept", async () => {
+    const page = await freshPage();
+    await page.select("#planning-units", "ft");
+    const cell = await page.$eval("#planning-hyper-result td:nth-child(3)", (e) => e.textContent);
+    assert.match(cell, / ft/);
+    await page.reload();
+    await waitForResults(page);
+    await page.waitForSelector("#planning-hyper-result table");
+    assert.equal(await page.$eval("#planning-units", (e) => e.value), "ft");
+    await page.close();
+  });
+});
+
+// The text poppler reads on each page, and whether anything is drawn within `blank` points of a
+// page's edges.
+function rendered(pdf, work) {
+  writeFileSync(join(work, "page.pdf"), pdf);
+  for (const name of readdirSync(work)) if (name.endsWith(".pgm")) rmSync(join(work, name));
+  execFileSync("pdftoppm", ["-r", "72", "-gray", join(work, "page.pdf"), join(work, "page")]);
+  const pages = readdirSync(work).filter((n) => n.endsWith(".pgm")).map((name) => {
+    const data = readFileSync(join(work, name));
+    const [, w, h] = data.toString("latin1", 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+\d+\s/);
+    const offset = data.length - w * h;
+    return { width: Number(w), height: Number(h), ink: (x, y) => data[offset + y * w + x] < 128 };
+  });
+  const text = execFileSync("pdftotext", [join(work, "page.pdf"), "-"]).toString();
+  return { pages, text: text.split(/\s+/).join(" ") };
+}
+
+describe("printing", () => {
+  for (const [paper, size, blank] of [["a4", [595, 842], 20], ["card", [241, 312], 5]]) {
+    it(`the table and the card alone, on ${paper}, nothing cut off`, async () => {
+      const page = await freshPage();
+      await setText(page, "planning-hyper-focal", "16 24 35 50 85");
+      await setText(page, "planning-hyper-aperture", "4 5,6 8 11 16 22");
+      const work = mkdtempSync(join(tmpdir(), "calvora-print-"));
+      try {
+        for (const tool of ["table", "hyper"]) {
+          await page.evaluate((id, paper) => {
+            document.body.dataset.print = id;
+            document.body.dataset.paper = paper;
+          }, `planning-${tool}`, paper);
+          const cells = await page.$$eval(`#planning-${tool}-result td`, (tds) => tds.map((td) => td.textContent));
+          const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
+          const { pages, text } = rendered(pdf, work);
+          assert.ok(pages.length >= 1);
+          for (const { width, height, ink } of pages) {
+            assert.ok(Math.abs(width - size[0]) <= 1 && Math.abs(height - size[1]) <= 1, `${tool}: ${width} x ${height}`);
+            for (let y = 0; y < height; ++y) {
+              for (let x = 0; x < width; ++x) {
+                if (x >= blank && x < width - blank && y >= blank && y < height - blank) continue;
+                assert.ok(!ink(x, y), `${tool} on ${paper}: drawn at ${x}, ${y}, in the margin`);
+              }
+            }
+          }
+          for (const cell of new Set(cells)) assert.ok(text.includes(cell), `${tool} on ${paper}: ${cell} is not printed`);
+          assert.ok(!text.includes("Reprendre les valeurs"), `${tool} on ${paper}: the controls print`);
+          assert.ok(text.includes("cercle de confusion"), `${tool} on ${paper}: no heading`);
+        }
+      } finally {
+        rmSync(work, { recursive: true, force: true });
+      }
+      await page.close();
+    });
+  }
+});
