@@ -143,8 +143,8 @@ work="$(mktemp -d)"
 app_pid=$!
 id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Planification$')"
 sleep 2
-# "Reporter dans le calculateur" for the first photo, where the window lays it out at 96 dpi.
-xdotool mousemove --window "$id" 95 432 click 1
+# Enter on the first photo, which has the keys: the calculator takes it, the tool says how.
+xdotool key --window "$id" Return
 sleep 1
 import -window "$id" "$out/screenshot-planning-photos.png"
 echo "wrote docs/screenshot-planning-photos.png"

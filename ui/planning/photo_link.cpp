@@ -2,6 +2,7 @@
 #include "ui/planning/photo_link.h"
 
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "ui/base_window.h"
 #include "ui/planning/photo_drops.h"
@@ -46,6 +47,8 @@ void PhotoLink::open(const QStringList& files) {
   window.photos()->addFiles(files);
   window.tabs()->setCurrentWidget(window.photosPage());
   planning_.open();
+  // The keys go to the photos just opened.
+  window.photos()->table()->setFocus();
 }
 
 }  // namespace calvora

@@ -24,7 +24,7 @@ class PhotoLink : public QObject {
   PhotoLink(BaseWindow& base, PlanningLink& planning, std::unique_ptr<PhotoSource> photos);
   ~PhotoLink() override;
 
-  // Shows the Planification window on its Photo tool with `files` added.
+  // Shows the Planification window on its Photo tool with `files` added, the keys to its rows.
   void open(const QStringList& files);
 
  private:

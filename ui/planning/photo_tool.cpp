@@ -95,6 +95,9 @@ PhotoTool::PhotoTool(const QString& separator, QWidget* parent)
   });
   connect(applyButton_, &QPushButton::clicked, this, [this] { applyRow(); });
   connect(table_, &QTableWidget::itemSelectionChanged, this, &PhotoTool::updateButton);
+  // Enter or a double click on a row does what the button does.
+  connect(table_, &QTableWidget::itemActivated, this,
+          [this](QTableWidgetItem* item) { applyRow(item->row()); });
   read();
 }
 

@@ -1,7 +1,8 @@
 // The Photo tool of the Planification window: one row per photo, the fields and texts of
 // calvora-calc photo FILE... from the commands library (the camera's fields are the other
 // tools': the photo command shares none of them). A photo that cannot be read says why in its
-// row. A button sets the calculator's inputs from the chosen row (window_model/photo_choice.h).
+// row. A button (or Enter, or a double click on a row) sets the calculator's inputs from the
+// chosen row (window_model/photo_choice.h).
 #pragma once
 
 #include <QString>

@@ -163,6 +163,21 @@ TEST_F(PhotoToolTest, NamedAtStartUpTheyOpenAboveTheMainWindow) {
   EXPECT_EQ(ShownRows(*p.photos()), ConsoleRows(consoleArgs({a, b})));
 }
 
+// Opened photos take the keys: Enter on the chosen row sets the calculator as the button does.
+TEST_F(PhotoToolTest, EnterOnARowSetsTheCalculator) {
+  const QString a = jpeg("a.jpg", 640, 480, kNoDistance);
+  const QString b = jpeg("b.jpg", 6000, 4000, kFocalPlane);
+  Windows& w = start({QStringLiteral("calvora"), a, b});
+  PhotoTool& t = *w.Planning.window().photos();
+  QApplication::setActiveWindow(&w.Planning.window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.Planning.window()));
+  EXPECT_EQ(QApplication::focusWidget(), t.table());
+  QTest::keyClick(t.table(), Qt::Key_Down);
+  QTest::keyClick(t.table(), Qt::Key_Return);
+  EXPECT_EQ(w.Base.Focale->currentText(), "Autre focale");
+  EXPECT_EQ(w.Base.FocDiff->text(), "18,5");
+}
+
 TEST_F(PhotoToolTest, EveryFieldAndResultHasAName) {
   jpeg("a.jpg", 6016, 4016, kD750);
   tool().addFiles({path("a.jpg")});
