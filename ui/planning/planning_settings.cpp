@@ -15,6 +15,7 @@ constexpr std::string_view kFollowingKey = "suivi";
 constexpr std::string_view kToolKey = "outil";
 constexpr std::string_view kUnitsKey = "unites";
 constexpr std::string_view kFeet = "ft";
+constexpr std::string_view kMetres = "m";
 constexpr char kBetweenTexts = '\t';
 
 // A text as one value of a line: no line break or tab inside.
@@ -40,7 +41,9 @@ std::vector<std::string> SplitTexts(std::string_view value) {
 
 std::string WritePlanningSettings(const PlanningSettings& settings) {
   std::string out = std::string(kFollowingKey) + (settings.following ? "=1\n" : "=0\n");
-  if (settings.feet) out += std::string(kUnitsKey) + '=' + std::string(kFeet) + '\n';
+  if (settings.feet) {
+    out += std::string(kUnitsKey) + '=' + std::string(*settings.feet ? kFeet : kMetres) + '\n';
+  }
   if (!settings.tool.empty()) out += std::string(kToolKey) + '=' + OnOneLine(settings.tool) + '\n';
   for (const auto& [key, texts] : settings.fields) {
     out += OnOneLine(key) + '=';
@@ -65,7 +68,7 @@ PlanningSettings ReadPlanningSettings(std::string_view content) {
       continue;
     }
     if (key == kUnitsKey) {
-      settings.feet = value == kFeet;
+      if (value == kFeet || value == kMetres) settings.feet = value == kFeet;
       continue;
     }
     if (key == kToolKey) {

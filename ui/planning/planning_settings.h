@@ -1,7 +1,7 @@
 // The Planification window's settings file, "Planification.txt" beside "UserCfg.txt": whether
 // its camera follows the calculator, the tool shown, and each field's texts, one field a line:
 //   suivi=1
-//   unites=ft          (only for feet: metres are the default)
+//   unites=ft          (m or ft, only when chosen against the region's default)
 //   outil=blur
 //   table.aperture=8 11 16
 //   camera.size=36<TAB>24
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,8 @@ inline constexpr char kPlanningSettingsFile[] = "Planification.txt";
 
 struct PlanningSettings {
   bool following = true;
-  bool feet = false;  // distances in feet
-  std::string tool;   // the command whose tab is shown; empty: the first
+  std::optional<bool> feet;  // distances in feet; none: as the region has them
+  std::string tool;          // the command whose tab is shown; empty: the first
   // "table.aperture": the field's texts, one per box.
   std::map<std::string, std::vector<std::string>> fields;
 };

@@ -196,7 +196,7 @@ void PlanningWindow::loadSettings() {
   };
   camera_->setState(section(kCameraSection));
   camera_->setFollowing(settings.following);
-  units_->setFeet(settings.feet);
+  units_->setFeet(settings.feet.value_or(UnitsChoice::FeetByDefault()));
   for (std::size_t k = 0; k < tools_.size(); ++k) {
     tools_[k]->setState(section(tools_[k]->command().name));
     if (tools_[k]->command().name == settings.tool) tabs_->setCurrentIndex(static_cast<int>(k));
@@ -207,7 +207,7 @@ void PlanningWindow::loadSettings() {
 void PlanningWindow::saveSettings() const {
   PlanningSettings settings;
   settings.following = camera_->following();
-  settings.feet = units_->feet();
+  if (units_->feet() != UnitsChoice::FeetByDefault()) settings.feet = units_->feet();
   const auto shown = static_cast<std::size_t>(tabs_->currentIndex());
   settings.tool = shown < tools_.size() ? tools_[shown]->command().name : kPhotoCommand.name;
   auto keep = [&settings](std::string_view name, const std::map<std::string, QStringList>& state) {

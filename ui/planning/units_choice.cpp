@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVariant>
 
 #include "ui/planning/print_texts.h"
@@ -24,6 +25,10 @@ UnitsChoice::UnitsChoice(QWidget* parent) : QWidget(parent), list_(new QComboBox
   layout->addWidget(list_);
   layout->addStretch(1);
   connect(list_, &QComboBox::activated, this, &UnitsChoice::edited);
+}
+
+bool UnitsChoice::FeetByDefault() {
+  return WindowLanguage() == Language::English && QLocale().territory() == QLocale::UnitedStates;
 }
 
 bool UnitsChoice::feet() const {

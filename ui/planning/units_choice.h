@@ -18,6 +18,9 @@ class UnitsChoice : public QWidget {
  public:
   explicit UnitsChoice(QWidget* parent = nullptr);
 
+  // Feet in English where the region is the United States, else metres.
+  static bool FeetByDefault();
+
   bool feet() const;
   void setFeet(bool feet);
   QComboBox* list() const { return list_; }

@@ -113,7 +113,7 @@ TEST_F(PlanningTest, FeetReachEveryToolAreKeptAndLeaveTheMainWindowInMetres) {
   windows_->Base.close();
   QFile kept(path("Planification.txt"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(ReadPlanningSettings(kept.readAll().toStdString()).feet);
+  EXPECT_EQ(ReadPlanningSettings(kept.readAll().toStdString()).feet, true);
   windows_.reset();
   EXPECT_TRUE(planning().units()->feet());
   EXPECT_EQ(planning().tool("table")->field("distance")->boxes()[0]->accessibleName(),
@@ -150,14 +150,36 @@ TEST_F(PlanningTest, APdfIsWrittenOrItsFailureSaid) {
   EXPECT_FALSE(bar->exportPdf(path("no such folder/card.pdf")));
 }
 
-TEST(PlanningUnitsSettings, FeetAreKeptAndMetresWriteNothing) {
+// In English with a United States region the tools start in feet; metres chosen there are kept.
+TEST_F(PlanningTest, FeetByDefaultInEnglishInTheUnitedStates) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  UseLanguage(Language::English);
+  EXPECT_TRUE(planning().units()->feet());
+  Choose(planning().units()->list(), 0);
+  windows_->Base.close();
+  windows_.reset();
+  EXPECT_FALSE(planning().units()->feet());
+  windows_.reset();
+  UseLanguage(Language::French);
+  QLocale::setDefault(previous);
+  EXPECT_FALSE(planning().units()->feet()) << "metres, kept, are the default in French";
+  QFile kept(path("Planification.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ReadPlanningSettings(kept.readAll().toStdString()).feet, false);
+}
+
+TEST(PlanningUnitsSettings, AUnitIsKeptOnlyWhenChosen) {
   PlanningSettings settings;
   EXPECT_EQ(WritePlanningSettings(settings), "suivi=1\n");
   settings.feet = true;
   EXPECT_EQ(WritePlanningSettings(settings), "suivi=1\nunites=ft\n");
-  EXPECT_TRUE(ReadPlanningSettings("unites=ft\n").feet);
-  for (const char* other : {"unites=m\n", "unites=pieds\n", "unites=\n", ""}) {
-    EXPECT_FALSE(ReadPlanningSettings(other).feet) << other;
+  settings.feet = false;
+  EXPECT_EQ(WritePlanningSettings(settings), "suivi=1\nunites=m\n");
+  EXPECT_EQ(ReadPlanningSettings("unites=ft\n").feet, true);
+  EXPECT_EQ(ReadPlanningSettings("unites=m\n").feet, false);
+  for (const char* other : {"unites=pieds\n", "unites=\n", ""}) {
+    EXPECT_EQ(ReadPlanningSettings(other).feet, std::nullopt) << other;
   }
 }
 
