@@ -10,8 +10,6 @@ inline constexpr char kOpenEntry[] = "Planification…";
 inline constexpr char kHelpEntry[] = "Aide";
 // The tools' tab bar, for screen readers.
 inline constexpr char kToolsName[] = "Outils de planification";
-// The camera's circle of confusion chosen from a print or from pixels.
-inline constexpr char kPrintLegend[] = "Cercle de confusion d'après un tirage ou les pixels";
 // Showing or folding the chart's table of figures.
 inline constexpr char kShowValues[] = "Afficher les valeurs du graphique";
 inline constexpr char kHideValues[] = "Masquer les valeurs du graphique";
