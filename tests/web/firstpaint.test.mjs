@@ -4,7 +4,7 @@
 // the engine arrives, and what is typed meanwhile is not lost.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { desktopCalc, emulateLanguage, listField, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
+import { desktopCalc, emulateLanguage, listField, newPageIn, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
 
 const served = servedSite();
 
@@ -25,7 +25,7 @@ function resultsInHtml(html) {
 // A page in a context of its own (fresh storage, no service worker), with the engine module's
 // requests held until `release()` when `hold` is set.
 async function visit(context, { language = "fr-FR", hold = false, javascript = true } = {}) {
-  const page = await context.newPage();
+  const page = await newPageIn(context);
   await page.setViewport({ width: 1100, height: 800 });
   await emulateLanguage(page, language);
   await page.setJavaScriptEnabled(javascript);
@@ -130,7 +130,7 @@ describe("the stored inputs are the visitor's data", () => {
   // Writes the store as a visitor's browser might hold it, on the site's origin, before the
   // page is opened.
   async function stored(context, entries) {
-    const page = await context.newPage();
+    const page = await newPageIn(context);
     await page.goto(`${served.site.url}calvora.svg`);
     await page.evaluate((entries) => {
       localStorage.clear();

@@ -88,6 +88,19 @@ export async function launchBrowser(language = "fr-FR") {
   return browser;
 }
 
+// A new page in `context`. Chromium now and then refuses to open a target just after another of
+// the same context has closed ("Session with given id not found"): asked again a moment later.
+export async function newPageIn(context) {
+  for (let tries = 1; ; ++tries) {
+    try {
+      return await context.newPage();
+    } catch (error) {
+      if (tries === 5 || !/Session with given id not found/.test(error.message)) throw error;
+      await new Promise((done) => setTimeout(done, 200 * tries));
+    }
+  }
+}
+
 // Serves the site and starts a browser for one test file, both closed after it: the object
 // returned holds them as `site` and `browser` while the file's tests run.
 export function servedSite() {
