@@ -1,7 +1,7 @@
 // Takes the README's pictures of the web edition, in French: the calculator at a desktop and a
 // phone width, the planning part beside it on a wide screen, and the planning part alone at a
-// phone's width, its results shown as they follow the inputs; and the calculator in English (a
-// British visitor's) at a desktop width.
+// phone's width, its results shown as they follow the inputs; the calculator in English (a
+// British visitor's) at a desktop width; and the background blur and the equivalence alone.
 // usage (after scripts/web.sh build and npm ci in tests/web): node scripts/web_screenshots.mjs
 import { join } from "node:path";
 import { ROOT, launchBrowser, openWindow, serveSite } from "../tests/web/harness.mjs";
@@ -16,6 +16,9 @@ try {
     // From the part's heading down, at most 1500 pixels: the camera and the first tools.
     { name: "planning-phone", width: 390, height: 844, scale: 2, part: ["#planning", "#planning-plan"] },
     { name: "desktop-en", width: 1100, height: 560, scale: 1, language: "en-GB" },
+    // The background blur and the equivalence, each tool alone at a desktop's width.
+    { name: "planning-blur", width: 1100, height: 900, scale: 1, part: ["#planning-blur", "#planning-blur"] },
+    { name: "planning-equivalent", width: 1100, height: 900, scale: 1, part: ["#planning-equivalent", "#planning-equivalent"] },
   ];
   for (const { name, width, height, scale, calculatorOnly = false, fullPage = false, part, language } of pictures) {
     const page = await openWindow(browser, site.url, { width, height, language });
