@@ -12,7 +12,7 @@ bash scripts/deps.sh tools native fonts suite toolchains
 fuzz_seconds="${CALVORA_FUZZ_SECONDS:-60}"
 # Every build of the tests treats a compiler warning as an error.
 werror=(-DCALVORA_WERROR=ON)
-jobs="$(nproc)"
+jobs="${CALVORA_JOBS:-$(nproc)}"
 
 # CTest counts a skipped test as a success; in CI (CI set, as .ci/run does) a check that did not
 # run fails the run, elsewhere the reasons the skipped checks gave are shown.

@@ -15,7 +15,8 @@ export NODE_PATH=/usr/share/nodejs
 
 # emcmake gives CMake emscripten's toolchain file, wherever it is installed.
 emcmake cmake --preset web >/dev/null
-cmake --build --preset web -j "$(nproc)"
+# CALVORA_JOBS caps the build where other builds share the machine.
+cmake --build --preset web -j "${CALVORA_JOBS:-$(nproc)}"
 echo "Site built in build/web/site/"
 
 [ "${1:-}" = build ] && exit 0
