@@ -8,8 +8,7 @@
 
 namespace calvora {
 
-ShownReport ShowReport(Command command, const Report& report, Units units,
-                       std::string_view separator) {
+ShownReport ShowReport(Command command, const Report& report) {
   ShownReport shown;
   std::vector<std::size_t> kept;
   std::size_t warning = report.fields.size();
@@ -25,12 +24,7 @@ ShownReport ShowReport(Command command, const Report& report, Units units,
     const std::vector<std::string>& row = report.rows[r];
     std::vector<std::string> cells;
     cells.reserve(kept.size());
-    for (const std::size_t k : kept) {
-      const Figure figure = r < report.figures.size() && k < report.figures[r].size()
-                                ? report.figures[r][k]
-                                : Figure{};
-      cells.push_back(FigureText(figure, row[k], units, separator));
-    }
+    for (const std::size_t k : kept) cells.push_back(row[k]);
     shown.rows.push_back(std::move(cells));
     shown.notes.push_back(warning < row.size() ? WarningSentence(row[warning])
                                                : std::string_view());

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/planning/length_units.h"
 #include "calc/planning/report.h"
 #include "commands/option_table.h"
 
@@ -23,8 +22,7 @@ struct ShownReport {
   std::vector<std::string_view> notes;         // one per row, empty for no warning
 };
 
-// The cells' distances in `units`, written with `separator` (the report's own texts in metres).
-ShownReport ShowReport(Command command, const Report& report, Units units = Units::Metres,
-                       std::string_view separator = ",");
+// The report's texts as they stand: ComputePlanning's are already in the units chosen.
+ShownReport ShowReport(Command command, const Report& report);
 
 }  // namespace calvora

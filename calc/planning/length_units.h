@@ -25,8 +25,9 @@ Extended FromUnits(Extended value, Units units);
 
 // A distance as the planning tools write it in `units`: in metres PlanningDistanceText; in feet
 // by the same rule ("32,810 ft", "0,9843 ft"); in feet and inches to the inch from 2 ft
-// ("12 ft 6 in", "5 ft"), to the tenth of an inch below ("1 ft 3,5 in", "7,9 in"), in feet from
-// 100 ft ("150 ft"). Empty when the conversion faults.
+// ("12 ft 6 in", "2 ft 0 in"), to the tenth of an inch below ("1 ft 3,5 in", "7,9 in"), with two
+// significant digits below an inch ("0,39 in") and in feet from 100 ft ("150 ft"); `significant`
+// beyond 4 gives the inches that many digits. Empty when the conversion faults.
 std::string LengthText(Extended metres, Units units, std::string_view separator, int significant);
 
 // A sentence's pattern with its lengths written in `units`.

@@ -89,30 +89,84 @@ Distances DistancesIn(const std::string& cell, const std::string& unit) {
   return found;
 }
 
-TEST(PlanningUnits, FeetAreMetresConverted) {
-  for (const Args& feet : kCases) {
-    const std::string name = feet.front();
-    const auto inMetres = Cells(Output(InMetres(feet)));
-    const auto inFeet = Cells(Output(With(feet, {"--units", "ft"})));
-    ASSERT_EQ(inFeet.size(), inMetres.size()) << name;
-    std::size_t distances = 0;
-    for (std::size_t r = 0; r < inMetres.size(); ++r) {
-      ASSERT_EQ(inFeet[r].size(), inMetres[r].size()) << name;
-      for (std::size_t k = 0; k < inMetres[r].size(); ++k) {
-        const Distances m = DistancesIn(inMetres[r][k], "m");
-        const Distances f = DistancesIn(inFeet[r][k], "ft");
-        // The Remarque's sentence keeps its metres.
-        if (m.rest.rfind("Avec les listes", 0) == 0) continue;
-        EXPECT_EQ(f.rest, m.rest) << name << " row " << r + 1;
-        ASSERT_EQ(f.values.size(), m.values.size()) << inFeet[r][k];
-        for (std::size_t d = 0; d < m.values.size(); ++d, ++distances) {
-          EXPECT_NEAR(f.values[d].value * kFoot, m.values[d].value,
-                      (m.values[d].tolerance + f.values[d].tolerance * kFoot) * 1.0001)
-              << name << ": " << inFeet[r][k] << " for " << inMetres[r][k];
-        }
+calvora::Command CommandNamed(const std::string& name) {
+  for (const calvora::PlanningCommand* c : calvora::PlanningCommands()) {
+    if (c->name == name) return c->id;
+  }
+  ADD_FAILURE() << name;
+  return calvora::Command::Table;
+}
+
+// The lengths of a cell in feet and inches ("12 ft 6 in", "7,9 in", "150 ft"), in inches, each
+// within half a unit of its last digit, and the text around them.
+Distances FeetAndInchesIn(const std::string& cell) {
+  const std::regex length("(?:([0-9]+) ft(?: ([0-9]+(?:,[0-9]+)?) in)?|([0-9]+(?:,[0-9]+)?) in)");
+  Distances found{std::regex_replace(cell, length, "#"), {}};
+  for (std::sregex_iterator m(cell.begin(), cell.end(), length), end; m != end; ++m) {
+    const std::string feet = (*m)[1], inches = (*m)[1].matched ? (*m)[2] : (*m)[3];
+    double value = feet.empty() ? 0 : 12 * std::stod(feet), tolerance = 6;
+    if (!inches.empty()) {
+      std::string number = inches;
+      const std::size_t comma = number.find(',');
+      if (comma != std::string::npos) number[comma] = '.';
+      value += std::stod(number);
+      const double decimals =
+          comma == std::string::npos ? 0 : static_cast<double>(number.size() - comma - 1);
+      tolerance = 0.5 * std::pow(10.0, -decimals);
+    }
+    found.values.push_back({value, tolerance});
+  }
+  return found;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Each length of `inFeet`, read by `read` in units of `unit` metres, is the one of `inMetres` at
+// the same place, within the digits of both; the texts around them are the same.
+void ExpectConverted(const std::string& name, const Rows& inMetres, const Rows& inFeet,
+                     Distances (*read)(const std::string&), double unit) {
+  ASSERT_EQ(inFeet.size(), inMetres.size()) << name;
+  std::size_t lengths = 0;
+  for (std::size_t r = 0; r < inMetres.size(); ++r) {
+    ASSERT_EQ(inFeet[r].size(), inMetres[r].size()) << name;
+    for (std::size_t k = 0; k < inMetres[r].size(); ++k) {
+      const Distances m = DistancesIn(inMetres[r][k], "m");
+      const Distances f = read(inFeet[r][k]);
+      // The Remarque's sentence keeps its metres.
+      if (m.rest.rfind("Avec les listes", 0) == 0) continue;
+      EXPECT_EQ(f.rest, m.rest) << name << " row " << r + 1;
+      ASSERT_EQ(f.values.size(), m.values.size()) << inFeet[r][k];
+      for (std::size_t d = 0; d < m.values.size(); ++d, ++lengths) {
+        EXPECT_NEAR(f.values[d].value * unit, m.values[d].value,
+                    (m.values[d].tolerance + f.values[d].tolerance * unit) * 1.0001)
+            << name << ": " << inFeet[r][k] << " for " << inMetres[r][k];
       }
     }
-    EXPECT_GT(distances, 0u) << name;
+  }
+  EXPECT_GT(lengths, 0u) << name;
+}
+
+Distances DecimalFeetIn(const std::string& cell) {
+  return DistancesIn(cell, "ft");
+}
+
+// The console's rows in decimal feet.
+TEST(PlanningUnits, FeetAreMetresConverted) {
+  for (const Args& feet : kCases) {
+    ExpectConverted(feet.front(), Cells(Output(InMetres(feet))),
+                    Cells(Output(With(feet, {"--units", "ft"}))), DecimalFeetIn, kFoot);
+  }
+}
+
+// What the page and the Planification window show, in feet and inches.
+TEST(PlanningUnits, FeetAndInchesAreMetresConverted) {
+  for (const Args& feet : kCases) {
+    const Args words = With(Args(feet.begin() + 1, feet.end()), {"--units", "ft"});
+    const calvora::PlanningResult shown =
+        calvora::ComputePlanning(CommandNamed(feet.front()), words);
+    ASSERT_FALSE(shown.refused) << shown.refusal.message;
+    ExpectConverted(feet.front(), Cells(Output(InMetres(feet))), shown.output.report.rows,
+                    FeetAndInchesIn, kFoot / 12);
   }
 }
 

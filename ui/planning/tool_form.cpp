@@ -89,8 +89,7 @@ std::optional<Refusal> ToolForm::update(const std::vector<std::string>& cameraWo
     if (chart_ != nullptr) chart_->clear();
     return run.refusal;
   }
-  const ShownReport figures =
-      ShowReport(command_.id, run.output.report, run.inputs.units, run.inputs.separator);
+  const ShownReport figures = ShowReport(command_.id, run.output.report);
   if (results_ != nullptr) results_->present(figures, caption);
   if (chart_ != nullptr) chart_->present(run.output.picture, figures, caption);
   return std::nullopt;

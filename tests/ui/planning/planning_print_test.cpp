@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPushButton>
+#include <regex>
 
 #include "commands/planning.h"
 #include "tests/ui/planning/planning_fixture.h"
@@ -104,7 +105,8 @@ TEST_F(PlanningTest, FeetReachEveryToolAreKeptAndLeaveTheMainWindowInMetres) {
   Choose(p.units()->list(), 1);
   const std::vector<ShownRow> rows = ShownRows(*p.tool("table")->results());
   ASSERT_FALSE(rows.empty());
-  EXPECT_TRUE(QString::fromStdString(rows[0].at("Hyperfocale")).endsWith(" ft"))
+  // In feet and inches, as the page shows them.
+  EXPECT_TRUE(std::regex_match(rows[0].at("Hyperfocale"), std::regex("[0-9]+ ft [0-9]+ in")))
       << rows[0].at("Hyperfocale");
   QLineEdit* distances = p.tool("table")->field("distance")->boxes()[0];
   EXPECT_EQ(distances->accessibleName(), "Distances de mise au point (ft)");
