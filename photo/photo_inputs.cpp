@@ -54,17 +54,6 @@ std::optional<PhotoFormat> Sides(Extended a, Extended b, FormatSource source, st
   return PhotoFormat{*larg, *haut, source};
 }
 
-// The sides of the format whose diagonal is 43,27 / crop, in the image's aspect ratio.
-std::optional<PhotoFormat> FromCrop(Extended crop, const PixelSize& pixels, FormatSource source,
-                                    std::string_view key, PhotoNotes& notes) {
-  const std::optional<Extended> inRange = InRange(crop, kLargestCrop, key, notes);
-  if (!inRange) return std::nullopt;
-  const Extended diag = Div(kFullFrameDiagonal, *inRange);
-  const auto w = static_cast<Extended>(pixels.width), h = static_cast<Extended>(pixels.height);
-  const Extended pixelDiag = Sqrt(Add(Mul(w, w), Mul(h, h)));
-  return Sides(Div(Mul(diag, w), pixelDiag), Div(Mul(diag, h), pixelDiag), source, key, notes);
-}
-
 std::optional<PhotoFormat> FromBody(const PhotoTags& tags, const CameraBodies& bodies,
                                     const std::optional<Extended>& namedCrop,
                                     const PixelSize& pixels, PhotoNotes& notes) {
@@ -73,7 +62,7 @@ std::optional<PhotoFormat> FromBody(const PhotoTags& tags, const CameraBodies& b
     crop = bodies.CropOfRecorded(tags.make, tags.model);
   }
   if (!crop) return std::nullopt;
-  return FromCrop(*crop, pixels, FormatSource::Lensfun, "Lensfun", notes);
+  return FormatOfCrop(*crop, pixels, FormatSource::Lensfun, "Lensfun", notes);
 }
 
 std::optional<PhotoFormat> FromFocalPlane(const PhotoTags& tags, const PixelSize& pixels,
@@ -107,8 +96,8 @@ std::optional<PhotoFormat> FromEquivalent(const PhotoTags& tags,
   const std::optional<TagNumber> f35 = OneValue(tags, kKey, {TagType::Short}, notes);
   // 0 is the standard's "unknown".
   if (!f35 || f35->num == 0 || !focal) return std::nullopt;
-  return FromCrop(Div(static_cast<Extended>(f35->num), *focal), pixels,
-                  FormatSource::Equivalent24x36, kKey, notes);
+  return FormatOfCrop(Div(static_cast<Extended>(f35->num), *focal), pixels,
+                      FormatSource::Equivalent24x36, kKey, notes);
 }
 
 std::optional<PhotoFormat> FormatOf(const PhotoTags& tags, const CameraBodies& bodies,
@@ -171,6 +160,16 @@ std::string CameraOf(const PhotoTags& tags) {
 }
 
 }  // namespace
+
+std::optional<PhotoFormat> FormatOfCrop(Extended crop, const PixelSize& pixels, FormatSource source,
+                                        std::string_view key, PhotoNotes& notes) {
+  const std::optional<Extended> inRange = InRange(crop, kLargestCrop, key, notes);
+  if (!inRange) return std::nullopt;
+  const Extended diag = Div(kFullFrameDiagonal, *inRange);
+  const auto w = static_cast<Extended>(pixels.width), h = static_cast<Extended>(pixels.height);
+  const Extended pixelDiag = Sqrt(Add(Mul(w, w), Mul(h, h)));
+  return Sides(Div(Mul(diag, w), pixelDiag), Div(Mul(diag, h), pixelDiag), source, key, notes);
+}
 
 std::string_view SourceName(FormatSource source) {
   switch (source) {

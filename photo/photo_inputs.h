@@ -51,6 +51,11 @@ struct PhotoInputs {
 PhotoInputs InputsOf(const PhotoTags& tags, const CameraBodies& bodies,
                      const std::optional<Extended>& namedCrop);
 
+// The sides of the format whose diagonal is 43,27 mm / `crop`, in the aspect ratio of `pixels`
+// (an image's size, or a body's shape such as 3 x 2); a crop factor out of range: a note on `key`.
+std::optional<PhotoFormat> FormatOfCrop(Extended crop, const PixelSize& pixels, FormatSource source,
+                                        std::string_view key, PhotoNotes& notes);
+
 // Whether the rules read the tag `key`: a reader may keep only those.
 bool IsTagRead(std::string_view key);
 
