@@ -2,6 +2,10 @@
 // message of the same name.
 #include "commands/formula_refusal.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace calvora {
 
 namespace {
@@ -48,8 +52,14 @@ MessageId MessageOf(PlanningProblem problem) {
 
 }  // namespace
 
-InputError InputErrorOf(const PlanningError& error) {
-  return InputError(OptionGiving(error.input), MessageOf(error.problem), error.values);
+InputError InputErrorOf(const PlanningError& error, Units units, std::string_view separator) {
+  std::vector<std::string> values = error.values;
+  if (error.length && units != Units::Metres && !values.empty()) {
+    if (std::string text = LengthText(*error.length, units, separator, 4); !text.empty()) {
+      values.front() = std::move(text);
+    }
+  }
+  return InputError(OptionGiving(error.input), MessageOf(error.problem), std::move(values));
 }
 
 }  // namespace calvora

@@ -2,11 +2,15 @@
 // console and the page word it at that option.
 #pragma once
 
+#include <string_view>
+
+#include "calc/planning/length_units.h"
 #include "calc/planning/planning_error.h"
 #include "commands/input_error.h"
 
 namespace calvora {
 
-InputError InputErrorOf(const PlanningError& error);
+// The distance it names written in `units`, as the rows around it are.
+InputError InputErrorOf(const PlanningError& error, Units units, std::string_view separator);
 
 }  // namespace calvora

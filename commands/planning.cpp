@@ -58,13 +58,14 @@ Refusal RefusalOf(const InputError& e, Command command) {
   return {std::string(OptionOf(*e.option).key), sentence};
 }
 
-// The command's output; a formula's refusal is the refusal of the option its input came from.
+// The command's output; a formula's refusal is the refusal of the option its input came from,
+// its distance in `shown`, the units of the rows it stands for.
 PlanningOutput Run(const PlanningCommand& command, const ParsedOptions& parsed,
-                   const CommonInputs& in) {
+                   const CommonInputs& in, Units shown) {
   try {
     return command.run(parsed, in);
   } catch (const PlanningError& e) {
-    throw InputErrorOf(e);
+    throw InputErrorOf(e, shown, in.separator);
   }
 }
 
@@ -98,7 +99,7 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
     const ParsedOptions parsed(options, command->id);
     CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
-    PlanningOutput output = Run(*command, parsed, in);
+    PlanningOutput output = Run(*command, parsed, in, in.units);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};
     if (parsed.Has(OptionId::Pdf)) {
       const std::string& paper =
@@ -129,7 +130,7 @@ PlanningResult ComputePlanning(Command command, std::span<const std::string> opt
     const ParsedOptions parsed(options, command);
     CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
-    PlanningOutput output = Run(Of(command), parsed, in);
+    PlanningOutput output = Run(Of(command), parsed, in, ReadableUnits(in));
     for (std::size_t r = 0; r < output.report.rows.size(); ++r) {
       for (std::size_t k = 0; k < output.report.rows[r].size(); ++k) {
         output.report.rows[r][k] = ReadableText(output.report, r, k, in);
@@ -147,7 +148,7 @@ std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std:
   try {
     const ParsedOptions parsed(options, command);
     const CommonInputs in = ReadCommonInputs(parsed);
-    return c.printed(Run(c, parsed, in).report, in);
+    return c.printed(Run(c, parsed, in, in.units).report, in);
   } catch (const InputError&) {
     return std::nullopt;
   }

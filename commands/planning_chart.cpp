@@ -7,18 +7,20 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/planning/depth_chart.h"
 #include "calc/planning/depth_table.h"
+#include "calc/planning/length_units.h"
 #include "calc/planning/log_scale.h"
 #include "commands/planning_command.h"
+#include "commands/planning_output.h"
 
 namespace calvora {
 
 namespace {
 
-// D1, the round distances between (1, 2 and 5 times a power of ten over up to three decades,
-// else powers of ten, at most eight of them), and D2: where the chart's figures are given as a
-// table for those who cannot see it.
-std::vector<Extended> RoundDistances(Extended from, Extended to) {
-  const double lo = Log10(from), hi = Log10(to);
+// D1, the round distances between in `units` (1, 2 and 5 times a power of ten over up to three
+// decades, else powers of ten, at most eight of them), and D2: where the chart's figures are
+// given as a table for those who cannot see it. Metres in, metres out.
+std::vector<Extended> RoundDistances(Extended from, Extended to, Units units) {
+  const double lo = Log10(InUnits(from, units)), hi = Log10(InUnits(to, units));
   const bool fine = hi - lo <= 3;
   const long long step = std::max(1LL, std::llround(std::ceil((hi - lo) / 8)));
   std::vector<Extended> distances{from};
@@ -27,7 +29,7 @@ std::vector<Extended> RoundDistances(Extended from, Extended to) {
     for (const int m : {1, 2, 5}) {
       if (m > 1 && !fine) break;
       try {
-        const Extended s = DecimalValue(m, decade);
+        const Extended s = FromUnits(DecimalValue(m, decade), units);
         if (s > from && s < to) distances.push_back(s);
       } catch (const CalcFault&) {
       }
@@ -42,8 +44,8 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const Extended from = PositiveLength(options, OptionId::From, in);
   const Extended to = PositiveLength(options, OptionId::To, in);
-  std::string picture = DepthChart(in.camera, apertures, from, to, in.separator);
-  return {DepthTable(in.camera, apertures, RoundDistances(from, to), in.separator),
+  std::string picture = DepthChart(in.camera, apertures, from, to, in.separator, ReadableUnits(in));
+  return {DepthTable(in.camera, apertures, RoundDistances(from, to, in.units), in.separator),
           std::move(picture)};
 }
 

@@ -134,13 +134,16 @@ std::string WriteReport(const Report& report, const CommonInputs& in) {
   return {};
 }
 
+Units ReadableUnits(const CommonInputs& in) {
+  return in.units == Units::Feet ? Units::FeetAndInches : in.units;
+}
+
 std::string ReadableText(const Report& report, std::size_t row, std::size_t field,
                          const CommonInputs& in) {
   const Figure figure = row < report.figures.size() && field < report.figures[row].size()
                             ? report.figures[row][field]
                             : Figure{};
-  return FigureText(figure, report.rows[row][field],
-                    in.units == Units::Feet ? Units::FeetAndInches : in.units, in.separator);
+  return FigureText(figure, report.rows[row][field], ReadableUnits(in), in.separator);
 }
 
 Report WithCircle(Report report, const CommonInputs& in) {

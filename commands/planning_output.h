@@ -15,6 +15,9 @@ namespace calvora {
 // one as a plain number.
 std::string WriteReport(const Report& report, const CommonInputs& in);
 
+// The units in which a photographer reads the inputs' distances: feet and inches for feet.
+Units ReadableUnits(const CommonInputs& in);
+
 // A cell as a photographer reads it: its distances in metres, or in feet and inches.
 std::string ReadableText(const Report& report, std::size_t row, std::size_t field,
                          const CommonInputs& in);

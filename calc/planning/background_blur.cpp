@@ -71,11 +71,11 @@ void CheckBackground(FarDistance d, Extended s, Extended f, std::string_view sep
   if (!d) return;
   if (!(*d > f)) {
     throw PlanningError(PlanningInput::Background, PlanningProblem::NotBeyondFocalLength,
-                        {PlanningDistanceText(f, separator)});
+                        {PlanningDistanceText(f, separator)}, f);
   }
   if (*d == s) {
     throw PlanningError(PlanningInput::Background, PlanningProblem::AtFocusDistance,
-                        {PlanningDistanceText(s, separator)});
+                        {PlanningDistanceText(s, separator)}, s);
   }
 }
 
@@ -84,7 +84,7 @@ Report BackgroundBlur(const Camera& camera, const std::vector<Extended>& apertur
   const Extended f = Metres(camera.F);
   if (!(s > f)) {
     throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLength,
-                        {PlanningDistanceText(f, separator)});
+                        {PlanningDistanceText(f, separator)}, f);
   }
   for (const FarDistance d : distances) CheckBackground(d, s, f, separator);
 

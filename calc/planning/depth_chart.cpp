@@ -134,17 +134,20 @@ std::string Heading(const Camera& camera, std::size_t bandCount, std::string_vie
 // The axes with their ticks and grid, the bands, the line limit = focus distance and each
 // band's hyperfocal distance.
 std::string Plot(const std::vector<DepthBand>& bands, const Axis& x, const Axis& y,
-                 std::string_view separator) {
+                 std::string_view separator, Units units) {
   const double lo = x.lo, hi = x.hi;
   std::string svg;
   const std::string grid = "stroke=\"#dee2e6\" stroke-width=\"1\"";
-  for (const auto& [log, label] : Ticks(x.lo, x.hi, separator)) {
-    svg += Line(x.At(log), kTop, x.At(log), kBottom, grid);
-    svg += Text(x.At(log), kBottom + 18, "middle", label);
+  // The ticks at round values of the axes' unit: a length in feet is log10(0.3048) above its
+  // value in metres on a logarithmic axis.
+  const double shift = units == Units::Metres ? 0 : std::log10(static_cast<double>(kMetresPerFoot));
+  for (const auto& [log, label] : Ticks(x.lo - shift, x.hi - shift, separator)) {
+    svg += Line(x.At(log + shift), kTop, x.At(log + shift), kBottom, grid);
+    svg += Text(x.At(log + shift), kBottom + 18, "middle", label);
   }
-  for (const auto& [log, label] : Ticks(y.lo, y.hi, separator)) {
-    svg += Line(kLeft, y.At(log), kRight, y.At(log), grid);
-    svg += Text(kLeft - 8, y.At(log) + 4, "end", label);
+  for (const auto& [log, label] : Ticks(y.lo - shift, y.hi - shift, separator)) {
+    svg += Line(kLeft, y.At(log + shift), kRight, y.At(log + shift), grid);
+    svg += Text(kLeft - 8, y.At(log + shift) + 4, "end", label);
   }
 
   for (std::size_t k = 0; k < bands.size(); ++k) {
@@ -162,14 +165,17 @@ std::string Plot(const std::vector<DepthBand>& bands, const Axis& x, const Axis&
   svg += "<rect x=\"" + Coord(kLeft) + "\" y=\"" + Coord(kTop) + "\" width=\"" +
          Coord(kRight - kLeft) + "\" height=\"" + Coord(kBottom - kTop) +
          "\" fill=\"none\" stroke=\"#495057\"/>\n";
-  svg += Text((kLeft + kRight) / 2, kBottom + 42, "middle", "Distance de mise au point (m)");
-  svg += Text(24, (kTop + kBottom) / 2, "middle", "Limites de netteté (m)",
+  const bool metres = units == Units::Metres;
+  svg += Text((kLeft + kRight) / 2, kBottom + 42, "middle",
+              metres ? "Distance de mise au point (m)" : "Distance de mise au point (ft)");
+  svg += Text(24, (kTop + kBottom) / 2, "middle",
+              metres ? "Limites de netteté (m)" : "Limites de netteté (ft)",
               " transform=\"rotate(-90 24 " + Coord((kTop + kBottom) / 2) + ")\"");
   return svg;
 }
 
 // Below the plot: a row per band with its hyperfocal distance, then the two lines' meanings.
-std::string Legend(const std::vector<DepthBand>& bands, std::string_view separator) {
+std::string Legend(const std::vector<DepthBand>& bands, std::string_view separator, Units units) {
   std::string svg;
   double row = kLegendTop;
   svg += Text(kLegend, row, "start", "Zone nette, par ouverture :", " font-weight=\"bold\"");
@@ -180,7 +186,7 @@ std::string Legend(const std::vector<DepthBand>& bands, std::string_view separat
            "\" width=\"18\" height=\"14\" fill=\"" + colour + "\" fill-opacity=\"0.22\" stroke=\"" +
            colour + "\"/>\n";
     std::string label = bands[k].label;
-    if (bands[k].Hf) label += " : hyperfocale " + PlanningDistanceText(*bands[k].Hf, separator);
+    if (bands[k].Hf) label += " : hyperfocale " + LengthText(*bands[k].Hf, units, separator, 4);
     svg += Text(kLegend + 26, row, "start", label);
   }
   row += kMarksGap;
@@ -196,7 +202,7 @@ std::string Legend(const std::vector<DepthBand>& bands, std::string_view separat
 }  // namespace
 
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
-                       Extended to, std::string_view separator) {
+                       Extended to, std::string_view separator, Units units) {
   const DepthSamples samples = SampleDepth(camera, apertures, from, to, separator);
   const double lo = samples.lo, hi = samples.hi;
   // The limits axis reaches as far below the first focus distance as its nearest limit, and as
@@ -204,8 +210,8 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
   const Axis x{lo, hi, kLeft, kRight};
   const Axis y{samples.nearest, hi + (lo - samples.nearest), kBottom, kTop};
   const std::vector<DepthBand>& bands = samples.bands;
-  return Heading(camera, bands.size(), separator) + Plot(bands, x, y, separator) +
-         Legend(bands, separator) + "</svg>\n";
+  return Heading(camera, bands.size(), separator) + Plot(bands, x, y, separator, units) +
+         Legend(bands, separator, units) + "</svg>\n";
 }
 
 }  // namespace calvora

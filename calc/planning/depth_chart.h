@@ -10,11 +10,13 @@
 
 #include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
+#include "calc/planning/length_units.h"
 
 namespace calvora {
 
-// Focus distances from `from` to `to`, metres. Throws PlanningError unless to > from (To).
+// Focus distances from `from` to `to`, metres. Throws PlanningError unless to > from (To). In
+// feet, both axes are in feet and the legend's distances in `units`.
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
-                       Extended to, std::string_view separator);
+                       Extended to, std::string_view separator, Units units = Units::Metres);
 
 }  // namespace calvora

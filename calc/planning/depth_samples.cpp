@@ -48,7 +48,7 @@ DepthSamples SampleDepth(const Camera& camera, const std::vector<Extended>& aper
                          Extended from, Extended to, std::string_view separator) {
   if (!(to > from)) {
     throw PlanningError(PlanningInput::To, PlanningProblem::NotBeyondFrom,
-                        {PlanningDistanceText(from, separator)});
+                        {PlanningDistanceText(from, separator)}, from);
   }
   // Distances too close for a double to tell apart still get an axis to draw on.
   const double lo = Log10(from);

@@ -114,6 +114,25 @@ std::string Differences(const std::vector<std::string>& lists,
   return sentence + ".";
 }
 
+// The same sentence with its depths of field as lengths, for a front end to write them in feet.
+Figure DifferencesFigure(Row lists, Row exact, Extended listF, Extended exactF) {
+  const Figure listDepth = lists.figures[kProfondeur], exactDepth = exact.figures[kProfondeur];
+  if (listDepth.kind != Figure::Kind::Depth || exactDepth.kind != Figure::Kind::Depth) return {};
+  std::vector<Figure> parts{listDepth};
+  if (lists.texts[kProfondeur] == exact.texts[kProfondeur]) {
+    exact.texts[kProfondeur] = "{0}";
+  } else {
+    exact.texts[kProfondeur] = "{1}";
+    parts.push_back(exactDepth);
+  }
+  lists.texts[kProfondeur] = "{0}";
+  return {Figure::Kind::Sentence,
+          {},
+          4,
+          Differences(lists.texts, exact.texts, listF, exactF),
+          std::move(parts)};
+}
+
 }  // namespace
 
 LensSetup EquivalentSetup(const Camera& a, Extended N, const FormatChoice& b) {
@@ -147,7 +166,7 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   const Extended fA = Metres(a.F);
   if (!(s > fA)) {
     throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLength,
-                        {PlanningDistanceText(fA, separator)});
+                        {PlanningDistanceText(fA, separator)}, fA);
   }
   std::optional<LensSetup> exact;
   try {
@@ -159,7 +178,7 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
     const Extended fB = Metres(exact->F);
     if (!(s > fB)) {
       throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLengthB,
-                          {PlanningDistanceText(fB, separator)});
+                          {PlanningDistanceText(fB, separator)}, fB);
     }
     if (fB > longest) longest = fB;
   }
@@ -187,6 +206,7 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   Row rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value), aperture.value, s,
                           background, separator);
   rowLists.texts[kRemarque] = Differences(rowLists.texts, rowB.texts, focal.value, exact->F);
+  rowLists.figures[kRemarque] = DifferencesFigure(rowLists, rowB, focal.value, exact->F);
   Add(report, std::move(rowB));
   Add(report, std::move(rowLists));
   return report;

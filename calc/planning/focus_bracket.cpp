@@ -103,11 +103,11 @@ std::vector<Shot> FocusStack(const Camera& camera, Extended N, Extended near,
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
     throw PlanningError(PlanningInput::Near, PlanningProblem::NotBeyondFocalLength,
-                        {PlanningDistanceText(f, separator)});
+                        {PlanningDistanceText(f, separator)}, f);
   }
   if (far && !(*far > near)) {
     throw PlanningError(PlanningInput::Far, PlanningProblem::NotBeyondNear,
-                        {PlanningDistanceText(near, separator)});
+                        {PlanningDistanceText(near, separator)}, near);
   }
   std::optional<Extended> Hf;
   try {
@@ -116,7 +116,7 @@ std::vector<Shot> FocusStack(const Camera& camera, Extended N, Extended near,
   }
   if (Hf && !(*Hf > f)) {
     throw PlanningError(PlanningInput::Aperture, PlanningProblem::HyperfocalNotBeyondFocalLength,
-                        {PlanningDistanceText(*Hf, separator)});
+                        {PlanningDistanceText(*Hf, separator)}, *Hf);
   }
   return far ? Outward(Hf, f, near, *far) : Inward(Hf, f, near);
 }

@@ -26,11 +26,11 @@ Report FocusPlan(const Camera& camera, Extended near, std::optional<Extended> fa
   const Extended f = Metres(camera.F);
   if (!(near > f)) {
     throw PlanningError(PlanningInput::Near, PlanningProblem::NotBeyondFocalLength,
-                        {PlanningDistanceText(f, separator)});
+                        {PlanningDistanceText(f, separator)}, f);
   }
   if (far && !(*far > near)) {
     throw PlanningError(PlanningInput::Far, PlanningProblem::NotBeyondNear,
-                        {PlanningDistanceText(near, separator)});
+                        {PlanningDistanceText(near, separator)}, near);
   }
 
   Report report{{"Distance", "N", "Ouverture", "HyperFoc", "DistMin", "DistMax", "Profondeur", "Nd",

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "calc/extended/extended.h"
 
 namespace calvora {
 
@@ -33,13 +36,16 @@ enum class PlanningProblem {
 };
 
 struct PlanningError : std::exception {
-  PlanningError(PlanningInput refused, PlanningProblem what, std::vector<std::string> texts)
-      : input(refused), problem(what), values(std::move(texts)) {}
+  PlanningError(PlanningInput refused, PlanningProblem what, std::vector<std::string> texts,
+                std::optional<Extended> metres = std::nullopt)
+      : input(refused), problem(what), values(std::move(texts)), length(metres) {}
   const char* what() const noexcept override { return "refused planning input"; }
 
   PlanningInput input;
   PlanningProblem problem;
-  std::vector<std::string> values;  // numbers written with the separator in use
+  std::vector<std::string> values;  // numbers written with the separator in use, in metres
+  // The distance the first value writes, for a front end to write it in another unit.
+  std::optional<Extended> length;
 };
 
 }  // namespace calvora

@@ -4,6 +4,7 @@
 // converted; and the default output does not change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -132,8 +133,6 @@ void ExpectConverted(const std::string& name, const Rows& inMetres, const Rows& 
     for (std::size_t k = 0; k < inMetres[r].size(); ++k) {
       const Distances m = DistancesIn(inMetres[r][k], "m");
       const Distances f = read(inFeet[r][k]);
-      // The Remarque's sentence keeps its metres.
-      if (m.rest.rfind("Avec les listes", 0) == 0) continue;
       EXPECT_EQ(f.rest, m.rest) << name << " row " << r + 1;
       ASSERT_EQ(f.values.size(), m.values.size()) << inFeet[r][k];
       for (std::size_t d = 0; d < m.values.size(); ++d, ++lengths) {
@@ -233,6 +232,70 @@ TEST(PlanningNumbers, EachCellAPlainNumber) {
   EXPECT_EQ(Output({"plan", "--format", "8", "--focal", "50", "--near", "0,1", "--numbers"}),
             "Distance=0,2\tN=555,555555555555556\tOuverture=\tHyperFoc=\tDistMin=\tDistMax=\t"
             "Profondeur=\tNd=22,3546944858420268\tAvertissement=aucune-ouverture\n");
+}
+
+// The chart's figures are given at round distances of the unit chosen.
+TEST(PlanningUnits, TheChartsFiguresAtRoundFeet) {
+  const calvora::PlanningResult chart = calvora::ComputePlanning(
+      calvora::Command::Chart, Args{"--format", "8", "--focal", "50", "--aperture", "8", "--from",
+                                    "1", "--to", "100", "--units", "ft"});
+  ASSERT_FALSE(chart.refused) << chart.refusal.message;
+  const auto& fields = chart.output.report.fields;
+  const std::size_t distance = static_cast<std::size_t>(
+      std::find(fields.begin(), fields.end(), "Distance") - fields.begin());
+  std::vector<std::string> distances;
+  for (const auto& row : chart.output.report.rows) distances.push_back(row.at(distance));
+  EXPECT_EQ(distances,
+            (std::vector<std::string>{"1 ft 0,0 in", "2 ft 0 in", "5 ft 0 in", "10 ft 0 in",
+                                      "20 ft 0 in", "50 ft 0 in", "100 ft"}));
+}
+
+// A formula's refusal names its distance as the rows around it would: in decimal feet on the
+// console, in feet and inches at the field; in metres as it always did.
+TEST(PlanningUnits, RefusalsNameTheirDistancesInTheUnitsChosen) {
+  const struct {
+    Args args;
+    const char* console;  // in the console's sentence, with --units ft
+    const char* field;    // in the field's sentence, with --units ft
+    const char* metres;   // in the field's sentence, without
+  } kRefusals[] = {
+      {{"plan", "--format", "8", "--focal", "50", "--near", "0,04"},
+       "focale, 0,1640 ft",
+       "focale (2,0 in).",
+       "focale (0,05000 m)."},
+      {{"bracket", "--format", "8", "--focal", "50", "--aperture", "8", "--near", "3", "--far",
+        "2"},
+       "au-delà de --near",
+       "limite proche (3 ft 0 in).",
+       "limite proche (3,000 m)."},
+      {{"blur", "--format", "8", "--focal", "85", "--aperture", "2", "--distance", "7",
+        "--background", "7"},
+       "mise au point, 7,000 ft",
+       "mise au point (7 ft 0 in).",
+       "mise au point (7,000 m)."},
+      {{"chart", "--format", "8", "--focal", "50", "--aperture", "4", "--from", "5", "--to", "2"},
+       "au-delà de --from",
+       "distance de départ (5 ft 0 in).",
+       "distance de départ (5,000 m)."},
+      {{"equivalent", "--format", "8", "--focal", "50", "--aperture", "2", "--distance", "0,04",
+        "--format-b", "7"},
+       "focale, 0,1640 ft",
+       "focale (2,0 in).",
+       "focale (0,05000 m)."},
+  };
+  for (const auto& c : kRefusals) {
+    const Args options(c.args.begin() + 1, c.args.end());
+    const calvora::PlanningRun run = calvora::RunPlanning(With(c.args, {"--units", "ft"}));
+    EXPECT_EQ(run.status, 2) << c.field;
+    EXPECT_NE(run.err.find(c.console), std::string::npos) << run.err;
+    const calvora::PlanningResult feet =
+        calvora::ComputePlanning(CommandNamed(c.args.front()), With(options, {"--units", "ft"}));
+    EXPECT_TRUE(feet.refused) << c.field;
+    EXPECT_NE(feet.refusal.message.find(c.field), std::string::npos) << feet.refusal.message;
+    const calvora::PlanningResult metres =
+        calvora::ComputePlanning(CommandNamed(c.args.front()), options);
+    EXPECT_NE(metres.refusal.message.find(c.metres), std::string::npos) << metres.refusal.message;
+  }
 }
 
 TEST(PlanningUnits, RefusedUnits) {

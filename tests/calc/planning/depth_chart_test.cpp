@@ -94,6 +94,22 @@ TEST(DepthChart, DistanceLabelsAtRoundValues) {
             "1E-4000 1E-2000 1 1E2000 1E4000 ");
 }
 
+// In feet the same bands, under axes in feet: from 1 ft to 100 ft their round values fall on the
+// plot's edges, and the legend says the hyperfocal distance in feet and inches.
+TEST(DepthChart, InFeet) {
+  const std::string feet =
+      DepthChart(kFullFrame50, {8}, 0.3048_ext, 30.48_ext, ",", Units::FeetAndInches);
+  const std::string metres = DepthChart(kFullFrame50, {8}, 0.3048_ext, 30.48_ext, ",");
+  EXPECT_EQ(DistanceLabels(feet), "1 2 5 10 20 50 100 ");
+  EXPECT_EQ(Count(feet, "<text x=\"90.0\" y=\"498.0\""), 1);
+  EXPECT_EQ(Count(feet, "<text x=\"560.0\" y=\"498.0\""), 1);
+  EXPECT_EQ(BandYs(feet), BandYs(metres));
+  EXPECT_EQ(Count(feet, "Distance de mise au point (ft)"), 1);
+  EXPECT_EQ(Count(feet, "Limites de netteté (ft)"), 1);
+  EXPECT_EQ(Count(feet, "F/8 : hyperfocale 34 ft 2 in"), 1);
+  EXPECT_EQ(Count(feet, " m<") + Count(feet, "(m)"), 0);
+}
+
 TEST(DepthChart, DistancesWithinTheFocalLengthLeaveThemOut) {
   // From 1 cm, the focus distances up to the focal length (5 cm) have no limits.
   const std::string svg = DepthChart(kFullFrame50, {8}, 0.01_ext, 1, ",");
