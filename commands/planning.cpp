@@ -2,10 +2,12 @@
 #include "commands/planning.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <utility>
 #include <vector>
 
+#include "calc/planning/circle_rule.h"
 #include "calc/planning/planning_error.h"
 #include "commands/formula_refusal.h"
 #include "commands/input_error.h"
@@ -49,12 +51,13 @@ std::string Help(const PlanningCommand& c, Language language) {
 }
 
 // The refusal at the field of `command`'s option at fault.
-Refusal RefusalOf(const InputError& e, Command command) {
-  if (!e.option) return {"", FrenchText(e)};
+Refusal RefusalOf(const InputError& e, Command command, Language language) {
+  if (!e.option) return {"", RefusalSentence(e, language)};
   const std::vector<const OptionUse*> uses = UsesOf(command);
   const auto use = std::find_if(uses.begin(), uses.end(),
                                 [&e](const OptionUse* u) { return u->id == *e.option; });
-  const std::string sentence = use == uses.end() ? FrenchText(e) : FieldSentence(e, (*use)->kind);
+  const std::string sentence =
+      use == uses.end() ? RefusalSentence(e, language) : FieldSentence(e, (*use)->kind, language);
   return {std::string(OptionOf(*e.option).key), sentence};
 }
 
@@ -67,6 +70,19 @@ PlanningOutput Run(const PlanningCommand& command, const ParsedOptions& parsed,
   } catch (const PlanningError& e) {
     throw InputErrorOf(e, shown, in.separator);
   }
+}
+
+// A cell as ReadableText gives it; the circles that blur and equivalent wrote in French with their
+// rule written again in the inputs' language (the rule is the inputs', the circle the row's).
+std::string ShownCell(const Report& report, std::size_t r, std::size_t k, const CommonInputs& in,
+                      Command command) {
+  const bool rowCircle = command == Command::Blur || command == Command::Equivalent;
+  if (rowCircle && in.language != Language::French && report.fields[k] == "CercleConf" &&
+      r < report.figures.size() && k < report.figures[r].size() &&
+      report.figures[r][k].kind == Figure::Kind::Number && !report.rows[r][k].empty()) {
+    return CircleText(report.figures[r][k].value, in.camera.rule, in.separator, in.language);
+  }
+  return ReadableText(report, r, k, in);
 }
 
 const PlanningCommand& Of(Command command) {
@@ -109,6 +125,7 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
       }
       PlanningRun run{0, "", ""};
       run.file = Required(parsed, OptionId::Pdf);
+      in.language = language;  // the page is for a person; the rows keep their words
       run.fileBytes = PrintedPdf(command->printed(output.report, in),
                                  paper == "card" ? Paper::Card : Paper::A4);
       return run;
@@ -119,35 +136,38 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
     PlanningRun run{2, "",
                     "calvora-calc " + std::string(command->name) + ": " + ConsoleText(e, language) +
                         "\n" + Usage(*command, language)};
-    run.refused = RefusalOf(e, command->id);
+    run.refused = RefusalOf(e, command->id, language);
     return run;
   }
 }
 
 PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
-                               const PhotoSource* photos) {
+                               const PhotoSource* photos, Language language) {
   try {
     const ParsedOptions parsed(options, command);
     CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
+    in.language = language;
     PlanningOutput output = Run(Of(command), parsed, in, ReadableUnits(in));
     for (std::size_t r = 0; r < output.report.rows.size(); ++r) {
       for (std::size_t k = 0; k < output.report.rows[r].size(); ++k) {
-        output.report.rows[r][k] = ReadableText(output.report, r, k, in);
+        output.report.rows[r][k] = ShownCell(output.report, r, k, in, command);
       }
     }
-    return {false, {}, std::move(output), in, CircleAndRule(in.camera, in.separator)};
+    return {false, {}, std::move(output), in, CircleAndRule(in.camera, in.separator, language)};
   } catch (const InputError& e) {
-    return {true, RefusalOf(e, command), {}, {}};
+    return {true, RefusalOf(e, command, language), {}, {}};
   }
 }
 
-std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std::string> options) {
+std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std::string> options,
+                                           Language language) {
   const PlanningCommand& c = Of(command);
   if (c.printed == nullptr) return std::nullopt;
   try {
     const ParsedOptions parsed(options, command);
-    const CommonInputs in = ReadCommonInputs(parsed);
+    CommonInputs in = ReadCommonInputs(parsed);
+    in.language = language;
     return c.printed(Run(c, parsed, in, in.units).report, in);
   } catch (const InputError&) {
     return std::nullopt;

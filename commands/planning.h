@@ -14,8 +14,8 @@
 
 namespace calvora {
 
-// Refused input for a form: the key of the option at fault (empty when none) and the French
-// sentence to show at its field.
+// Refused input for a form: the key of the option at fault (empty when none) and the sentence to
+// show at its field.
 struct Refusal {
   std::string option, message;
 };
@@ -33,7 +33,8 @@ bool IsPlanningCommand(std::string_view name);
 // A command's result as data, for a front end that shows it in its own words: `options` are the
 // command's words after its name, read as the console reads them.
 // Its texts are as a photographer reads them: distances in metres, or with --units ft in feet
-// and inches; `circle` is the circle of confusion with its rule, for a heading.
+// and inches, words and refusal in `language`; `circle` is the circle of confusion with its rule,
+// for a heading.
 struct PlanningResult {
   bool refused = false;
   Refusal refusal;        // when refused
@@ -42,15 +43,17 @@ struct PlanningResult {
   std::string circle = {};
 };
 PlanningResult ComputePlanning(Command command, std::span<const std::string> options,
-                               const PhotoSource* photos = nullptr);
+                               const PhotoSource* photos = nullptr,
+                               Language language = Language::French);
 
 // The printed page of a command that prints (table, hyper), for `options` as ComputePlanning reads
-// them; none when they are refused or the command does not print.
-std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std::string> options);
+// them, in `language`; none when they are refused or the command does not print.
+std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std::string> options,
+                                           Language language = Language::French);
 
 // `args`: the command's name, then its options. Refused input prints nothing on `out`; what
-// `err` says is in `language`. `photos`: what photo reads files with (without it, each photo's
-// row says it cannot be read).
+// `err` says, and a printed page, is in `language` (the rows keep their words for scripts).
+// `photos`: what photo reads files with (without it, each photo's row says it cannot be read).
 PlanningRun RunPlanning(std::span<const std::string> args, Language language = Language::French,
                         const PhotoSource* photos = nullptr);
 

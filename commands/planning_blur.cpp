@@ -4,6 +4,7 @@
 
 #include "calc/planning/background_blur.h"
 #include "commands/planning_command.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -38,8 +39,10 @@ const PlanningCommand kBlurCommand{
     "Example:\n"
     "  calvora-calc blur --format 8 --focal 85 --aperture 1,8 --aperture 8 --distance 2 \\\n"
     "    --background 5 --background inf\n",
-    "Flou d'arrière-plan",
-    "Le flou d'un arrière-plan ou d'un premier plan à la distance d, mise au point faite à s.",
+    CALVORA_TEXT("planning", "Flou d'arrière-plan"),
+    CALVORA_TEXT(
+        "planning",
+        "Le flou d'un arrière-plan ou d'un premier plan à la distance d, mise au point faite à s."),
     Run,
 };
 

@@ -4,6 +4,7 @@
 #include "calc/planning/focus_bracket.h"
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -39,8 +40,9 @@ const PlanningCommand kBracketCommand{
     "A stack of more than 1000 shots is refused.\n\n"
     "Example:\n"
     "  calvora-calc bracket --format 8 --focal 100 --aperture 8 --near 2\n",
-    "Série pour l'empilement de mises au point",
-    "Les vues qui, ensemble, sont nettes de l'infini jusqu'à p, ou de p à P.",
+    CALVORA_TEXT("planning", "Série pour l'empilement de mises au point"),
+    CALVORA_TEXT("planning",
+                 "Les vues qui, ensemble, sont nettes de l'infini jusqu'à p, ou de p à P."),
     Run,
 };
 

@@ -11,6 +11,7 @@
 #include "calc/planning/log_scale.h"
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -60,8 +61,9 @@ const PlanningCommand kChartCommand{
     "Example:\n"
     "  calvora-calc chart --format 8 --focal 50 --aperture 4 --aperture 16 --from 0,5 \\\n"
     "    --to 50 > chart.svg\n",
-    "Graphique des limites de netteté",
-    "Les limites de netteté selon la distance de mise au point, de D1 à D2.",
+    CALVORA_TEXT("planning", "Graphique des limites de netteté"),
+    CALVORA_TEXT("planning",
+                 "Les limites de netteté selon la distance de mise au point, de D1 à D2."),
     Run,
 };
 

@@ -3,6 +3,7 @@
 
 #include "calc/planning/equivalence.h"
 #include "commands/planning_command.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -43,8 +44,9 @@ const PlanningCommand kEquivalentCommand{
     "  Remarque     on the last row, what the lists' entries change, in a sentence\n\n"
     "Example:\n"
     "  calvora-calc equivalent --format 8 --focal 50 --aperture 2,8 --distance 3 --format-b 7\n",
-    "Équivalence",
-    "La même image avec un autre format : focale, ouverture et flou équivalents.",
+    CALVORA_TEXT("planning", "Équivalence"),
+    CALVORA_TEXT("planning",
+                 "La même image avec un autre format : focale, ouverture et flou équivalents."),
     Run,
 };
 

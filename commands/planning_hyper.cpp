@@ -3,6 +3,7 @@
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
 #include "commands/printed_report.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -31,9 +32,11 @@ const PlanningCommand kHyperCommand{
     "The near limit is empty when the hyperfocal distance is not beyond the focal length.\n\n"
     "Example:\n"
     "  calvora-calc hyper --format 8 --focal 24 --focal 50 --aperture 8 --aperture 16\n",
-    "Carte hyperfocale",
-    "L'hyperfocale pour chaque focale et chaque ouverture, et d'où la netteté commence quand on "
-    "y met au point.",
+    CALVORA_TEXT("planning", "Carte hyperfocale"),
+    CALVORA_TEXT("planning",
+                 "L'hyperfocale pour chaque focale et chaque ouverture, et d'où la netteté "
+                 "commence quand on "
+                 "y met au point."),
     Run,
     PrintedHyperfocalCard,
 };

@@ -16,6 +16,7 @@
 #include "commands/input_error.h"
 #include "commands/option_table.h"
 #include "photo/photo_source.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -61,6 +62,9 @@ struct CommonInputs {
   Units units = Units::Metres;          // of the distances read and written
   bool numbers = false;                 // each field written as a plain number
   const PhotoSource* photos = nullptr;  // what the front end reads photos with, if it can
+  // Of the texts meant for a person (cells as shown, printed pages); the rows a script reads
+  // keep their French words.
+  Language language = Language::French;
 };
 
 // Separator, output mode, units, numbers and, for the commands that take the camera, format

@@ -7,6 +7,7 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/planning/length_units.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -143,13 +144,33 @@ std::string ReadableText(const Report& report, std::size_t row, std::size_t fiel
   const Figure figure = row < report.figures.size() && field < report.figures[row].size()
                             ? report.figures[row][field]
                             : Figure{};
-  return FigureText(figure, report.rows[row][field], ReadableUnits(in), in.separator);
+  const Units units = ReadableUnits(in);
+  const std::string& text = report.rows[row][field];
+  if (in.language == Language::French || text.empty()) {
+    return FigureText(figure, text, units, in.separator);
+  }
+  switch (figure.kind) {
+    case Figure::Kind::Infinite:
+      return std::string(Translated(in.language, "results", text));
+    case Figure::Kind::Sentence: {
+      Figure translated = figure;
+      translated.pattern = Translated(in.language, "planning", figure.pattern);
+      return SentenceText(translated, units, in.separator);
+    }
+    case Figure::Kind::Text:
+      return std::string(Translated(in.language, "planning", text));
+    case Figure::Kind::Number:
+    case Figure::Kind::Length:
+    case Figure::Kind::Depth:
+      break;
+  }
+  return FigureText(figure, text, units, in.separator);
 }
 
 Report WithCircle(Report report, const CommonInputs& in) {
   if (ShowsItsRule(in.camera.rule)) {
     report.fields.push_back("CercleConf");
-    const std::string circle = CircleAndRule(in.camera, in.separator);
+    const std::string circle = CircleAndRule(in.camera, in.separator, in.language);
     for (std::vector<std::string>& row : report.rows) row.push_back(circle);
     for (std::vector<Figure>& row : report.figures) {
       row.resize(report.fields.size() - 1);

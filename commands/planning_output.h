@@ -18,7 +18,8 @@ std::string WriteReport(const Report& report, const CommonInputs& in);
 // The units in which a photographer reads the inputs' distances: feet and inches for feet.
 Units ReadableUnits(const CommonInputs& in);
 
-// A cell as a photographer reads it: its distances in metres, or in feet and inches.
+// A cell as a photographer reads it: its distances in metres, or in feet and inches; its words in
+// the inputs' language.
 std::string ReadableText(const Report& report, std::size_t row, std::size_t field,
                          const CommonInputs& in);
 

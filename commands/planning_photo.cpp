@@ -10,6 +10,7 @@
 #include "calc/planning/depth_table.h"
 #include "commands/planning_command.h"
 #include "photo/photo_inputs.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -113,10 +114,10 @@ PhotoRow RowOf(const std::string& file, const PhotoTags& tags, const PhotoOption
     // The focal length plays no part in the circle.
     const Camera camera = MakeCamera(*format, inputs.focal.value_or(0.0_ext), options.rule);
     c = camera.c;
-    row[kCercleConf] = CircleAndRule(camera, in.separator);
+    row[kCercleConf] = CircleAndRule(camera, in.separator, in.language);
   } else if (const auto* imposed = std::get_if<Imposed>(&options.rule)) {
     c = imposed->c;
-    row[kCercleConf] = CircleText(imposed->c, options.rule, 0.0_ext, in.separator);
+    row[kCercleConf] = CircleText(imposed->c, options.rule, 0.0_ext, in.separator, in.language);
   }
   if (inputs.focal) {
     row[kFocale] = Millimetres(*inputs.focal, in.separator);
@@ -198,8 +199,8 @@ const PlanningCommand kPhotoCommand{
     "a row with its message and the status 1.\n\n"
     "Example:\n"
     "  calvora-calc photo --format 8 IMG_0001.JPG IMG_0002.CR2\n",
-    "Photos",
-    "Ce qui était net sur chaque photo, d'après ce qu'elle a enregistré.",
+    CALVORA_TEXT("planning", "Photos"),
+    CALVORA_TEXT("planning", "Ce qui était net sur chaque photo, d'après ce qu'elle a enregistré."),
     Run,
 };
 

@@ -6,6 +6,7 @@
 #include "calc/planning/focus_plan.h"
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -37,8 +38,10 @@ const PlanningCommand kPlanCommand{
     "                 aperture is enough, else empty\n\n"
     "Example:\n"
     "  calvora-calc plan --format 8 --focal 50 --near 2 --far 5\n",
-    "Mise au point et ouverture",
-    "Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P.",
+    CALVORA_TEXT("planning", "Mise au point et ouverture"),
+    CALVORA_TEXT(
+        "planning",
+        "Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P."),
     Run,
 };
 

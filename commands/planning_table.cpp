@@ -3,6 +3,7 @@
 #include "commands/planning_command.h"
 #include "commands/planning_output.h"
 #include "commands/printed_report.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -33,8 +34,10 @@ const PlanningCommand kTableCommand{
     "Example:\n"
     "  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \\\n"
     "    --distance 5 --csv\n",
-    "Table de profondeur de champ",
-    "La zone de netteté pour chaque ouverture, puis chaque distance de mise au point.",
+    CALVORA_TEXT("planning", "Table de profondeur de champ"),
+    CALVORA_TEXT(
+        "planning",
+        "La zone de netteté pour chaque ouverture, puis chaque distance de mise au point."),
     Run,
     PrintedDepthTable,
 };

@@ -8,15 +8,17 @@
 namespace calvora {
 
 std::string ResultsCaption(std::string_view title, std::string_view format, std::string_view focal,
-                           std::string_view coc) {
-  std::string caption =
-      std::string(title) + " : " + std::string(format) + ", focale " + std::string(focal) + " mm";
-  if (!coc.empty()) caption += ", cercle de confusion " + std::string(coc) + " mm";
-  return caption;
+                           std::string_view coc, Language language) {
+  const std::string_view pattern =
+      coc.empty() ? CALVORA_TEXT("planning", "%1 : %2, focale %3 mm")
+                  : CALVORA_TEXT("planning", "%1 : %2, focale %3 mm, cercle de confusion %4 mm");
+  return WithValues(PlanningWord(pattern, language),
+                    {PlanningWord(title, language), format, focal, coc});
 }
 
-std::string ChartValuesCaption(std::string_view caption) {
-  return "Limites de netteté : " + std::string(caption);
+std::string ChartValuesCaption(std::string_view caption, Language language) {
+  return WithValues(PlanningWord(CALVORA_TEXT("planning", "Limites de netteté : %1"), language),
+                    {caption});
 }
 
 namespace {
@@ -30,7 +32,7 @@ std::size_t ColumnOf(const ShownReport& figures, std::string_view field) {
 
 }  // namespace
 
-std::string ChartDescription(const ShownReport& figures) {
+std::string ChartDescription(const ShownReport& figures, Language language) {
   const std::size_t n = ColumnOf(figures, "N");
   const std::size_t s = ColumnOf(figures, "Distance");
   const std::size_t h = ColumnOf(figures, "HyperFoc");
@@ -45,15 +47,25 @@ std::string ChartDescription(const ShownReport& figures) {
   }
   std::string listed;
   for (const auto& [aperture, hyperfocal] : bands) {
-    if (!listed.empty()) listed += " ; ";
-    listed += "F/" + aperture;
-    if (!hyperfocal.empty()) listed += ", hyperfocale " + hyperfocal;
+    const std::string band =
+        hyperfocal.empty()
+            ? "F/" + aperture
+            : WithValues(PlanningWord(CALVORA_TEXT("planning", "F/%1, hyperfocale %2"), language),
+                         {aperture, hyperfocal});
+    listed = listed.empty()
+                 ? band
+                 : WithValues(PlanningWord(CALVORA_TEXT("planning", "%1 ; %2"), language),
+                              {listed, band});
   }
-  return "Deux axes logarithmiques : en abscisse la distance de mise au point, de " +
-         figures.rows.front()[s] + " à " + figures.rows.back()[s] +
-         ", en ordonnée les limites de netteté. Une bande colorée par ouverture va de la limite "
-         "proche à la limite éloignée : " +
-         listed + ". Le tableau qui suit le graphique en donne les valeurs.";
+  return WithValues(
+      PlanningWord(
+          CALVORA_TEXT("planning",
+                       "Deux axes logarithmiques : en abscisse la distance de mise au point, de "
+                       "%1 à %2, en ordonnée les limites de netteté. Une bande colorée par "
+                       "ouverture va de la limite proche à la limite éloignée : %3. Le tableau "
+                       "qui suit le graphique en donne les valeurs."),
+          language),
+      {figures.rows.front()[s], figures.rows.back()[s], listed});
 }
 
 }  // namespace calvora

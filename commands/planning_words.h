@@ -1,33 +1,45 @@
 // The words of the planning forms that are neither an option's nor a report's: the camera's
 // legend, its following of the calculator, the chart's alternatives and the results' caption.
-// The page and the desktop window both show them.
+// The page and the desktop window both show them, in French or in English (the catalogue's
+// context "planning").
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "commands/shown_report.h"
+#include "text/catalogue.h"
+#include "text/language.h"
 
 namespace calvora {
 
-inline constexpr std::string_view kCameraLegend = "Format, focale et cercle de confusion";
-inline constexpr std::string_view kFollowButton = "Reprendre les valeurs du calculateur";
-inline constexpr std::string_view kFollowing = "Ces valeurs suivent celles du calculateur.";
+inline constexpr std::string_view kCameraLegend =
+    CALVORA_TEXT("planning", "Format, focale et cercle de confusion");
+inline constexpr std::string_view kFollowButton =
+    CALVORA_TEXT("planning", "Reprendre les valeurs du calculateur");
+inline constexpr std::string_view kFollowing =
+    CALVORA_TEXT("planning", "Ces valeurs suivent celles du calculateur.");
 inline constexpr std::string_view kNotFollowing =
-    "Modifiées ici, ces valeurs ne suivent plus le calculateur.";
-inline constexpr std::string_view kChartValues = "Les valeurs du graphique";
+    CALVORA_TEXT("planning", "Modifiées ici, ces valeurs ne suivent plus le calculateur.");
+inline constexpr std::string_view kChartValues =
+    CALVORA_TEXT("planning", "Les valeurs du graphique");
+
+// One of the texts above, or a command's title or question, in `language`.
+inline std::string_view PlanningWord(std::string_view french, Language language) {
+  return Translated(language, "planning", french);
+}
 
 // What results were computed for: "Table de profondeur de champ : 24 x 36 mm [35 mm], focale
-// 50 mm, cercle de confusion 0,02 mm" (`format` as its list entry or "36 x 24 mm", `coc` empty
-// when the circle is not imposed).
+// 50 mm, cercle de confusion 0,02 mm" (`title` in French, `format` as its list entry shows or
+// "36 x 24 mm", `coc` empty when the circle is not imposed).
 std::string ResultsCaption(std::string_view title, std::string_view format, std::string_view focal,
-                           std::string_view coc);
+                           std::string_view coc, Language language = Language::French);
 
 // The caption of the chart's table of figures.
-std::string ChartValuesCaption(std::string_view caption);
+std::string ChartValuesCaption(std::string_view caption, Language language = Language::French);
 
 // The chart in words, from its figures (columns N, Distance, HyperFoc...): its axes and each
 // band with its hyperfocal distance.
-std::string ChartDescription(const ShownReport& figures);
+std::string ChartDescription(const ShownReport& figures, Language language = Language::French);
 
 }  // namespace calvora

@@ -8,16 +8,24 @@
 
 #include "calc/extended/number_display.h"
 #include "calc/planning/length_units.h"
+#include "commands/planning_command.h"
 #include "commands/planning_output.h"
 #include "commands/report_words.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
 namespace {
 
+std::string_view Words(std::string_view french, const CommonInputs& in) {
+  return Translated(in.language, "planning", french);
+}
+
 std::string CircleLine(const CommonInputs& in) {
-  const std::string circle = CircleAndRule(in.camera, in.separator);
-  return circle.empty() ? std::string() : "Cercle de confusion " + circle;
+  const std::string circle = CircleAndRule(in.camera, in.separator, in.language);
+  return circle.empty()
+             ? std::string()
+             : WithValues(Words(CALVORA_TEXT("planning", "Cercle de confusion %1"), in), {circle});
 }
 
 std::size_t Column(const Report& report, std::string_view field) {
@@ -28,15 +36,17 @@ std::size_t Column(const Report& report, std::string_view field) {
 }  // namespace
 
 PrintedPage PrintedDepthTable(const Report& report, const CommonInputs& in) {
-  PrintedPage page{"Table de profondeur de champ",
-                   {FormatText(in.camera.format, in.separator) + ", focale " +
-                        FormatGeneral(in.camera.F, 4, in.separator) + " mm",
-                    CircleLine(in)},
-                   {}};
+  PrintedPage page{
+      std::string(Words(kTableCommand.title, in)),
+      {WithValues(Words(CALVORA_TEXT("planning", "%1, focale %2 mm"), in),
+                  {Translated(in.language, "window", FormatText(in.camera.format, in.separator)),
+                   FormatGeneral(in.camera.F, 4, in.separator)}),
+       CircleLine(in)},
+      {}};
   PrintedTable table;
   std::vector<std::size_t> shown;
   for (std::size_t k = 0; k < report.fields.size(); ++k) {
-    const std::string_view heading = FieldHeading(Command::Table, report.fields[k]);
+    const std::string_view heading = FieldHeading(Command::Table, report.fields[k], in.language);
     if (report.fields[k] == "CercleConf" || heading.empty()) continue;
     table.headings.emplace_back(heading);
     shown.push_back(k);
@@ -51,10 +61,13 @@ PrintedPage PrintedDepthTable(const Report& report, const CommonInputs& in) {
 
 PrintedPage PrintedHyperfocalCard(const Report& report, const CommonInputs& in) {
   PrintedPage page{
-      "Carte hyperfocale",
-      {FormatText(in.camera.format, in.separator), CircleLine(in),
-       "Dans chaque case : l'hyperfocale, puis d'où la netteté commence quand on y met "
-       "au point."},
+      std::string(Words(kHyperCommand.title, in)),
+      {std::string(Translated(in.language, "window", FormatText(in.camera.format, in.separator))),
+       CircleLine(in),
+       std::string(Words(CALVORA_TEXT("planning",
+                                      "Dans chaque case : l'hyperfocale, puis d'où la netteté "
+                                      "commence quand on y met au point."),
+                         in))},
       {}};
   const std::size_t focal = Column(report, "Focale"), aperture = Column(report, "N"),
                     hyperfocal = Column(report, "HyperFoc"), near = Column(report, "DistMin");
@@ -68,7 +81,7 @@ PrintedPage PrintedHyperfocalCard(const Report& report, const CommonInputs& in) 
       focals.push_back(row[focal]);
     }
   }
-  PrintedTable table{{"Focale"}, {}};
+  PrintedTable table{{std::string(FieldHeading(Command::Hyper, "Focale", in.language))}, {}};
   for (const std::string& N : apertures) table.headings.push_back("F/" + N);
   for (const std::string& F : focals) {
     std::vector<std::string> cells(apertures.size() + 1);

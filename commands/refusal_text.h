@@ -1,5 +1,5 @@
-// The words of a refused planning input: the console's terse line, in French or in its English
-// from the catalogue, and the French sentence the page and the desktop window show at the field.
+// The words of a refused planning input, in French or in their English from the catalogue: the
+// console's terse line, and the sentence the page and the desktop window show at the field.
 #pragma once
 
 #include <string>
@@ -23,12 +23,13 @@ const MessageWording& WordingOf(MessageId id);
 // "--near : doit être au-delà de la focale, 0,050 m"; in English
 // "--near: must be beyond the focal length, 0,050 m"
 std::string ConsoleText(const InputError& error, Language language = Language::French);
-// "Limite proche : doit être au-delà de la focale (0,050 m)."
-std::string FrenchText(const InputError& error);
+// "Limite proche : doit être au-delà de la focale (0,050 m)."; in English
+// "Near limit: must be beyond the focal length (0,050 m)."
+std::string RefusalSentence(const InputError& error, Language language = Language::French);
 
-// The sentence at a refused field that takes `kind`: the French text, followed by what the field
+// The sentence at a refused field that takes `kind`: RefusalSentence, followed by what the field
 // accepts where the text does not say it. An empty text is said to be missing rather than not a
 // number. "Focale : « 5x » n'est pas un nombre. Attendu : un nombre supérieur à 0."
-std::string FieldSentence(const InputError& error, Kind kind);
+std::string FieldSentence(const InputError& error, Kind kind, Language language = Language::French);
 
 }  // namespace calvora

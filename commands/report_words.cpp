@@ -1,5 +1,7 @@
-// The French headings of the planning reports' fields and the sentences of their warnings.
+// The headings of the planning reports' fields and the sentences of their warnings.
 #include "commands/report_words.h"
+
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -20,48 +22,48 @@ constexpr Commands kHyper = static_cast<Commands>(Command::Hyper);
 constexpr Commands kPhoto = static_cast<Commands>(Command::Photo);
 
 constexpr Heading kHeadings[] = {
-    {kTable, "N", "Ouverture N"},
-    {kPlan, "N", "Ouverture exacte N"},
-    {kPlan, "Ouverture", "Ouverture à choisir"},
-    {kBracket, "Vue", "Vue"},
-    {kPlan, "Distance", "Mettre au point à"},
-    {kTable | kBracket, "Distance", "Mise au point à"},
-    {kTable | kPlan, "HyperFoc", "Hyperfocale"},
-    {kEveryCommand, "DistMin", "Net de"},
-    {kEveryCommand, "DistMax", "à"},
-    {kTable | kPlan, "Profondeur", "Profondeur"},
-    {kPlan, "Nd", "Diffraction visible à partir de F/…"},
-    {kBracket, "Pas", "Pas depuis la vue précédente (mm)"},
-    {kBlur, "N", "Ouverture N"},
-    {kBlur, "Distance", "Mise au point à"},
-    {kBlur, "Plan", "Plan à"},
-    {kBlur | kEquivalent, "Flou", "Flou (mm)"},
-    {kBlur | kEquivalent, "FlouFormat", "Flou (% du grand côté)"},
-    {kBlur, "FlouCercles", "Flou (cercles de confusion)"},
-    {kBlur, "Zone", "Dans la zone de netteté ?"},
-    {kEquivalent, "Appareil", "Appareil"},
-    {kEquivalent, "Format", "Format"},
-    {kEquivalent, "Focale", "Focale"},
-    {kEquivalent, "N", "Ouverture N"},
-    {kEquivalent, "Distance", "Mise au point à"},
-    {kEquivalent, "HyperFoc", "Hyperfocale"},
-    {kEquivalent, "Profondeur", "Profondeur"},
-    {kEquivalent, "Remarque", "Remarque"},
-    {kHyper, "Focale", "Focale"},
-    {kHyper, "N", "Ouverture N"},
-    {kHyper, "HyperFoc", "Hyperfocale"},
-    {kPhoto, "Fichier", "Photo"},
-    {kPhoto, "Appareil", "Appareil"},
-    {kPhoto, "Largeur", "Largeur"},
-    {kPhoto, "Hauteur", "Hauteur"},
-    {kPhoto, "SourceFormat", "Format d'après"},
-    {kPhoto, "Focale", "Focale"},
-    {kPhoto, "N", "Ouverture N"},
-    {kPhoto, "Distance", "Mise au point à"},
-    {kPhoto, "SourceDistance", "Distance d'après"},
-    {kPhoto, "HyperFoc", "Hyperfocale"},
-    {kPhoto, "Profondeur", "Profondeur"},
-    {kEveryCommand, "CercleConf", "Cercle de confusion"},
+    {kTable, "N", CALVORA_TEXT("planning", "Ouverture N")},
+    {kPlan, "N", CALVORA_TEXT("planning", "Ouverture exacte N")},
+    {kPlan, "Ouverture", CALVORA_TEXT("planning", "Ouverture à choisir")},
+    {kBracket, "Vue", CALVORA_TEXT("planning", "Vue")},
+    {kPlan, "Distance", CALVORA_TEXT("planning", "Mettre au point à")},
+    {kTable | kBracket, "Distance", CALVORA_TEXT("planning", "Mise au point à")},
+    {kTable | kPlan, "HyperFoc", CALVORA_TEXT("planning", "Hyperfocale")},
+    {kEveryCommand, "DistMin", CALVORA_TEXT("planning", "Net de")},
+    {kEveryCommand, "DistMax", CALVORA_TEXT("planning", "à")},
+    {kTable | kPlan, "Profondeur", CALVORA_TEXT("planning", "Profondeur")},
+    {kPlan, "Nd", CALVORA_TEXT("planning", "Diffraction visible à partir de F/…")},
+    {kBracket, "Pas", CALVORA_TEXT("planning", "Pas depuis la vue précédente (mm)")},
+    {kBlur, "N", CALVORA_TEXT("planning", "Ouverture N")},
+    {kBlur, "Distance", CALVORA_TEXT("planning", "Mise au point à")},
+    {kBlur, "Plan", CALVORA_TEXT("planning", "Plan à")},
+    {kBlur | kEquivalent, "Flou", CALVORA_TEXT("planning", "Flou (mm)")},
+    {kBlur | kEquivalent, "FlouFormat", CALVORA_TEXT("planning", "Flou (% du grand côté)")},
+    {kBlur, "FlouCercles", CALVORA_TEXT("planning", "Flou (cercles de confusion)")},
+    {kBlur, "Zone", CALVORA_TEXT("planning", "Dans la zone de netteté ?")},
+    {kEquivalent, "Appareil", CALVORA_TEXT("planning", "Appareil")},
+    {kEquivalent, "Format", CALVORA_TEXT("planning", "Format")},
+    {kEquivalent, "Focale", CALVORA_TEXT("planning", "Focale")},
+    {kEquivalent, "N", CALVORA_TEXT("planning", "Ouverture N")},
+    {kEquivalent, "Distance", CALVORA_TEXT("planning", "Mise au point à")},
+    {kEquivalent, "HyperFoc", CALVORA_TEXT("planning", "Hyperfocale")},
+    {kEquivalent, "Profondeur", CALVORA_TEXT("planning", "Profondeur")},
+    {kEquivalent, "Remarque", CALVORA_TEXT("planning", "Remarque")},
+    {kHyper, "Focale", CALVORA_TEXT("planning", "Focale")},
+    {kHyper, "N", CALVORA_TEXT("planning", "Ouverture N")},
+    {kHyper, "HyperFoc", CALVORA_TEXT("planning", "Hyperfocale")},
+    {kPhoto, "Fichier", CALVORA_TEXT("planning", "Photo")},
+    {kPhoto, "Appareil", CALVORA_TEXT("planning", "Appareil")},
+    {kPhoto, "Largeur", CALVORA_TEXT("planning", "Largeur")},
+    {kPhoto, "Hauteur", CALVORA_TEXT("planning", "Hauteur")},
+    {kPhoto, "SourceFormat", CALVORA_TEXT("planning", "Format d'après")},
+    {kPhoto, "Focale", CALVORA_TEXT("planning", "Focale")},
+    {kPhoto, "N", CALVORA_TEXT("planning", "Ouverture N")},
+    {kPhoto, "Distance", CALVORA_TEXT("planning", "Mise au point à")},
+    {kPhoto, "SourceDistance", CALVORA_TEXT("planning", "Distance d'après")},
+    {kPhoto, "HyperFoc", CALVORA_TEXT("planning", "Hyperfocale")},
+    {kPhoto, "Profondeur", CALVORA_TEXT("planning", "Profondeur")},
+    {kEveryCommand, "CercleConf", CALVORA_TEXT("planning", "Cercle de confusion")},
 };
 
 struct Warning {
@@ -70,25 +72,31 @@ struct Warning {
 
 constexpr Warning kWarnings[] = {
     {"diffraction",
-     "À cette ouverture, la diffraction coûte déjà de la netteté : la zone de netteté est "
-     "tenue, mais les détails seront moins fins."},
+     CALVORA_TEXT(
+         "planning",
+         "À cette ouverture, la diffraction coûte déjà de la netteté : la zone de netteté est "
+         "tenue, mais les détails seront moins fins.")},
     {"aucune-ouverture",
-     "Aucune ouverture de la liste ne suffit : rapprocher la limite éloignée ou éloigner la "
-     "limite proche."},
+     CALVORA_TEXT(
+         "planning",
+         "Aucune ouverture de la liste ne suffit : rapprocher la limite éloignée ou éloigner la "
+         "limite proche.")},
 };
 
 }  // namespace
 
-std::string_view FieldHeading(Command command, std::string_view field) {
+std::string_view FieldHeading(Command command, std::string_view field, Language language) {
   for (const Heading& h : kHeadings) {
-    if (Takes(h.commands, command) && h.field == field) return h.words;
+    if (Takes(h.commands, command) && h.field == field) {
+      return Translated(language, "planning", h.words);
+    }
   }
   return {};
 }
 
-std::string_view WarningSentence(std::string_view value) {
+std::string_view WarningSentence(std::string_view value, Language language) {
   for (const Warning& w : kWarnings) {
-    if (w.value == value) return w.sentence;
+    if (w.value == value) return Translated(language, "planning", w.sentence);
   }
   return {};
 }

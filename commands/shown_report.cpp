@@ -8,7 +8,7 @@
 
 namespace calvora {
 
-ShownReport ShowReport(Command command, const Report& report) {
+ShownReport ShowReport(Command command, const Report& report, Language language) {
   ShownReport shown;
   std::vector<std::size_t> kept;
   std::size_t warning = report.fields.size();
@@ -17,7 +17,7 @@ ShownReport ShowReport(Command command, const Report& report) {
       warning = k;
       continue;
     }
-    shown.columns.push_back({report.fields[k], FieldHeading(command, report.fields[k])});
+    shown.columns.push_back({report.fields[k], FieldHeading(command, report.fields[k], language)});
     kept.push_back(k);
   }
   for (std::size_t r = 0; r < report.rows.size(); ++r) {
@@ -26,7 +26,7 @@ ShownReport ShowReport(Command command, const Report& report) {
     cells.reserve(kept.size());
     for (const std::size_t k : kept) cells.push_back(row[k]);
     shown.rows.push_back(std::move(cells));
-    shown.notes.push_back(warning < row.size() ? WarningSentence(row[warning])
+    shown.notes.push_back(warning < row.size() ? WarningSentence(row[warning], language)
                                                : std::string_view());
   }
   return shown;

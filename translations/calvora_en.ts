@@ -516,6 +516,726 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>L&apos;impression n&apos;a pas pu se faire.</source>
         <translation>The page could not be printed.</translation>
     </message>
+    <message>
+        <source>%1 mm : tirage de %2 cm vu à %3 cm</source>
+        <translation>%1 mm: a %2 cm print seen from %3 cm</translation>
+    </message>
+    <message>
+        <source>%1 mm : %2 pixel de %3 µm</source>
+        <translation>%1 mm: %2 pixel of %3 µm</translation>
+    </message>
+    <message>
+        <source>%1 mm : %2 pixels de %3 µm</source>
+        <translation>%1 mm: %2 pixels of %3 µm</translation>
+    </message>
+    <message>
+        <source>%1 mm : imposé</source>
+        <translation>%1 mm: imposed</translation>
+    </message>
+    <message>
+        <source>%1 mm : d&apos;après la diagonale du format</source>
+        <translation>%1 mm: from the format&apos;s diagonal</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Côtés du format</source>
+        <translation>Format&apos;s sides</translation>
+    </message>
+    <message>
+        <source>Focale</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>Cercle de confusion</source>
+        <translation>Circle of confusion</translation>
+    </message>
+    <message>
+        <source>Séparateur décimal</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouverture</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Distance de mise au point</source>
+        <translation>Focus distance</translation>
+    </message>
+    <message>
+        <source>Limite proche</source>
+        <translation>Near limit</translation>
+    </message>
+    <message>
+        <source>Limite éloignée</source>
+        <translation>Far limit</translation>
+    </message>
+    <message>
+        <source>Distance de départ</source>
+        <translation>Starting distance</translation>
+    </message>
+    <message>
+        <source>Distance finale</source>
+        <translation>Last distance</translation>
+    </message>
+    <message>
+        <source>Tirage</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Pixels du grand côté</source>
+        <translation>Pixels of the long side</translation>
+    </message>
+    <message>
+        <source>Pixels par cercle</source>
+        <translation>Pixels per circle</translation>
+    </message>
+    <message>
+        <source>Distance de l&apos;arrière-plan</source>
+        <translation>Background distance</translation>
+    </message>
+    <message>
+        <source>Format B</source>
+        <translation>Format B</translation>
+    </message>
+    <message>
+        <source>Côtés du format B</source>
+        <translation>Format B&apos;s sides</translation>
+    </message>
+    <message>
+        <source>Nombres</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Unité des distances</source>
+        <translation>Distance unit</translation>
+    </message>
+    <message>
+        <source>Appareil</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Une ou plusieurs valeurs, séparées par des espaces.</source>
+        <translation>One or more values, separated by spaces.</translation>
+    </message>
+    <message>
+        <source>Ouvertures N</source>
+        <translation>Apertures N</translation>
+    </message>
+    <message>
+        <source>Distances de mise au point (m)</source>
+        <translation>Focus distances (m)</translation>
+    </message>
+    <message>
+        <source>Limite proche p (m)</source>
+        <translation>Near limit p (m)</translation>
+    </message>
+    <message>
+        <source>La distance la plus proche qui doit être nette.</source>
+        <translation>The nearest distance that must be sharp.</translation>
+    </message>
+    <message>
+        <source>Limite éloignée P (m)</source>
+        <translation>Far limit P (m)</translation>
+    </message>
+    <message>
+        <source>Vide : jusqu&apos;à l&apos;infini.</source>
+        <translation>Empty: out to infinity.</translation>
+    </message>
+    <message>
+        <source>Ouverture N</source>
+        <translation>Aperture N</translation>
+    </message>
+    <message>
+        <source>Le nombre d&apos;ouverture de chaque vue.</source>
+        <translation>The f-number of every shot.</translation>
+    </message>
+    <message>
+        <source>De D1 (m)</source>
+        <translation>From D1 (m)</translation>
+    </message>
+    <message>
+        <source>La première distance de mise au point.</source>
+        <translation>The first focus distance.</translation>
+    </message>
+    <message>
+        <source>À D2 (m)</source>
+        <translation>To D2 (m)</translation>
+    </message>
+    <message>
+        <source>La dernière distance de mise au point, au-delà de D1.</source>
+        <translation>The last focus distance, beyond D1.</translation>
+    </message>
+    <message>
+        <source>Distance de mise au point s (m)</source>
+        <translation>Focus distance s (m)</translation>
+    </message>
+    <message>
+        <source>La distance du sujet net.</source>
+        <translation>The distance of the sharp subject.</translation>
+    </message>
+    <message>
+        <source>Distances de l&apos;arrière-plan d (m)</source>
+        <translation>Background distances d (m)</translation>
+    </message>
+    <message>
+        <source>Une ou plusieurs valeurs, séparées par des espaces ; inf : l&apos;infini.</source>
+        <translation>One or more values, separated by spaces; inf: infinity.</translation>
+    </message>
+    <message>
+        <source>Le format de l&apos;autre appareil.</source>
+        <translation>The other camera&apos;s format.</translation>
+    </message>
+    <message>
+        <source>Largeur L du format B (mm)</source>
+        <translation>Width L of format B (mm)</translation>
+    </message>
+    <message>
+        <source>Hauteur H du format B (mm)</source>
+        <translation>Height H of format B (mm)</translation>
+    </message>
+    <message>
+        <source>Les deux côtés du format B.</source>
+        <translation>The two sides of format B.</translation>
+    </message>
+    <message>
+        <source>Le nombre d&apos;ouverture sur le premier format.</source>
+        <translation>The f-number on the first format.</translation>
+    </message>
+    <message>
+        <source>Distance de mise au point (m)</source>
+        <translation>Focus distance (m)</translation>
+    </message>
+    <message>
+        <source>La même sur les deux formats.</source>
+        <translation>The same on both formats.</translation>
+    </message>
+    <message>
+        <source>Distance de l&apos;arrière-plan (m)</source>
+        <translation>Background distance (m)</translation>
+    </message>
+    <message>
+        <source>Vide : à l&apos;infini.</source>
+        <translation>Empty: at infinity.</translation>
+    </message>
+    <message>
+        <source>Focales (mm)</source>
+        <translation>Focal lengths (mm)</translation>
+    </message>
+    <message>
+        <source>Cercle de confusion (mm)</source>
+        <translation>Circle of confusion (mm)</translation>
+    </message>
+    <message>
+        <source>Vide : calculé d&apos;après la diagonale du format.</source>
+        <translation>Empty: computed from the format&apos;s diagonal.</translation>
+    </message>
+    <message>
+        <source>Le format des photos qui n&apos;en donnent pas.</source>
+        <translation>The format of the photos that give none.</translation>
+    </message>
+    <message>
+        <source>Largeur L (mm)</source>
+        <translation>Width L (mm)</translation>
+    </message>
+    <message>
+        <source>Hauteur H (mm)</source>
+        <translation>Height H (mm)</translation>
+    </message>
+    <message>
+        <source>Les deux côtés du format des photos qui n&apos;en donnent pas.</source>
+        <translation>The two sides of the format of the photos that give none.</translation>
+    </message>
+    <message>
+        <source>Le boîtier, par sa marque et son modèle.</source>
+        <translation>The camera body, by its make and model.</translation>
+    </message>
+    <message>
+        <source>Le format du capteur ou du film.</source>
+        <translation>The sensor or film format.</translation>
+    </message>
+    <message>
+        <source>Les deux côtés d&apos;un autre format.</source>
+        <translation>The two sides of another format.</translation>
+    </message>
+    <message>
+        <source>Focale (mm)</source>
+        <translation>Focal length (mm)</translation>
+    </message>
+    <message>
+        <source>La focale de l&apos;objectif.</source>
+        <translation>The lens&apos;s focal length.</translation>
+    </message>
+    <message>
+        <source>Côté long du tirage (cm)</source>
+        <translation>Long side of the print (cm)</translation>
+    </message>
+    <message>
+        <source>Distance de vision (cm)</source>
+        <translation>Viewing distance (cm)</translation>
+    </message>
+    <message>
+        <source>Le cercle d&apos;après un tirage et la distance d&apos;où on le regarde.</source>
+        <translation>The circle from a print and the distance it is seen from.</translation>
+    </message>
+    <message>
+        <source>Le cercle d&apos;après la taille des pixels.</source>
+        <translation>The circle from the pixels&apos; size.</translation>
+    </message>
+    <message>
+        <source>Pixels par cercle k</source>
+        <translation>Pixels per circle k</translation>
+    </message>
+    <message>
+        <source>Vide : 2 pixels.</source>
+        <translation>Empty: 2 pixels.</translation>
+    </message>
+    <message>
+        <source>Le séparateur décimal des nombres lus et écrits.</source>
+        <translation>The decimal separator of the numbers read and written.</translation>
+    </message>
+    <message>
+        <source>Les lignes en CSV.</source>
+        <translation>The rows as CSV.</translation>
+    </message>
+    <message>
+        <source>Les lignes en JSON.</source>
+        <translation>The rows as JSON.</translation>
+    </message>
+    <message>
+        <source>Chaque case en nombre seul.</source>
+        <translation>Each cell as a plain number.</translation>
+    </message>
+    <message>
+        <source>Les distances en mètres ou en pieds.</source>
+        <translation>The distances in metres or in feet.</translation>
+    </message>
+    <message>
+        <source>La page imprimée en PDF.</source>
+        <translation>The printed page as PDF.</translation>
+    </message>
+    <message>
+        <source>A4 ou carte de 85 x 55 mm pliée en deux.</source>
+        <translation>A4 or a card of 85 x 55 mm folded in two.</translation>
+    </message>
+    <message>
+        <source>L&apos;aide de la commande.</source>
+        <translation>The command&apos;s help.</translation>
+    </message>
+    <message>
+        <source>Flou d&apos;arrière-plan</source>
+        <translation>Background blur</translation>
+    </message>
+    <message>
+        <source>Le flou d&apos;un arrière-plan ou d&apos;un premier plan à la distance d, mise au point faite à s.</source>
+        <translation>The blur of a background or foreground at the distance d, focused at s.</translation>
+    </message>
+    <message>
+        <source>Série pour l&apos;empilement de mises au point</source>
+        <translation>Focus stacking series</translation>
+    </message>
+    <message>
+        <source>Les vues qui, ensemble, sont nettes de l&apos;infini jusqu&apos;à p, ou de p à P.</source>
+        <translation>The shots that, together, are sharp from infinity down to p, or from p to P.</translation>
+    </message>
+    <message>
+        <source>Graphique des limites de netteté</source>
+        <translation>Chart of the sharpness limits</translation>
+    </message>
+    <message>
+        <source>Les limites de netteté selon la distance de mise au point, de D1 à D2.</source>
+        <translation>The limits of sharpness against the focus distance, from D1 to D2.</translation>
+    </message>
+    <message>
+        <source>Équivalence</source>
+        <translation>Equivalence</translation>
+    </message>
+    <message>
+        <source>La même image avec un autre format : focale, ouverture et flou équivalents.</source>
+        <translation>The same picture on another format: equivalent focal length, aperture and blur.</translation>
+    </message>
+    <message>
+        <source>Carte hyperfocale</source>
+        <translation>Hyperfocal card</translation>
+    </message>
+    <message>
+        <source>L&apos;hyperfocale pour chaque focale et chaque ouverture, et d&apos;où la netteté commence quand on y met au point.</source>
+        <translation>The hyperfocal distance for each focal length and each aperture, and where sharpness starts when focused there.</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Ce qui était net sur chaque photo, d&apos;après ce qu&apos;elle a enregistré.</source>
+        <translation>What was sharp in each photo, from what it recorded.</translation>
+    </message>
+    <message>
+        <source>Mise au point et ouverture</source>
+        <translation>Focus and aperture</translation>
+    </message>
+    <message>
+        <source>Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P.</source>
+        <translation>Where to focus and which aperture to choose for sharpness from p to P.</translation>
+    </message>
+    <message>
+        <source>Table de profondeur de champ</source>
+        <translation>Depth of field table</translation>
+    </message>
+    <message>
+        <source>La zone de netteté pour chaque ouverture, puis chaque distance de mise au point.</source>
+        <translation>The sharp zone for each aperture, then each focus distance.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, focale %3 mm</source>
+        <translation>%1: %2, focal length %3 mm</translation>
+    </message>
+    <message>
+        <source>%1 : %2, focale %3 mm, cercle de confusion %4 mm</source>
+        <translation>%1: %2, focal length %3 mm, circle of confusion %4 mm</translation>
+    </message>
+    <message>
+        <source>Limites de netteté : %1</source>
+        <translation>Limits of sharpness: %1</translation>
+    </message>
+    <message>
+        <source>F/%1, hyperfocale %2</source>
+        <translation>F/%1, hyperfocal distance %2</translation>
+    </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Deux axes logarithmiques : en abscisse la distance de mise au point, de %1 à %2, en ordonnée les limites de netteté. Une bande colorée par ouverture va de la limite proche à la limite éloignée : %3. Le tableau qui suit le graphique en donne les valeurs.</source>
+        <translation>Two logarithmic axes: across, the focus distance, from %1 to %2; up, the limits of sharpness. One coloured band per aperture goes from the near limit to the far limit: %3. The table after the chart gives its values.</translation>
+    </message>
+    <message>
+        <source>Format, focale et cercle de confusion</source>
+        <translation>Format, focal length and circle of confusion</translation>
+    </message>
+    <message>
+        <source>Reprendre les valeurs du calculateur</source>
+        <translation>Take the calculator&apos;s values again</translation>
+    </message>
+    <message>
+        <source>Ces valeurs suivent celles du calculateur.</source>
+        <translation>These values follow the calculator&apos;s.</translation>
+    </message>
+    <message>
+        <source>Modifiées ici, ces valeurs ne suivent plus le calculateur.</source>
+        <translation>Changed here, these values no longer follow the calculator.</translation>
+    </message>
+    <message>
+        <source>Les valeurs du graphique</source>
+        <translation>The chart&apos;s values</translation>
+    </message>
+    <message>
+        <source>Cercle de confusion %1</source>
+        <translation>Circle of confusion %1</translation>
+    </message>
+    <message>
+        <source>%1, focale %2 mm</source>
+        <translation>%1, focal length %2 mm</translation>
+    </message>
+    <message>
+        <source>Dans chaque case : l&apos;hyperfocale, puis d&apos;où la netteté commence quand on y met au point.</source>
+        <translation>In each cell: the hyperfocal distance, then where sharpness starts when focused there.</translation>
+    </message>
+    <message>
+        <source>Option inconnue : « {0} ».</source>
+        <translation>Unknown option: &quot;{0}&quot;.</translation>
+    </message>
+    <message>
+        <source>à ne donner qu&apos;une fois.</source>
+        <translation>to be given only once.</translation>
+    </message>
+    <message>
+        <source>une valeur est attendue.</source>
+        <translation>a value is needed.</translation>
+    </message>
+    <message>
+        <source>deux valeurs sont attendues.</source>
+        <translation>two values are needed.</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas un nombre.</source>
+        <translation>&quot;{0}&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>doit être un nombre supérieur à 0, pas « {0} ».</source>
+        <translation>must be a number above 0, not &quot;{0}&quot;.</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas un format de la liste (de 0 à {1}).</source>
+        <translation>&quot;{0}&quot; is not a format of the list (from 0 to {1}).</translation>
+    </message>
+    <message>
+        <source>doit être un seul caractère, pas « {0} ».</source>
+        <translation>must be one character, not &quot;{0}&quot;.</translation>
+    </message>
+    <message>
+        <source>« {0} » rendrait les nombres ambigus : ni un chiffre, ni un signe, ni e, E, ni un blanc.</source>
+        <translation>&quot;{0}&quot; would make numbers ambiguous: not a digit, a sign, e, E or a blank.</translation>
+    </message>
+    <message>
+        <source>choisir un format de la liste ou donner ses deux côtés, l&apos;un ou l&apos;autre.</source>
+        <translation>choose a format of the list or give its two sides, one or the other.</translation>
+    </message>
+    <message>
+        <source>ne se demande pas avec CSV.</source>
+        <translation>cannot be asked for with CSV.</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de la focale ({0}).</source>
+        <translation>must be beyond the focal length ({0}).</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de la limite proche ({0}).</source>
+        <translation>must be beyond the near limit ({0}).</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de la distance de départ ({0}).</source>
+        <translation>must be beyond the starting distance ({0}).</translation>
+    </message>
+    <message>
+        <source>l&apos;hyperfocale ({0}) n&apos;est pas au-delà de la focale : choisir un nombre N plus petit.</source>
+        <translation>the hyperfocal distance ({0}) is not beyond the focal length: choose a smaller f-number N.</translation>
+    </message>
+    <message>
+        <source>la série prendrait plus de {0} vues : choisir une limite proche plus éloignée.</source>
+        <translation>the stack would take more than {0} shots: choose a farther near limit.</translation>
+    </message>
+    <message>
+        <source>la série prendrait plus de {0} vues : choisir des limites plus proches l&apos;une de l&apos;autre.</source>
+        <translation>the stack would take more than {0} shots: choose limits closer to each other.</translation>
+    </message>
+    <message>
+        <source>le cercle de confusion se choisit d&apos;une seule façon : imposé, d&apos;après un tirage ou d&apos;après les pixels.</source>
+        <translation>the circle of confusion is chosen one way only: imposed, from a print or from the pixels.</translation>
+    </message>
+    <message>
+        <source>ne se donne qu&apos;avec le nombre de pixels du grand côté.</source>
+        <translation>is given only with the number of pixels of the long side.</translation>
+    </message>
+    <message>
+        <source>choisir le format B dans la liste ou donner ses deux côtés, l&apos;un ou l&apos;autre.</source>
+        <translation>choose format B in the list or give its two sides, one or the other.</translation>
+    </message>
+    <message>
+        <source>doit différer de la distance de mise au point ({0}).</source>
+        <translation>must differ from the focus distance ({0}).</translation>
+    </message>
+    <message>
+        <source>doit être au-delà de la focale sur le format B ({0}).</source>
+        <translation>must be beyond the focal length on format B ({0}).</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas une unité : m ou ft.</source>
+        <translation>&quot;{0}&quot; is not a unit: m or ft.</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas un appareil de la base Lensfun.</source>
+        <translation>&quot;{0}&quot; is no camera of Lensfun&apos;s database.</translation>
+    </message>
+    <message>
+        <source>Aucune photo n&apos;est donnée.</source>
+        <translation>No photo is given.</translation>
+    </message>
+    <message>
+        <source>« {0} » n&apos;est pas un papier : a4 ou card.</source>
+        <translation>&quot;{0}&quot; is not a paper: a4 or card.</translation>
+    </message>
+    <message>
+        <source>ne se donne qu&apos;avec un fichier PDF.</source>
+        <translation>is given only with a PDF file.</translation>
+    </message>
+    <message>
+        <source>Attendu : un ou plusieurs nombres supérieurs à 0, séparés par des espaces.</source>
+        <translation>Expected: one or more numbers above 0, separated by spaces.</translation>
+    </message>
+    <message>
+        <source>Attendu : un nombre supérieur à 0, ou rien pour l&apos;infini.</source>
+        <translation>Expected: a number above 0, or nothing for infinity.</translation>
+    </message>
+    <message>
+        <source>Attendu : un ou plusieurs nombres supérieurs à 0 ou « inf » pour l&apos;infini, séparés par des espaces.</source>
+        <translation>Expected: one or more numbers above 0 or &quot;inf&quot; for infinity, separated by spaces.</translation>
+    </message>
+    <message>
+        <source>Attendu : deux nombres supérieurs à 0, le grand côté du tirage et la distance de vue, en cm.</source>
+        <translation>Expected: two numbers above 0, the print&apos;s long side and the viewing distance, in cm.</translation>
+    </message>
+    <message>
+        <source>Attendu : un nombre de pixels supérieur à 0.</source>
+        <translation>Expected: a number of pixels above 0.</translation>
+    </message>
+    <message>
+        <source>Attendu : un nombre supérieur à 0.</source>
+        <translation>Expected: a number above 0.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ouverture exacte N</source>
+        <translation>Exact aperture N</translation>
+    </message>
+    <message>
+        <source>Ouverture à choisir</source>
+        <translation>Aperture to choose</translation>
+    </message>
+    <message>
+        <source>Vue</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>Mettre au point à</source>
+        <translation>Focus at</translation>
+    </message>
+    <message>
+        <source>Mise au point à</source>
+        <translation>Focused at</translation>
+    </message>
+    <message>
+        <source>Hyperfocale</source>
+        <translation>Hyperfocal distance</translation>
+    </message>
+    <message>
+        <source>Net de</source>
+        <translation>Sharp from</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Diffraction visible à partir de F/…</source>
+        <translation>Diffraction visible from F/…</translation>
+    </message>
+    <message>
+        <source>Pas depuis la vue précédente (mm)</source>
+        <translation>Step from the previous shot (mm)</translation>
+    </message>
+    <message>
+        <source>Plan à</source>
+        <translation>Plane at</translation>
+    </message>
+    <message>
+        <source>Flou (mm)</source>
+        <translation>Blur (mm)</translation>
+    </message>
+    <message>
+        <source>Flou (% du grand côté)</source>
+        <translation>Blur (% of the long side)</translation>
+    </message>
+    <message>
+        <source>Flou (cercles de confusion)</source>
+        <translation>Blur (circles of confusion)</translation>
+    </message>
+    <message>
+        <source>Dans la zone de netteté ?</source>
+        <translation>Within the sharp zone?</translation>
+    </message>
+    <message>
+        <source>Remarque</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Largeur</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Hauteur</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Format d&apos;après</source>
+        <translation>Format from</translation>
+    </message>
+    <message>
+        <source>Distance d&apos;après</source>
+        <translation>Distance from</translation>
+    </message>
+    <message>
+        <source>À cette ouverture, la diffraction coûte déjà de la netteté : la zone de netteté est tenue, mais les détails seront moins fins.</source>
+        <translation>At this aperture, diffraction already costs sharpness: the sharp zone is kept, but details will be less fine.</translation>
+    </message>
+    <message>
+        <source>Aucune ouverture de la liste ne suffit : rapprocher la limite éloignée ou éloigner la limite proche.</source>
+        <translation>No aperture of the list is enough: bring the far limit nearer or move the near limit farther.</translation>
+    </message>
+    <message>
+        <source>Hors de la profondeur de champ : en deçà de sa limite proche ({0}).</source>
+        <translation>Outside the depth of field: nearer than its near limit ({0}).</translation>
+    </message>
+    <message>
+        <source>Hors de la profondeur de champ : au-delà de sa limite éloignée ({0}).</source>
+        <translation>Outside the depth of field: beyond its far limit ({0}).</translation>
+    </message>
+    <message>
+        <source>Dans la profondeur de champ (de {0} à l&apos;infini).</source>
+        <translation>Within the depth of field (from {0} to infinity).</translation>
+    </message>
+    <message>
+        <source>Dans la profondeur de champ (de {0} à {1}).</source>
+        <translation>Within the depth of field (from {0} to {1}).</translation>
+    </message>
+    <message>
+        <source>B (listes)</source>
+        <translation>B (lists)</translation>
+    </message>
+    <message>
+        <source>Planification</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Planification…</source>
+        <translation>Planning…</translation>
+    </message>
+    <message>
+        <source>Outils de planification</source>
+        <translation>Planning tools</translation>
+    </message>
+    <message>
+        <source>Afficher les valeurs du graphique</source>
+        <translation>Show the chart&apos;s values</translation>
+    </message>
+    <message>
+        <source>Masquer les valeurs du graphique</source>
+        <translation>Hide the chart&apos;s values</translation>
+    </message>
+    <message>
+        <source>non calculable</source>
+        <translation>cannot be computed</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

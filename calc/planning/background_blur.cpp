@@ -10,6 +10,7 @@
 #include "calc/planning/limit_texts.h"
 #include "calc/planning/planning_error.h"
 #include "calc/sharpness_text.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -26,22 +27,30 @@ Figure ZoneSentence(const Sharpness& limits, FarDistance d) {
     return {Figure::Kind::Sentence,
             {},
             4,
-            "Hors de la profondeur de champ : en deçà de sa limite proche ({0}).",
+            CALVORA_TEXT("planning",
+                         "Hors de la profondeur de champ : en deçà de sa limite proche ({0})."),
             {near}};
   }
   if (limits.bounded && (!d || *d > limits.far)) {
     return {Figure::Kind::Sentence,
             {},
             4,
-            "Hors de la profondeur de champ : au-delà de sa limite éloignée ({0}).",
+            CALVORA_TEXT("planning",
+                         "Hors de la profondeur de champ : au-delà de sa limite éloignée ({0})."),
             {far}};
   }
   if (!limits.bounded) {
-    return {
-        Figure::Kind::Sentence, {}, 4, "Dans la profondeur de champ (de {0} à l'infini).", {near}};
+    return {Figure::Kind::Sentence,
+            {},
+            4,
+            CALVORA_TEXT("planning", "Dans la profondeur de champ (de {0} à l'infini)."),
+            {near}};
   }
-  return {
-      Figure::Kind::Sentence, {}, 4, "Dans la profondeur de champ (de {0} à {1}).", {near, far}};
+  return {Figure::Kind::Sentence,
+          {},
+          4,
+          CALVORA_TEXT("planning", "Dans la profondeur de champ (de {0} à {1})."),
+          {near, far}};
 }
 
 }  // namespace

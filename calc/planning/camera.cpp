@@ -83,9 +83,10 @@ Extended CircleOf(const Camera& camera) {
   return *camera.c;
 }
 
-std::string CircleAndRule(const Camera& camera, std::string_view separator) {
+std::string CircleAndRule(const Camera& camera, std::string_view separator, Language language) {
   try {
-    return CircleText(CircleOf(camera), camera.rule, LongSideOf(camera.format), separator);
+    return CircleText(CircleOf(camera), camera.rule, LongSideOf(camera.format), separator,
+                      language);
   } catch (const CalcFault&) {
     return {};
   }

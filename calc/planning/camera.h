@@ -9,6 +9,7 @@
 
 #include "calc/extended/extended.h"
 #include "calc/planning/circle_rule.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -45,6 +46,7 @@ Camera MakeCamera(const FormatChoice& format, Extended F, const CircleRule& rule
 Extended CircleOf(const Camera& camera);
 
 // c with its rule in words (CircleText), or empty when it could not be computed.
-std::string CircleAndRule(const Camera& camera, std::string_view separator);
+std::string CircleAndRule(const Camera& camera, std::string_view separator,
+                          Language language = Language::French);
 
 }  // namespace calvora

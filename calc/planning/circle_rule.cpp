@@ -3,6 +3,7 @@
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -32,21 +33,46 @@ bool ShowsItsRule(const CircleRule& rule) {
   return std::holds_alternative<FromPrint>(rule) || std::holds_alternative<FromPixels>(rule);
 }
 
-std::string CircleText(Extended c, const CircleRule& rule, Extended longSide,
-                       std::string_view separator) {
-  const std::string circle = FormatFixed(c, 2, 4, separator) + " mm : ";
+namespace {
+
+// c and its rule, `pitch` the pixels' size (mm) for the rule that takes pixels.
+std::string InWords(Extended c, const CircleRule& rule, Extended pitch, std::string_view separator,
+                    Language language) {
+  const auto said = [&](std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return WithValues(Translated(language, "planning", pattern), values);
+  };
+  const std::string circle = FormatFixed(c, 2, 4, separator);
   if (const auto* print = std::get_if<FromPrint>(&rule)) {
-    return circle + "tirage de " + FormatGeneral(print->longSide, 4, separator) + " cm vu à " +
-           FormatGeneral(print->viewing, 4, separator) + " cm";
+    return said(CALVORA_TEXT("planning", "%1 mm : tirage de %2 cm vu à %3 cm"),
+                {circle, FormatGeneral(print->longSide, 4, separator),
+                 FormatGeneral(print->viewing, 4, separator)});
   }
   if (const auto* pixels = std::get_if<FromPixels>(&rule)) {
-    const Extended micrometres = Mul(PixelPitch(longSide, pixels->pixels), kMicrometresPerMm);
-    return circle + FormatGeneral(pixels->k, 3, separator) +
-           (pixels->k < kDefaultPixelsPerCircle ? " pixel de " : " pixels de ") +
-           FormatGeneral(micrometres, 2, separator) + " µm";
+    const Extended micrometres = Mul(pitch, kMicrometresPerMm);
+    return said(
+        pixels->k < kDefaultPixelsPerCircle
+            ? CALVORA_TEXT("planning", "%1 mm : %2 pixel de %3 µm")
+            : CALVORA_TEXT("planning", "%1 mm : %2 pixels de %3 µm"),
+        {circle, FormatGeneral(pixels->k, 3, separator), FormatGeneral(micrometres, 2, separator)});
   }
-  if (std::holds_alternative<Imposed>(rule)) return circle + "imposé";
-  return circle + "d'après la diagonale du format";
+  if (std::holds_alternative<Imposed>(rule)) {
+    return said(CALVORA_TEXT("planning", "%1 mm : imposé"), {circle});
+  }
+  return said(CALVORA_TEXT("planning", "%1 mm : d'après la diagonale du format"), {circle});
+}
+
+}  // namespace
+
+std::string CircleText(Extended c, const CircleRule& rule, Extended longSide,
+                       std::string_view separator, Language language) {
+  const auto* pixels = std::get_if<FromPixels>(&rule);
+  return InWords(c, rule, pixels ? PixelPitch(longSide, pixels->pixels) : c, separator, language);
+}
+
+std::string CircleText(Extended c, const CircleRule& rule, std::string_view separator,
+                       Language language) {
+  const auto* pixels = std::get_if<FromPixels>(&rule);
+  return InWords(c, rule, pixels ? Div(c, pixels->k) : c, separator, language);
 }
 
 }  // namespace calvora

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "calc/extended/extended.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -42,9 +43,13 @@ bool ShowsItsRule(const CircleRule& rule);
 // c and its rule, c written as the window's box writes it:
 //   "0,0300 mm : d'après la diagonale du format"   "0,0200 mm : imposé"
 //   "0,0480 mm : tirage de 30 cm vu à 50 cm"        "0,0098 mm : 2 pixels de 4,9 µm"
-// (1 pixel, 1,5 pixel: singular below 2). Throws CalcFault when the pixel pitch cannot be
-// computed.
+// (1 pixel, 1,5 pixel: singular below 2), in `language`. Throws CalcFault when the pixel pitch
+// cannot be computed.
 std::string CircleText(Extended c, const CircleRule& rule, Extended longSide,
-                       std::string_view separator);
+                       std::string_view separator, Language language = Language::French);
+// The same from c alone, the pixels' size being c over k: for a report's circle shown again in
+// another language.
+std::string CircleText(Extended c, const CircleRule& rule, std::string_view separator,
+                       Language language);
 
 }  // namespace calvora

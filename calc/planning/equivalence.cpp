@@ -11,10 +11,14 @@
 #include "calc/optics.h"
 #include "calc/planning/limit_texts.h"
 #include "calc/planning/planning_error.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
 namespace {
+
+// The row of B with the lists' nearest focal length and aperture.
+constexpr char kListsRow[] = CALVORA_TEXT("planning", "B (listes)");
 
 enum Field {
   kAppareil,
@@ -190,7 +194,7 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   Add(report, SetupRow("A", a, N, s, background, separator));
   if (!exact) {
     // Without B's diagonal, only its format is known.
-    for (const char* name : {"B", "B (listes)"}) {
+    for (const char* name : {"B", kListsRow}) {
       Row row;
       row.texts[kAppareil] = name;
       row.texts[kFormat] = FormatText(b, separator);
@@ -203,7 +207,7 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   Row rowB = SetupRow("B", CameraOnFormat(a, b, exact->F), exact->N, s, background, separator);
   const ValueEntry& focal = NearestEntry(FixedFocalEntries(), exact->F);
   const ValueEntry& aperture = NearestEntry(ApertureEntries(), exact->N);
-  Row rowLists = SetupRow("B (listes)", CameraOnFormat(a, b, focal.value), aperture.value, s,
+  Row rowLists = SetupRow(kListsRow, CameraOnFormat(a, b, focal.value), aperture.value, s,
                           background, separator);
   rowLists.texts[kRemarque] = Differences(rowLists.texts, rowB.texts, focal.value, exact->F);
   rowLists.figures[kRemarque] = DifferencesFigure(rowLists, rowB, focal.value, exact->F);

@@ -306,7 +306,7 @@ TEST(PlanningUnits, RefusedUnits) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err.rfind("calvora-calc table: --units: \"yd\" is not m or ft\n", 0), 0u)
       << run.err;
-  EXPECT_EQ(run.refused.message, "Unité des distances : « yd » n'est pas une unité : m ou ft.");
+  EXPECT_EQ(run.refused.message, "Distance unit: \"yd\" is not a unit: m or ft.");
   EXPECT_EQ(calvora::RunPlanning(
                 Args{"hyper", "--format", "8", "--focal", "50", "--aperture", "8", "--units", "yd"})
                 .err.rfind("calvora-calc hyper: --units : « yd » n'est ni m ni ft\n", 0),

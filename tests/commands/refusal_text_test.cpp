@@ -128,7 +128,7 @@ class RefusalText : public testing::TestWithParam<Case> {};
 TEST_P(RefusalText, WordsTheConsoleLineAndTheFrenchSentence) {
   const Case& c = GetParam();
   EXPECT_EQ(calvora::ConsoleText(c.error, calvora::Language::English), c.console);
-  EXPECT_EQ(calvora::FrenchText(c.error), c.french);
+  EXPECT_EQ(calvora::RefusalSentence(c.error), c.french);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RefusalText, testing::ValuesIn(kCases), calvora::RowName());

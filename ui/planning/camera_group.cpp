@@ -13,6 +13,7 @@
 #include "ui/planning/field_block.h"
 #include "ui/planning/option_field.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -48,10 +49,10 @@ constexpr std::string_view kFollowed[] = {"format", "size", "focal", "coc"};
 }  // namespace
 
 CameraGroup::CameraGroup(const QStringList& formats, const QString& separator, QWidget* parent)
-    : QGroupBox(FromUtf8(kCameraLegend), parent),
+    : QGroupBox(Tr("planning", kCameraLegend), parent),
       formats_(formats),
       separator_(separator),
-      followButton_(new QPushButton(FromUtf8(kFollowButton), this)),
+      followButton_(new QPushButton(Tr("planning", kFollowButton), this)),
       followNote_(new QLabel(this)) {
   auto* grid = new QGridLayout(this);
   constexpr int kColumns = 4;
@@ -112,12 +113,12 @@ std::string CameraGroup::caption(std::string_view title) const {
     name = format->list()->currentText().toStdString();
   }
   return ResultsCaption(title, name, field("focal")->boxes()[0]->text().trimmed().toStdString(),
-                        field("coc")->boxes()[0]->text().trimmed().toStdString());
+                        field("coc")->boxes()[0]->text().trimmed().toStdString(), WindowLanguage());
 }
 
 void CameraGroup::setFollowing(bool following) {
   following_ = following;
-  followNote_->setText(FromUtf8(following ? kFollowing : kNotFollowing));
+  followNote_->setText(Tr("planning", following ? kFollowing : kNotFollowing));
   followButton_->setAccessibleDescription(followNote_->text());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/planning/planning_texts.h"
 #include "ui/planning/results_view.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -40,10 +41,10 @@ void ChartView::present(const std::string& picture, const ShownReport& figures,
     picture_->setFixedSize(picture_->renderer()->defaultSize());
   }
   picture_->setAccessibleName(caption);
-  picture_->setAccessibleDescription(FromUtf8(ChartDescription(figures)));
+  picture_->setAccessibleDescription(FromUtf8(ChartDescription(figures, WindowLanguage())));
   picture_->show();
   fold_->show();
-  values_->present(figures, FromUtf8(ChartValuesCaption(caption.toStdString())));
+  values_->present(figures, FromUtf8(ChartValuesCaption(caption.toStdString(), WindowLanguage())));
 }
 
 void ChartView::clear() {
@@ -56,8 +57,7 @@ void ChartView::clear() {
 
 void ChartView::showValues(bool shown) {
   values_->setVisible(shown);
-  fold_->setText(
-      QString::fromUtf8(shown ? planning_texts::kHideValues : planning_texts::kShowValues));
+  fold_->setText(Tr("planning", shown ? planning_texts::kHideValues : planning_texts::kShowValues));
 }
 
 }  // namespace calvora

@@ -8,6 +8,7 @@
 
 #include "ui/planning/field_block.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -36,17 +37,17 @@ OptionField::OptionField(const OptionUse& use, const QStringList& formats, const
     list_->setCurrentIndex(use.start.empty() ? 0 : FromUtf8(use.start).toInt());
     list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(list_, &QComboBox::activated, this, &OptionField::edited);
-    controls.emplace_back(FromUtf8(use.label), list_);
+    controls.emplace_back(Tr("planning", use.label), list_);
   } else {
     boxes_.push_back(NewBox(use.start, separator));
-    controls.emplace_back(FromUtf8(use.label), boxes_.back());
+    controls.emplace_back(Tr("planning", use.label), boxes_.back());
     if (ValueCount(use.kind) == 2) {
       boxes_.push_back(NewBox({}, separator));
-      controls.emplace_back(FromUtf8(use.label2), boxes_.back());
+      controls.emplace_back(Tr("planning", use.label2), boxes_.back());
     }
     for (QLineEdit* box : boxes_) connect(box, &QLineEdit::textEdited, this, &OptionField::edited);
   }
-  block_ = new FieldBlock(std::move(controls), FromUtf8(use.hint), parent);
+  block_ = new FieldBlock(std::move(controls), Tr("planning", use.hint), parent);
 }
 
 std::string_view OptionField::key() const {

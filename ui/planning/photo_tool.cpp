@@ -30,7 +30,7 @@ QString Text(const char* french) {
 // A column's heading: the photo command's words for its field, the warning's own.
 QString Heading(const std::string& field) {
   if (field == kWarningField) return Text(photo_texts::kWarningHeading);
-  const std::string_view words = FieldHeading(Command::Photo, field);
+  const std::string_view words = FieldHeading(Command::Photo, field, WindowLanguage());
   return words.empty() ? FromUtf8(field) : FromUtf8(words);
 }
 
@@ -51,7 +51,7 @@ PhotoTool::PhotoTool(const QString& separator, QWidget* parent)
       refusal_(new QLabel(this)),
       said_(new QLabel(this)) {
   auto* layout = new QVBoxLayout(this);
-  auto* about = new QLabel(FromUtf8(kPhotoCommand.about), this);
+  auto* about = new QLabel(Tr("planning", kPhotoCommand.about), this);
   about->setWordWrap(true);
   layout->addWidget(about);
   auto* hint = new QLabel(Text(photo_texts::kHint), this);
@@ -138,7 +138,7 @@ void PhotoTool::read() {
   std::vector<std::string> words = cameraWords_;
   words.emplace_back("--");
   words.insert(words.end(), files_.begin(), files_.end());
-  const PlanningResult run = ComputePlanning(Command::Photo, words, photos_);
+  const PlanningResult run = ComputePlanning(Command::Photo, words, photos_, WindowLanguage());
   if (run.refused) {
     refusal_->setText(FromUtf8(run.refusal.message));
     refusal_->show();

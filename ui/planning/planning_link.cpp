@@ -16,14 +16,15 @@
 #include "ui/planning/planning_window.h"
 #include "ui/qt_controls.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "window_model/window_camera.h"
 
 namespace calvora {
 
 PlanningLink::PlanningLink(BaseWindow& base, std::function<void()> showHelp)
     : base_(base),
-      open_(new QAction(QString::fromUtf8(planning_texts::kOpenEntry), &base)),
-      help_(new QAction(QString::fromUtf8(planning_texts::kHelpEntry), &base)) {
+      open_(new QAction(Tr("planning", planning_texts::kOpenEntry), &base)),
+      help_(new QAction(Tr("planning", planning_texts::kHelpEntry), &base)) {
   open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   open_->setShortcutContext(Qt::WindowShortcut);
   connect(open_, &QAction::triggered, this, &PlanningLink::open);

@@ -23,6 +23,7 @@
 #include "ui/planning/tool_form.h"
 #include "ui/planning/units_choice.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 #include "ui/window_look.h"
 
 namespace calvora {
@@ -52,7 +53,7 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
       tabs_(new QTabWidget(this)) {
   InstallAccessibleFactory();
   MarkAsFrame(this);
-  setWindowTitle(QString::fromUtf8(planning_texts::kWindowTitle));
+  setWindowTitle(Tr("planning", planning_texts::kWindowTitle));
   // The whole form scrolls in a window smaller than it, as on a small or much scaled screen.
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -67,12 +68,12 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   tabs_->setParent(content);
   layout->addWidget(camera_);
   layout->addWidget(units_);
-  tabs_->setAccessibleName(QString::fromUtf8(planning_texts::kToolsName));
+  tabs_->setAccessibleName(Tr("planning", planning_texts::kToolsName));
   for (const PlanningCommand* command : PlanningCommands()) {
     // The tool that reads files, the photos', is built apart.
     if (Takes(kFileCommands, command->id)) continue;
     auto* tool = new ToolForm(*command, formats, separator);
-    tabs_->addTab(Scrolled(tool), FromUtf8(command->title));
+    tabs_->addTab(Scrolled(tool), Tr("planning", command->title));
     tools_.push_back(tool);
     bars_.push_back(new PrintBar(
         *command, [this, tool] { return tool->words(cameraWords(tool->command().id)); }, tool));
@@ -85,7 +86,7 @@ PlanningWindow::PlanningWindow(const QStringList& formats, std::function<WindowC
   }
   photos_ = new PhotoTool(separator);
   photosPage_ = Scrolled(photos_);
-  tabs_->addTab(photosPage_, FromUtf8(kPhotoCommand.title));
+  tabs_->addTab(photosPage_, Tr("planning", kPhotoCommand.title));
   layout->addWidget(tabs_, 1);
   connect(camera_, &CameraGroup::edited, this, &PlanningWindow::updateAll);
   connect(camera_, &CameraGroup::followAsked, this, &PlanningWindow::follow);

@@ -64,6 +64,7 @@ void PrintBar::setAvailable(bool available) {
 }
 
 QString PrintBar::csv() const {
+  // The rows as calvora-calc writes them, for a spreadsheet: their words stay its own.
   const PlanningResult run = ComputePlanning(command_.id, words_());
   if (run.refused) return {};
   CommonInputs in = run.inputs;
@@ -82,7 +83,7 @@ Paper PrintBar::paper() const {
 }
 
 bool PrintBar::printOn(QPrinter& printer) const {
-  const std::optional<PrintedPage> page = PrintedPlanning(command_.id, words_());
+  const std::optional<PrintedPage> page = PrintedPlanning(command_.id, words_(), WindowLanguage());
   return page && PaintSheets(printer, LaidOutPage(*page, paper()));
 }
 
@@ -90,13 +91,13 @@ bool PrintBar::exportPdf(const QString& fileName) const {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(fileName);
-  printer.setDocName(FromUtf8(command_.title));
+  printer.setDocName(Tr("planning", command_.title));
   return printOn(printer);
 }
 
 void PrintBar::askPrinter() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(FromUtf8(command_.title));
+  printer.setDocName(Tr("planning", command_.title));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() == QDialog::Accepted && !printOn(printer)) {
     QMessageBox::warning(this, Text(print_texts::kPrint), Text(print_texts::kNotPrinted));

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "ui/planning/planning_texts.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -20,7 +21,7 @@ void WriteCell(QTableWidget* table, int row, int column, const QString& value,
   item->setText(value);
   item->setData(Qt::AccessibleTextRole,
                 heading + QStringLiteral(" : ") +
-                    (value.isEmpty() ? QString::fromUtf8(planning_texts::kNoValue) : value));
+                    (value.isEmpty() ? Tr("planning", planning_texts::kNoValue) : value));
 }
 
 }  // namespace calvora

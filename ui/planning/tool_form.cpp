@@ -11,6 +11,7 @@
 #include "ui/planning/option_field.h"
 #include "ui/planning/results_view.h"
 #include "ui/qt_text.h"
+#include "ui/window_language.h"
 
 namespace calvora {
 
@@ -18,7 +19,7 @@ ToolForm::ToolForm(const PlanningCommand& command, const QStringList& formats,
                    const QString& separator, QWidget* parent)
     : QWidget(parent), command_(command), refusal_(new QLabel(this)) {
   auto* layout = new QVBoxLayout(this);
-  auto* about = new QLabel(FromUtf8(command.about), this);
+  auto* about = new QLabel(Tr("planning", command.about), this);
   about->setWordWrap(true);
   layout->addWidget(about);
   auto* grid = new QGridLayout;
@@ -82,14 +83,15 @@ void ToolForm::addBelowResults(QWidget* widget) {
 
 std::optional<Refusal> ToolForm::update(const std::vector<std::string>& cameraWords,
                                         const QString& caption) {
-  const PlanningResult run = ComputePlanning(command_.id, words(cameraWords));
+  const PlanningResult run =
+      ComputePlanning(command_.id, words(cameraWords), nullptr, WindowLanguage());
   sayRefusal({});
   if (run.refused) {
     if (results_ != nullptr) results_->clear();
     if (chart_ != nullptr) chart_->clear();
     return run.refusal;
   }
-  const ShownReport figures = ShowReport(command_.id, run.output.report);
+  const ShownReport figures = ShowReport(command_.id, run.output.report, WindowLanguage());
   if (results_ != nullptr) results_->present(figures, caption);
   if (chart_ != nullptr) chart_->present(run.output.picture, figures, caption);
   return std::nullopt;
