@@ -45,7 +45,8 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
       PositiveNumbers(options, OptionId::Aperture, in.separator);
   const Extended from = PositiveLength(options, OptionId::From, in);
   const Extended to = PositiveLength(options, OptionId::To, in);
-  std::string picture = DepthChart(in.camera, apertures, from, to, in.separator, ReadableUnits(in));
+  std::string picture =
+      DepthChart(in.camera, apertures, from, to, in.separator, ReadableUnits(in), in.language);
   return {DepthTable(in.camera, apertures, RoundDistances(from, to, in.units), in.separator),
           std::move(picture)};
 }

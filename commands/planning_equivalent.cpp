@@ -16,7 +16,7 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
       PositiveNumber(OptionId::Aperture, Required(options, OptionId::Aperture), in.separator);
   const Extended s = PositiveLength(options, OptionId::Distance, in);
   const std::optional<Extended> background = LengthOrInfinity(options, OptionId::Background, in);
-  return {Equivalence(in.camera, N, s, background, b, in.separator), {}};
+  return {Equivalence(in.camera, N, s, background, b, in.separator, in.language), {}};
 }
 
 }  // namespace

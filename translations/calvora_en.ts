@@ -1236,6 +1236,82 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>non calculable</source>
         <translation>cannot be computed</translation>
     </message>
+    <message>
+        <source>%1 (même cadrage)</source>
+        <translation>%1 (the same framing)</translation>
+    </message>
+    <message>
+        <source>%1 au lieu de %2 (cadrage plus serré)</source>
+        <translation>%1 instead of %2 (tighter framing)</translation>
+    </message>
+    <message>
+        <source>%1 au lieu de %2 (cadrage plus large)</source>
+        <translation>%1 instead of %2 (wider framing)</translation>
+    </message>
+    <message>
+        <source>Avec les listes : %1 et %2</source>
+        <translation>With the lists: %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 au lieu de %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
+    <message>
+        <source>profondeur de champ %1 (la même)</source>
+        <translation>depth of field %1 (the same)</translation>
+    </message>
+    <message>
+        <source>profondeur de champ %1 au lieu de %2</source>
+        <translation>depth of field %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>flou %1 (le même) du grand côté</source>
+        <translation>blur %1 (the same) of the long side</translation>
+    </message>
+    <message>
+        <source>flou %1 au lieu de %2 du grand côté</source>
+        <translation>blur %1 instead of %2 of the long side</translation>
+    </message>
+    <message>
+        <source>Limites de netteté selon la distance de mise au point</source>
+        <translation>Limits of sharpness against the focus distance</translation>
+    </message>
+    <message>
+        <source>Focale %1 mm</source>
+        <translation>Focal length %1 mm</translation>
+    </message>
+    <message>
+        <source>Focale %1 mm, cercle de confusion %2</source>
+        <translation>Focal length %1 mm, circle of confusion %2</translation>
+    </message>
+    <message>
+        <source>Distance de mise au point (ft)</source>
+        <translation>Focus distance (ft)</translation>
+    </message>
+    <message>
+        <source>Limites de netteté (m)</source>
+        <translation>Limits of sharpness (m)</translation>
+    </message>
+    <message>
+        <source>Limites de netteté (ft)</source>
+        <translation>Limits of sharpness (ft)</translation>
+    </message>
+    <message>
+        <source>Zone nette, par ouverture :</source>
+        <translation>Sharp zone, by aperture:</translation>
+    </message>
+    <message>
+        <source>%1 : hyperfocale %2</source>
+        <translation>%1: hyperfocal distance %2</translation>
+    </message>
+    <message>
+        <source>distance hyperfocale</source>
+        <translation>hyperfocal distance</translation>
+    </message>
+    <message>
+        <source>limite = distance de mise au point</source>
+        <translation>limit = focus distance</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

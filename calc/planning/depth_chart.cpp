@@ -12,6 +12,7 @@
 #include "calc/planning/depth_samples.h"
 #include "calc/planning/limit_texts.h"
 #include "calc/planning/log_scale.h"
+#include "text/catalogue.h"
 #include "text/markup_escape.h"
 
 namespace calvora {
@@ -110,22 +111,33 @@ std::string BandPolygon(const DepthBand& band, const Axis& x, const Axis& y,
 }
 
 // The picture's opening, its title and the camera it was drawn for.
-std::string Heading(const Camera& camera, std::size_t bandCount, std::string_view separator) {
+std::string_view Words(std::string_view french, Language language) {
+  return Translated(language, "planning", french);
+}
+
+std::string Heading(const Camera& camera, std::size_t bandCount, std::string_view separator,
+                    Language language) {
+  const std::string title(Words(
+      CALVORA_TEXT("planning", "Limites de netteté selon la distance de mise au point"), language));
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
       std::to_string(kWidth) + "\" height=\"" + std::to_string(Height(bandCount)) +
       "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(Height(bandCount)) +
       "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n"
-      "<title>Limites de netteté selon la distance de mise au point</title>\n"
+      "<title>" +
+      MarkupEscaped(title) +
+      "</title>\n"
       "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  svg += Text(kWidth / 2.0, 28, "middle", "Limites de netteté selon la distance de mise au point",
-              " font-size=\"16\" font-weight=\"bold\"");
-  std::string subtitle = "Focale " + FormatGeneral(camera.F, 4, separator) + " mm";
+  svg += Text(kWidth / 2.0, 28, "middle", title, " font-size=\"16\" font-weight=\"bold\"");
+  const std::string focal = FormatGeneral(camera.F, 4, separator);
+  std::string subtitle =
+      WithValues(Words(CALVORA_TEXT("planning", "Focale %1 mm"), language), {focal});
   if (camera.c) {
-    subtitle += ", cercle de confusion " + (ShowsItsRule(camera.rule)
-                                                ? CircleAndRule(camera, separator)
-                                                : FormatFixed(*camera.c, 2, 4, separator) + " mm");
+    subtitle = WithValues(
+        Words(CALVORA_TEXT("planning", "Focale %1 mm, cercle de confusion %2"), language),
+        {focal, ShowsItsRule(camera.rule) ? CircleAndRule(camera, separator, language)
+                                          : FormatFixed(*camera.c, 2, 4, separator) + " mm"});
   }
   svg += Text(kWidth / 2.0, 50, "middle", subtitle);
   return svg;
@@ -134,13 +146,13 @@ std::string Heading(const Camera& camera, std::size_t bandCount, std::string_vie
 // The axes with their ticks and grid, the bands, the line limit = focus distance and each
 // band's hyperfocal distance.
 std::string Plot(const std::vector<DepthBand>& bands, const Axis& x, const Axis& y,
-                 std::string_view separator, Units units) {
+                 std::string_view separator, Units units, Language language) {
   const double lo = x.lo, hi = x.hi;
   std::string svg;
   const std::string grid = "stroke=\"#dee2e6\" stroke-width=\"1\"";
   // The ticks at round values of the axes' unit: a length in feet is log10(0.3048) above its
   // value in metres on a logarithmic axis.
-  const double shift = units == Units::Metres ? 0 : std::log10(static_cast<double>(kMetresPerFoot));
+  const double shift = units == Units::Metres ? 0 : Log10(kMetresPerFoot);
   for (const auto& [log, label] : Ticks(x.lo - shift, x.hi - shift, separator)) {
     svg += Line(x.At(log + shift), kTop, x.At(log + shift), kBottom, grid);
     svg += Text(x.At(log + shift), kBottom + 18, "middle", label);
@@ -167,18 +179,25 @@ std::string Plot(const std::vector<DepthBand>& bands, const Axis& x, const Axis&
          "\" fill=\"none\" stroke=\"#495057\"/>\n";
   const bool metres = units == Units::Metres;
   svg += Text((kLeft + kRight) / 2, kBottom + 42, "middle",
-              metres ? "Distance de mise au point (m)" : "Distance de mise au point (ft)");
+              Words(metres ? CALVORA_TEXT("planning", "Distance de mise au point (m)")
+                           : CALVORA_TEXT("planning", "Distance de mise au point (ft)"),
+                    language));
   svg += Text(24, (kTop + kBottom) / 2, "middle",
-              metres ? "Limites de netteté (m)" : "Limites de netteté (ft)",
+              Words(metres ? CALVORA_TEXT("planning", "Limites de netteté (m)")
+                           : CALVORA_TEXT("planning", "Limites de netteté (ft)"),
+                    language),
               " transform=\"rotate(-90 24 " + Coord((kTop + kBottom) / 2) + ")\"");
   return svg;
 }
 
 // Below the plot: a row per band with its hyperfocal distance, then the two lines' meanings.
-std::string Legend(const std::vector<DepthBand>& bands, std::string_view separator, Units units) {
+std::string Legend(const std::vector<DepthBand>& bands, std::string_view separator, Units units,
+                   Language language) {
   std::string svg;
   double row = kLegendTop;
-  svg += Text(kLegend, row, "start", "Zone nette, par ouverture :", " font-weight=\"bold\"");
+  svg += Text(kLegend, row, "start",
+              Words(CALVORA_TEXT("planning", "Zone nette, par ouverture :"), language),
+              " font-weight=\"bold\"");
   for (std::size_t k = 0; k < bands.size(); ++k) {
     row += kBandRow;
     const std::string colour(kColours[k % std::size(kColours)]);
@@ -186,23 +205,28 @@ std::string Legend(const std::vector<DepthBand>& bands, std::string_view separat
            "\" width=\"18\" height=\"14\" fill=\"" + colour + "\" fill-opacity=\"0.22\" stroke=\"" +
            colour + "\"/>\n";
     std::string label = bands[k].label;
-    if (bands[k].Hf) label += " : hyperfocale " + LengthText(*bands[k].Hf, units, separator, 4);
+    if (bands[k].Hf) {
+      label = WithValues(Words(CALVORA_TEXT("planning", "%1 : hyperfocale %2"), language),
+                         {label, LengthText(*bands[k].Hf, units, separator, 4)});
+    }
     svg += Text(kLegend + 26, row, "start", label);
   }
   row += kMarksGap;
   svg += Line(kLegend, row - 4, kLegend + 18, row - 4,
               "stroke=\"#495057\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
-  svg += Text(kLegend + 26, row, "start", "distance hyperfocale");
+  svg += Text(kLegend + 26, row, "start",
+              Words(CALVORA_TEXT("planning", "distance hyperfocale"), language));
   row += kMarkRow;
   svg += Line(kLegend, row - 4, kLegend + 18, row - 4, "stroke=\"#212529\" stroke-width=\"1.5\"");
-  svg += Text(kLegend + 26, row, "start", "limite = distance de mise au point");
+  svg += Text(kLegend + 26, row, "start",
+              Words(CALVORA_TEXT("planning", "limite = distance de mise au point"), language));
   return svg;
 }
 
 }  // namespace
 
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
-                       Extended to, std::string_view separator, Units units) {
+                       Extended to, std::string_view separator, Units units, Language language) {
   const DepthSamples samples = SampleDepth(camera, apertures, from, to, separator);
   const double lo = samples.lo, hi = samples.hi;
   // The limits axis reaches as far below the first focus distance as its nearest limit, and as
@@ -210,8 +234,9 @@ std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertu
   const Axis x{lo, hi, kLeft, kRight};
   const Axis y{samples.nearest, hi + (lo - samples.nearest), kBottom, kTop};
   const std::vector<DepthBand>& bands = samples.bands;
-  return Heading(camera, bands.size(), separator) + Plot(bands, x, y, separator, units) +
-         Legend(bands, separator, units) + "</svg>\n";
+  return Heading(camera, bands.size(), separator, language) +
+         Plot(bands, x, y, separator, units, language) + Legend(bands, separator, units, language) +
+         "</svg>\n";
 }
 
 }  // namespace calvora

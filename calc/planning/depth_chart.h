@@ -11,12 +11,14 @@
 #include "calc/extended/extended.h"
 #include "calc/planning/camera.h"
 #include "calc/planning/length_units.h"
+#include "text/language.h"
 
 namespace calvora {
 
 // Focus distances from `from` to `to`, metres. Throws PlanningError unless to > from (To). In
-// feet, both axes are in feet and the legend's distances in `units`.
+// feet, both axes are in feet and the legend's distances in `units`. Its words in `language`.
 std::string DepthChart(const Camera& camera, const std::vector<Extended>& apertures, Extended from,
-                       Extended to, std::string_view separator, Units units = Units::Metres);
+                       Extended to, std::string_view separator, Units units = Units::Metres,
+                       Language language = Language::French);
 
 }  // namespace calvora

@@ -90,36 +90,51 @@ void Add(Report& report, Row row) {
   report.figures.push_back(std::move(row.figures));
 }
 
-// "35 mm au lieu de 33,33 mm (cadrage plus serré)", "F/5,6 au lieu de F/5,33", "F/8"...
+// "35 mm au lieu de 33,33 mm (cadrage plus serré)", "F/5,6 au lieu de F/5,33", "F/8"...:
+// `same` with the chosen text when it is the exact one, else `differs` with both.
 std::string Instead(const std::string& chosen, const std::string& exact, std::string_view same,
-                    std::string_view differs) {
-  if (chosen == exact) return chosen + std::string(same);
-  return chosen + " au lieu de " + exact + std::string(differs);
+                    std::string_view differs, Language language) {
+  if (chosen == exact) return WithValues(Translated(language, "planning", same), {chosen});
+  return WithValues(Translated(language, "planning", differs), {chosen, exact});
 }
 
 // What the lists' entries change from the exact setup B, in a sentence.
 std::string Differences(const std::vector<std::string>& lists,
-                        const std::vector<std::string>& exact, Extended listF, Extended exactF) {
+                        const std::vector<std::string>& exact, Extended listF, Extended exactF,
+                        Language language) {
+  const auto said = [language](std::string_view pattern,
+                               std::initializer_list<std::string_view> values) {
+    return WithValues(Translated(language, "planning", pattern), values);
+  };
+  const std::string framing =
+      Instead(lists[kFocale], exact[kFocale], CALVORA_TEXT("planning", "%1 (même cadrage)"),
+              listF > exactF ? CALVORA_TEXT("planning", "%1 au lieu de %2 (cadrage plus serré)")
+                             : CALVORA_TEXT("planning", "%1 au lieu de %2 (cadrage plus large)"),
+              language);
   std::string sentence =
-      "Avec les listes : " +
-      Instead(lists[kFocale], exact[kFocale], " (même cadrage)",
-              listF > exactF ? " (cadrage plus serré)" : " (cadrage plus large)") +
-      " et " + Instead("F/" + lists[kN], "F/" + exact[kN], "", "");
-  std::vector<std::string> effects;
+      said(CALVORA_TEXT("planning", "Avec les listes : %1 et %2"),
+           {framing, Instead("F/" + lists[kN], "F/" + exact[kN], "%1",
+                             CALVORA_TEXT("planning", "%1 au lieu de %2"), language)});
+  std::string effects;
+  const auto effect = [&effects](const std::string& words) {
+    effects += (effects.empty() ? "" : ", ") + words;
+  };
   if (!lists[kProfondeur].empty() && !exact[kProfondeur].empty()) {
-    effects.push_back("profondeur de champ " +
-                      Instead(lists[kProfondeur], exact[kProfondeur], " (la même)", ""));
+    effect(Instead(lists[kProfondeur], exact[kProfondeur],
+                   CALVORA_TEXT("planning", "profondeur de champ %1 (la même)"),
+                   CALVORA_TEXT("planning", "profondeur de champ %1 au lieu de %2"), language));
   }
   if (!lists[kFlouFormat].empty() && !exact[kFlouFormat].empty()) {
-    effects.push_back("flou " + Instead(lists[kFlouFormat], exact[kFlouFormat], " (le même)", "") +
-                      " du grand côté");
+    effect(Instead(lists[kFlouFormat], exact[kFlouFormat],
+                   CALVORA_TEXT("planning", "flou %1 (le même) du grand côté"),
+                   CALVORA_TEXT("planning", "flou %1 au lieu de %2 du grand côté"), language));
   }
-  for (std::size_t k = 0; k < effects.size(); ++k) sentence += (k ? ", " : " ; ") + effects[k];
+  if (!effects.empty()) sentence = said(CALVORA_TEXT("planning", "%1 ; %2"), {sentence, effects});
   return sentence + ".";
 }
 
 // The same sentence with its depths of field as lengths, for a front end to write them in feet.
-Figure DifferencesFigure(Row lists, Row exact, Extended listF, Extended exactF) {
+Figure DifferencesFigure(Row lists, Row exact, Extended listF, Extended exactF, Language language) {
   const Figure listDepth = lists.figures[kProfondeur], exactDepth = exact.figures[kProfondeur];
   if (listDepth.kind != Figure::Kind::Depth || exactDepth.kind != Figure::Kind::Depth) return {};
   std::vector<Figure> parts{listDepth};
@@ -133,7 +148,7 @@ Figure DifferencesFigure(Row lists, Row exact, Extended listF, Extended exactF) 
   return {Figure::Kind::Sentence,
           {},
           4,
-          Differences(lists.texts, exact.texts, listF, exactF),
+          Differences(lists.texts, exact.texts, listF, exactF, language),
           std::move(parts)};
 }
 
@@ -166,7 +181,7 @@ const ValueEntry& NearestEntry(std::span<const ValueEntry> entries, Extended val
 }
 
 Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance background,
-                   const FormatChoice& b, std::string_view separator) {
+                   const FormatChoice& b, std::string_view separator, Language language) {
   const Extended fA = Metres(a.F);
   if (!(s > fA)) {
     throw PlanningError(PlanningInput::Distance, PlanningProblem::NotBeyondFocalLength,
@@ -209,8 +224,9 @@ Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance backgrou
   const ValueEntry& aperture = NearestEntry(ApertureEntries(), exact->N);
   Row rowLists = SetupRow(kListsRow, CameraOnFormat(a, b, focal.value), aperture.value, s,
                           background, separator);
-  rowLists.texts[kRemarque] = Differences(rowLists.texts, rowB.texts, focal.value, exact->F);
-  rowLists.figures[kRemarque] = DifferencesFigure(rowLists, rowB, focal.value, exact->F);
+  rowLists.texts[kRemarque] =
+      Differences(rowLists.texts, rowB.texts, focal.value, exact->F, language);
+  rowLists.figures[kRemarque] = DifferencesFigure(rowLists, rowB, focal.value, exact->F, language);
   Add(report, std::move(rowB));
   Add(report, std::move(rowLists));
   return report;

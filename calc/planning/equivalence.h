@@ -13,6 +13,7 @@
 #include "calc/planning/camera.h"
 #include "calc/planning/report.h"
 #include "calc/tables.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -34,8 +35,10 @@ const ValueEntry& NearestEntry(std::span<const ValueEntry> entries, Extended val
 // Focale, N, Distance, CercleConf, HyperFoc, DistMin, DistMax, Profondeur, Flou and FlouFormat
 // (the blur disc of a point at `background`, mm and % of the format's long side), and Remarque,
 // on the last row the differences of the lists' entries in a sentence. Throws PlanningError unless
-// s is beyond A's focal length and B's (Distance) and `background` passes CheckBackground.
+// s is beyond A's focal length and B's (Distance) and `background` passes CheckBackground. The
+// remark in `language`.
 Report Equivalence(const Camera& a, Extended N, Extended s, FarDistance background,
-                   const FormatChoice& b, std::string_view separator);
+                   const FormatChoice& b, std::string_view separator,
+                   Language language = Language::French);
 
 }  // namespace calvora

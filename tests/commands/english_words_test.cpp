@@ -78,7 +78,8 @@ TEST(EnglishWords, EveryFormsWordAndEveryCommandsHelp) {
 }
 
 // Each tool with inputs that give every kind of cell it writes: limits and depths at infinity,
-// warnings, the circle by each rule, a background inside and outside the sharp zone.
+// warnings, the circle by each rule, a background inside and outside the sharp zone, B with
+// the lists' entries differing or the same.
 const std::vector<Args> kResults = {
     {"table", "--format", "8", "--focal", "50", "--aperture", "8", "--aperture", "16", "--distance",
      "2", "--distance", "100", "--distance", "0,01"},
@@ -100,9 +101,11 @@ const std::vector<Args> kResults = {
     {"blur", "--format", "8", "--focal", "50", "--aperture", "8", "--distance", "50",
      "--background", "100", "--pixels", "6000"},
     {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2,8", "--distance", "3",
-     "--format-b", "8", "--background", "5"},
+     "--format-b", "2", "--background", "5"},
     {"equivalent", "--size", "36", "24", "--focal", "50", "--aperture", "2,8", "--distance", "3",
-     "--size-b", "36", "24", "--print", "30", "25"},
+     "--size-b", "22,3", "14,9", "--print", "30", "25", "--units", "ft"},
+    {"equivalent", "--format", "8", "--focal", "50", "--aperture", "2,8", "--distance", "3",
+     "--format-b", "8"},
     {"hyper", "--format", "8", "--focal", "24", "--focal", "35", "--aperture", "8", "--aperture",
      "16", "--coc", "0,02"},
 };
@@ -122,10 +125,7 @@ TEST(EnglishWords, EveryToolsResults) {
     for (const ShownColumn& c : shown.columns) text += std::string(c.heading) + "|";
     for (const auto& row : shown.rows) {
       text += "\n";
-      for (std::size_t k = 0; k < row.size(); ++k) {
-        // The equivalence's remark on the lists is still written in French alone.
-        if (shown.columns[k].field != "Remarque") text += row[k] + "|";
-      }
+      for (const std::string& cell : row) text += cell + "|";
     }
     for (const std::string_view note : shown.notes) text += "\n" + std::string(note);
     text += "\n" +
@@ -133,6 +133,11 @@ TEST(EnglishWords, EveryToolsResults) {
     text += "\n" + ChartValuesCaption("x", Language::English);
     if (command->id == Command::Chart) {
       text += "\n" + ChartDescription(shown, Language::English);
+      // The picture's words: its title and every text it draws.
+      for (std::size_t at = run.output.picture.find('>'); at != std::string::npos;
+           at = run.output.picture.find('>', at + 1)) {
+        text += " " + run.output.picture.substr(at + 1, run.output.picture.find('<', at) - at - 1);
+      }
     }
     ExpectEnglish(text, args[0]);
   }
