@@ -36,7 +36,9 @@ constexpr std::string_view kDistancesHelp =
     "Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m\n"
     "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
     "more as it takes for neighbouring shots to differ. With --units ft they are read and\n"
-    "written in feet by the same rule (9,374 ft, 0,9843 ft).\n\n";
+    "written in feet by the same rule (9,374 ft, 0,9843 ft). Feet are the default in English\n"
+    "where the region is the United States (LC_ALL, else LC_MEASUREMENT, else LANG: en_US);\n"
+    "--units m chooses metres there.\n\n";
 
 std::string Usage(const PlanningCommand& c, Language language) {
   const std::string start = WithValues(
@@ -101,7 +103,7 @@ bool IsPlanningCommand(std::string_view name) {
 }
 
 PlanningRun RunPlanning(std::span<const std::string> args, Language language,
-                        const PhotoSource* photos) {
+                        const PhotoSource* photos, Units units) {
   const PlanningCommand* command = args.empty() ? nullptr : Find(args.front());
   if (!command) {
     const std::string_view none = CALVORA_TEXT("console", "aucune commande de planification");
@@ -113,7 +115,7 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
   }
   try {
     const ParsedOptions parsed(options, command->id);
-    CommonInputs in = ReadCommonInputs(parsed);
+    CommonInputs in = ReadCommonInputs(parsed, units);
     in.photos = photos;
     PlanningOutput output = Run(*command, parsed, in, in.units);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};

@@ -42,14 +42,15 @@ std::string Scratch(const char* name) {
   return (folder.path() / name).string();
 }
 
-// `args` is passed to the shell as written; `languageVariables` are set, the others unset.
+// `args` is passed to the shell as written; `languageVariables` are set, the others unset (the
+// region's LC_MEASUREMENT too).
 Outcome RunCalc(const std::string& args, const std::string& input,
                 const std::string& languageVariables = kEnglish) {
   const std::string in = Scratch("calc_in"), out = Scratch("calc_out"), err = Scratch("calc_err");
   std::ofstream(in, std::ios::binary) << input;
-  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
-                              languageVariables + " '" + CALVORA_CALC_EXE + "' " + args + " <'" +
-                              in + "' >'" + out + "' 2>'" + err + "'";
+  const std::string command =
+      "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_MEASUREMENT -u LANG " + languageVariables +
+      " '" + CALVORA_CALC_EXE + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
@@ -331,6 +332,33 @@ std::set<std::string> DocumentedNames(const std::string& text, const std::string
     if (std::regex_search(line, m, entry)) names.insert(m[1]);
   }
   return names;
+}
+
+// The planning tools' distances are in feet at first in English in the United States, and
+// --units says otherwise.
+TEST(CalvoraCalcUnits, FeetByDefaultInEnglishInTheUnitedStates) {
+  const std::string hyper = "hyper --format 8 --focal 50 --aperture 8";
+  const std::string feet = "Focale=50 mm\tN=8\tHyperFoc=34,180 ft\tDistMin=17,130 ft\n";
+  const std::string metres = "Focale=50 mm\tN=8\tHyperFoc=10,420 m\tDistMin=5,221 m\n";
+  const struct {
+    const char* environment;
+    const char* units;
+    const std::string& out;
+  } kEnvironments[] = {
+      {"LANG=en_US.UTF-8", "", feet},
+      {"LANG=en_US.UTF-8", " --units m", metres},
+      {"LC_ALL=en_US.UTF-8 LANG=fr_FR.UTF-8", "", feet},
+      {"LC_MEASUREMENT=fr_FR.UTF-8 LANG=en_US.UTF-8", "", metres},
+      {"LANGUAGE=fr LANG=en_US.UTF-8", "", metres},
+      {"LANG=en_GB.UTF-8", "", metres},
+      {"LANG=C.UTF-8", " --units ft", feet},
+      {"LANG=C.UTF-8", "", metres},
+  };
+  for (const auto& c : kEnvironments) {
+    const Outcome r = RunCalc(hyper + c.units, "", c.environment);
+    EXPECT_EQ(r.status, 0) << c.environment << r.err;
+    EXPECT_EQ(r.out, c.out) << c.environment << c.units;
+  }
 }
 
 TEST(CalvoraCalcHelp, EveryNameItListsIsAcceptedAndTheManualPageListsTheSame) {

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVariant>
 
+#include "text/region.h"
 #include "ui/planning/print_texts.h"
 #include "ui/window_language.h"
 
@@ -28,7 +28,7 @@ UnitsChoice::UnitsChoice(QWidget* parent) : QWidget(parent), list_(new QComboBox
 }
 
 bool UnitsChoice::FeetByDefault() {
-  return WindowLanguage() == Language::English && QLocale().territory() == QLocale::UnitedStates;
+  return calvora::FeetByDefault(WindowLanguage(), EnvironmentRegion());
 }
 
 bool UnitsChoice::feet() const {

@@ -18,7 +18,8 @@ class UnitsChoice : public QWidget {
  public:
   explicit UnitsChoice(QWidget* parent = nullptr);
 
-  // Feet in English where the region is the United States, else metres.
+  // Feet in English where the environment's region is the United States (text/region.h), else
+  // metres.
   static bool FeetByDefault();
 
   bool feet() const;

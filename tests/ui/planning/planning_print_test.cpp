@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPushButton>
+#include <cstdlib>
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "commands/planning.h"
 #include "tests/ui/planning/planning_fixture.h"
@@ -153,9 +156,36 @@ TEST_F(PlanningTest, APdfIsWrittenOrItsFailureSaid) {
 }
 
 // In English with a United States region the tools start in feet; metres chosen there are kept.
+// The locale that decides measurements, LC_ALL, for the test's time.
+class MeasurementLocale {
+ public:
+  explicit MeasurementLocale(const char* locale) {
+    if (const char* was = std::getenv("LC_ALL")) was_ = was;
+    setenv("LC_ALL", locale, 1);
+  }
+  ~MeasurementLocale() {
+    if (was_) {
+      setenv("LC_ALL", was_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+  MeasurementLocale(const MeasurementLocale&) = delete;
+  MeasurementLocale& operator=(const MeasurementLocale&) = delete;
+
+ private:
+  std::optional<std::string> was_;
+};
+
 TEST_F(PlanningTest, FeetByDefaultInEnglishInTheUnitedStates) {
-  const QLocale previous;
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  {
+    const MeasurementLocale british("en_GB.UTF-8");
+    UseLanguage(Language::English);
+    EXPECT_FALSE(planning().units()->feet()) << "metres in English elsewhere";
+    windows_.reset();
+    UseLanguage(Language::French);
+  }
+  const MeasurementLocale american("en_US.UTF-8");
   UseLanguage(Language::English);
   EXPECT_TRUE(planning().units()->feet());
   Choose(planning().units()->list(), 0);
@@ -164,7 +194,6 @@ TEST_F(PlanningTest, FeetByDefaultInEnglishInTheUnitedStates) {
   EXPECT_FALSE(planning().units()->feet());
   windows_.reset();
   UseLanguage(Language::French);
-  QLocale::setDefault(previous);
   EXPECT_FALSE(planning().units()->feet()) << "metres, kept, are the default in French";
   QFile kept(path("Planification.txt"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
