@@ -37,8 +37,8 @@ constexpr std::string_view kDistancesHelp =
     "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
     "more as it takes for neighbouring shots to differ. With --units ft they are read and\n"
     "written in feet by the same rule (9,374 ft, 0,9843 ft). Feet are the default in English\n"
-    "where the region is the United States (LC_ALL, else LC_MEASUREMENT, else LANG: en_US);\n"
-    "--units m chooses metres there.\n\n";
+    "where the region is the United States, as LC_ALL, else LC_MEASUREMENT, else LANG gives\n"
+    "it; --units m chooses metres there.\n\n";
 
 std::string Usage(const PlanningCommand& c, Language language) {
   const std::string start = WithValues(
