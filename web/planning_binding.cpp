@@ -124,8 +124,7 @@ val Rows(Command command, const Report& report) {
 // Runs the command named `name` on `args`, its words after its name as on the console. Gives
 // either the refusal (the key of the option at fault and its French sentence) or the figures as
 // data: the rows (for the chart, those of its figures at round focus distances) and the chart's
-// picture, with the chart's description in words and the circle of confusion with its rule for a
-// heading.
+// picture, with the chart's description in words.
 val Planning(const std::string& name, const val& args) {
   const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
   const auto commands = PlanningCommands();
@@ -146,7 +145,6 @@ val Planning(const std::string& name, const val& args) {
   if (!run.output.picture.empty()) {
     result.set("description", ChartDescription(ShowReport(command, run.output.report)));
   }
-  result.set("circle", run.circle);
   return result;
 }
 

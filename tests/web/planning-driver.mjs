@@ -103,3 +103,13 @@ export function fieldRefusal(page, id) {
       .filter((e) => e.classList.contains("planning-error") && e.offsetHeight > 0).map((e) => e.textContent),
   }));
 }
+
+// What "Imprimer" prints for a tool on "a4" or "card", as a PDF from Chromium's printToPDF
+// with the page's print style sheet; the print dialog, which would wait for a person, is not
+// opened.
+export async function printedPdf(page, tool, paper) {
+  await page.evaluate(() => (window.print = () => {}));
+  await page.select(`#planning-${tool}-paper`, paper);
+  await page.click(`#planning-${tool}-print`);
+  return page.pdf({ preferCSSPageSize: true, printBackground: true });
+}

@@ -1,13 +1,8 @@
-// Links that open the same settings, and the printed table and card: every input of the
-// calculator and of each planning tool through a link and back; damaged, foreign and other-build
-// links restore what they can and say the rest; the chosen tool prints alone on A4 and on the
-// folded card with nothing cut off (Chromium's printToPDF, rendered by pdftoppm).
+// Links that open the same settings: every input of the calculator and of each planning tool
+// through a link and back; damaged, foreign and other-build links restore what they can and say
+// the rest.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { replaceText, waitForResults } from "./harness.mjs";
 import { planningSite, setText } from "./planning-driver.mjs";
 
@@ -96,58 +91,4 @@ describe("links", () => {
     assert.equal(await page.$eval("#planning-units", (e) => e.value), "ft");
     await page.close();
   });
-});
-
-// The text poppler reads on each page, and whether anything is drawn within `blank` points of a
-// page's edges.
-function rendered(pdf, work) {
-  writeFileSync(join(work, "page.pdf"), pdf);
-  for (const name of readdirSync(work)) if (name.endsWith(".pgm")) rmSync(join(work, name));
-  execFileSync("pdftoppm", ["-r", "72", "-gray", join(work, "page.pdf"), join(work, "page")]);
-  const pages = readdirSync(work).filter((n) => n.endsWith(".pgm")).map((name) => {
-    const data = readFileSync(join(work, name));
-    const [, w, h] = data.toString("latin1", 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+\d+\s/);
-    const offset = data.length - w * h;
-    return { width: Number(w), height: Number(h), ink: (x, y) => data[offset + y * w + x] < 128 };
-  });
-  const text = execFileSync("pdftotext", [join(work, "page.pdf"), "-"]).toString();
-  return { pages, text: text.split(/\s+/).join(" ") };
-}
-
-describe("printing", () => {
-  for (const [paper, size, blank] of [["a4", [595, 842], 20], ["card", [241, 312], 5]]) {
-    it(`the table and the card alone, on ${paper}, nothing cut off`, async () => {
-      const page = await freshPage();
-      await setText(page, "planning-hyper-focal", "16 24 35 50 85");
-      await setText(page, "planning-hyper-aperture", "4 5,6 8 11 16 22");
-      const work = mkdtempSync(join(tmpdir(), "calvora-print-"));
-      try {
-        for (const tool of ["table", "hyper"]) {
-          await page.evaluate((id, paper) => {
-            document.body.dataset.print = id;
-            document.body.dataset.paper = paper;
-          }, `planning-${tool}`, paper);
-          const cells = await page.$$eval(`#planning-${tool}-result td`, (tds) => tds.map((td) => td.textContent));
-          const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
-          const { pages, text } = rendered(pdf, work);
-          assert.ok(pages.length >= 1);
-          for (const { width, height, ink } of pages) {
-            assert.ok(Math.abs(width - size[0]) <= 1 && Math.abs(height - size[1]) <= 1, `${tool}: ${width} x ${height}`);
-            for (let y = 0; y < height; ++y) {
-              for (let x = 0; x < width; ++x) {
-                if (x >= blank && x < width - blank && y >= blank && y < height - blank) continue;
-                assert.ok(!ink(x, y), `${tool} on ${paper}: drawn at ${x}, ${y}, in the margin`);
-              }
-            }
-          }
-          for (const cell of new Set(cells)) assert.ok(text.includes(cell), `${tool} on ${paper}: ${cell} is not printed`);
-          assert.ok(!text.includes("Reprendre les valeurs"), `${tool} on ${paper}: the controls print`);
-          assert.ok(text.includes("cercle de confusion"), `${tool} on ${paper}: no heading`);
-        }
-      } finally {
-        rmSync(work, { recursive: true, force: true });
-      }
-      await page.close();
-    });
-  }
 });

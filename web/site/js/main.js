@@ -88,6 +88,7 @@ async function start() {
     table: engine.planningTable(),
     run: (command, words) => engine.planning(command, words),
     text: (command, words) => engine.planningText(command, words),
+    printed: (command, words, paper) => engine.printedSheets(command, words, paper),
     formats: engine.planningFormats(),
     texts: engine.planningWords(),
     caption: (title, format, focal, coc) => engine.planningCaption(title, format, focal, coc),

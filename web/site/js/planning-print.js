@@ -1,10 +1,13 @@
 // A tool's ways out of the page: "Copier en CSV" (its rows as calvora-calc writes them with
 // --csv --numbers, for a spreadsheet), and for the tools that print, "Imprimer" on A4 or on a
-// wallet card of 85 x 55 mm folded in two. The print style sheet shows the chosen tool's
-// heading and tables alone, on the chosen paper.
+// wallet card of 85 x 55 mm folded in two. The printed sheets are those the desktop prints and
+// calvora-calc --pdf writes, laid out by the engine: the page draws them as pictures, each text
+// where the layout put it, and the print style sheet shows them alone, on their paper.
 import { element } from "./planning-output.js";
 
-export function printButtons(tool, id, csv) {
+// `csv()` gives the tool's rows for "Copier en CSV"; `sheets(paper)` its printed sheets on
+// "a4" or "card", or null when its inputs are refused.
+export function printButtons(tool, id, csv, sheets) {
   const said = element("span", { className: "planning-hint", id: `${id}-copied` });
   said.setAttribute("aria-live", "polite");
   const copy = element("button", { type: "button", id: `${id}-csv`, className: "planning-button" }, "Copier en CSV");
@@ -23,20 +26,59 @@ export function printButtons(tool, id, csv) {
       element("option", { value: "a4" }, "A4"), element("option", { value: "card" }, "Carte 85 × 55 mm pliée"));
     paper.setAttribute("aria-label", "Papier");
     const print = element("button", { type: "button", id: `${id}-print`, className: "planning-button" }, "Imprimer");
-    print.addEventListener("click", () => printTool(id, paper.value));
+    print.addEventListener("click", () => {
+      const laidOut = sheets(paper.value);
+      said.textContent = laidOut ? "" : "Rien à imprimer.";
+      if (laidOut) printSheets(laidOut, paper.value);
+    });
     actions.append(paper, print);
   }
   actions.append(said);
   return actions;
 }
 
-// Prints the tool `id` on `paper`: the style sheet reads both from the body's data.
-export function printTool(id, paper) {
-  document.body.dataset.print = id;
-  document.body.dataset.paper = paper;
+const SVG = "http://www.w3.org/2000/svg";
+
+function drawn(tag, attributes) {
+  const e = document.createElementNS(SVG, tag);
+  for (const [name, value] of Object.entries(attributes)) e.setAttribute(name, String(value));
+  return e;
+}
+
+// A sheet as a picture of its paper's size: the engine's points from the bottom left corner,
+// drawn from the top left; each text fitted to the width the layout gave it, whatever font
+// the browser has for Helvetica.
+function sheetPicture({ width, height, marks }) {
+  const picture = drawn("svg", { class: "planning-sheet", viewBox: `0 0 ${width} ${height}`, width: `${width}pt`, height: `${height}pt` });
+  for (const m of marks) {
+    if (m.text === undefined) {
+      picture.append(drawn("line", {
+        x1: m.x, y1: height - m.y, x2: m.x2, y2: height - m.y2, "stroke-width": m.width,
+        ...(m.dash ? { "stroke-dasharray": `${m.dash} ${m.dash}` } : {}),
+      }));
+      continue;
+    }
+    const text = drawn("text", {
+      x: m.x, y: height - m.y, "font-size": m.size, "font-weight": m.bold ? "bold" : "normal",
+      ...(m.advance > 0 ? { textLength: m.advance, lengthAdjust: "spacingAndGlyphs" } : {}),
+    });
+    text.textContent = m.text;
+    picture.append(text);
+  }
+  return picture;
+}
+
+// Prints `sheets` on `paper` ("a4" or "card"): the style sheet shows the body's printed
+// sheets alone while the body says so, until the print dialog closes.
+export function printSheets(sheets, paper) {
+  document.getElementById("planning-printed")?.remove();
+  const printed = element("div", { id: "planning-printed", className: "planning-printed" }, ...sheets.map(sheetPicture));
+  printed.dataset.paper = paper;
+  document.body.append(printed);
+  document.body.dataset.print = paper;
   addEventListener("afterprint", () => {
+    printed.remove();
     delete document.body.dataset.print;
-    delete document.body.dataset.paper;
   }, { once: true });
   window.print();
 }

@@ -33,8 +33,9 @@ const SEVERAL = ["numbers", "numbers-or-inf", "sides"];
 // `separator()` is the page's decimal separator; `camera()` gives the calculator's
 // {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys;
 // `text(command, words)` is what calvora-calc writes for them (for "Copier en CSV");
+// `printed(command, words, paper)` their printed sheets on "a4" or "card" (for "Imprimer");
 // `units` keeps the choice of metres or feet; `changed()` is called after each change here.
-export function buildPlanning(section, { table, run, text: consoleText, formats, texts, caption, valuesCaption, separator, camera, units, changed }) {
+export function buildPlanning(section, { table, run, text: consoleText, printed, formats, texts, caption, valuesCaption, separator, camera, units, changed }) {
   const shared = table[0].options.filter((o) => o.shared);
   const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
   const separatorOption = shared.find((o) => o.kind === "character");
@@ -149,10 +150,7 @@ export function buildPlanning(section, { table, run, text: consoleText, formats,
       }
       refusals.delete(tool.command);
       const shown = cameraCaption(tool.title);
-      // The printed page's heading: what the results were computed for, with the circle of
-      // confusion and its rule.
-      const heading = element("p", { className: "planning-print-heading" }, `${shown} — cercle de confusion ${figures.circle}`);
-      result.replaceChildren(heading, ...(figures.picture
+      result.replaceChildren(...(figures.picture
         ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown) })
         : figuresTable(shown, figures)));
       settleRooms(result);
@@ -165,7 +163,8 @@ export function buildPlanning(section, { table, run, text: consoleText, formats,
       });
     }
     if (tool.options.some((o) => o.key === "csv")) {
-      form.append(printButtons(tool, id, () => consoleText(tool.command, [...words(), "--csv", "--numbers"])));
+      form.append(printButtons(tool, id, () => consoleText(tool.command, [...words(), "--csv", "--numbers"]),
+        (paper) => printed(tool.command, words(), paper)));
     }
     return { command: tool.command, update };
   });

@@ -1,0 +1,156 @@
+// The printed table and card from the page: "Imprimer" on A4 and on the wallet card folded in
+// two, printed by Chromium's printToPDF with the page's print style sheet and read back by
+// poppler (pdftotext, pdftoppm). Each sheet is its paper's size and holds, face for face, the
+// words calvora-calc --pdf puts there; every word lies inside its face's margins and nothing is
+// drawn in them; every row the page shows is printed, each cell beside its row's others; the
+// heading names the tool, the camera and the circle; no control prints; black on white.
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { desktopPlanning } from "./harness.mjs";
+import { enterCommand, planningSite, printedPdf, shownFigures } from "./planning-driver.mjs";
+
+const freshPage = planningSite();
+
+// Each paper's sheet and the faces it folds into, one above the other, with their margins: points.
+const PAPERS = {
+  a4: { width: 595.28, height: 841.89, faces: 1, margin: 40 },
+  card: { width: 240.94, height: 311.81, faces: 2, margin: (3 * 72) / 25.4 },
+};
+
+const repeated = (option, values) => values.flatMap((v) => [option, v]);
+// The table has rows for a second A4 page and several cards, the card for its second face.
+const TABLE = ["table", "--format", "8", "--focal", "50", ...repeated("--aperture", ["4", "5,6", "8", "11", "16", "22"]),
+  ...repeated("--distance", ["1", "1,5", "2", "3", "4", "5", "7", "10", "15", "30"])];
+const HYPER = ["hyper", "--format", "8", ...repeated("--focal", ["16", "24", "35", "50", "85", "135", "200"]),
+  ...repeated("--aperture", ["4", "5,6", "8", "11", "16", "22"])];
+const CASES = [
+  { words: TABLE, paper: "a4", goesOn: true },
+  { words: TABLE, paper: "card", goesOn: true },
+  { words: HYPER, paper: "a4", goesOn: false },
+  { words: HYPER, paper: "card", goesOn: true },
+  { words: [...HYPER, "--units", "ft"], paper: "card", goesOn: true },
+];
+
+const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
+const decoded = (text) => text.replace(/&(\w+);/g, (all, name) => ENTITIES[name] ?? all);
+
+// A PPM picture's pixels as [r, g, b].
+function pixels(file) {
+  const data = readFileSync(file);
+  const [header, w, h] = data.toString("latin1", 0, 40).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  const start = header.length;
+  return { width: Number(w), height: Number(h), at: (x, y) => [...data.subarray(start + 3 * (y * w + x), start + 3 * (y * w + x) + 3)] };
+}
+
+// The PDF's pages as poppler reads them: each page's size and words with their boxes (points
+// from the top left), the words of each of its `faces` in the order they were drawn, and its
+// pixels at 72 dpi.
+function readPdf(pdf, faces) {
+  const work = mkdtempSync(join(tmpdir(), "calvora-printed-"));
+  try {
+    return readPdfIn(pdf, faces, work);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+function readPdfIn(pdf, faces, work) {
+  const file = join(work, "printed.pdf");
+  writeFileSync(file, pdf);
+  const run = (program, ...args) => execFileSync(program, args.map(String)).toString();
+  execFileSync("pdftoppm", ["-r", "72", file, join(work, "sheet")]);
+  const pictures = readdirSync(work).filter((n) => n.endsWith(".ppm")).sort();
+  const pageBoxes = [...run("pdftotext", "-bbox", file, "-").matchAll(/<page width="([\d.]+)" height="([\d.]+)">([\s\S]*?)<\/page>/g)];
+  return pageBoxes.map(([, w, h, body], k) => {
+    const [width, height] = [Number(w), Number(h)];
+    const words = [...body.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)<\/word>/g)]
+      .map(([, x0, y0, x1, y1, text]) => ({ x0: Number(x0), y0: Number(y0), x1: Number(x1), y1: Number(y1), text: decoded(text) }));
+    const faceWords = Array.from({ length: faces }, (_, f) => run("pdftotext", "-raw", "-f", k + 1, "-l", k + 1, "-x", 0,
+      "-y", Math.round((f * height) / faces), "-W", Math.ceil(width), "-H", Math.round(height / faces), file, "-")
+      .split(/\s+/).filter(Boolean).join(" "));
+    return { width, height, words, faceWords, picture: pixels(join(work, pictures[k])) };
+  });
+}
+
+// The console's words for a tool's rows: "--units ft" is the page's choice of unit.
+const consoleWords = (words, work, paper) => [...words, "--pdf", join(work, "console.pdf"), "--paper", paper];
+
+describe("printing", () => {
+  for (const { words, paper, goesOn } of CASES) {
+    const tool = words[0];
+    const feet = words.includes("ft");
+    it(`${tool} on ${paper}${feet ? " in feet" : ""}: the console's sheets, face for face, nothing cut off`, async () => {
+      const sheet = PAPERS[paper];
+      const page = await freshPage();
+      await enterCommand(page, words);
+      if (feet) await page.select("#planning-units", "ft");
+      await page.waitForSelector(`#planning-${tool}-result table`);
+      const shown = await shownFigures(page, tool);
+      const title = await page.$eval(`#planning-${tool}-title`, (h) => h.textContent);
+      const format = await page.$eval("#planning-format", (s) => s.selectedOptions[0].textContent);
+      const work = mkdtempSync(join(tmpdir(), "calvora-print-"));
+      try {
+        const printed = readPdf(await printedPdf(page, tool, paper), sheet.faces);
+        const consoleRun = desktopPlanning(consoleWords(words, work, paper));
+        assert.equal(consoleRun.status, 0, consoleRun.err);
+        const expected = readPdf(readFileSync(join(work, "console.pdf")), sheet.faces);
+        assert.deepEqual(printed.map((p) => p.faceWords), expected.map((p) => p.faceWords), "the faces hold what calvora-calc --pdf puts on them");
+        assert.equal(printed.flatMap((p) => p.faceWords).filter(Boolean).length > 1, goesOn, "the rows go on to a second face or page");
+
+        for (const [k, { width, height, words: boxes, picture }] of printed.entries()) {
+          const where = `${tool} on ${paper}, sheet ${k + 1}`;
+          assert.ok(Math.abs(width - sheet.width) < 1 && Math.abs(height - sheet.height) < 1, `${where}: ${width} x ${height}`);
+          const face = height / sheet.faces;
+          for (const b of boxes) {
+            const f = Math.floor(b.y0 / face);
+            const inside = b.x0 >= sheet.margin - 0.5 && b.x1 <= width - sheet.margin + 0.5 &&
+              b.y0 >= f * face + sheet.margin - 0.5 && b.y1 <= (f + 1) * face - sheet.margin + 0.5;
+            assert.ok(inside, `${where}: "${b.text}" at ${b.x0}-${b.x1}, ${b.y0}-${b.y1} is not inside its face's margins`);
+          }
+          // No ink in the margins but the fold, a pixel short of them for the glyphs' smoothing;
+          // grey alone, on white.
+          const band = Math.floor(sheet.margin) - 2;
+          for (let y = 0; y < picture.height; ++y) {
+            const inFace = y % (picture.height / sheet.faces);
+            const fold = sheet.faces > 1 && Math.abs(y - picture.height / 2) < 1.5;
+            for (let x = 0; x < picture.width; ++x) {
+              const [r, g, b] = picture.at(x, y);
+              assert.ok(Math.abs(r - g) <= 8 && Math.abs(g - b) <= 8, `${where}: colour ${r},${g},${b} at ${x}, ${y}`);
+              const margin = x < band || x >= picture.width - band || inFace < band || inFace >= picture.height / sheet.faces - band;
+              if (margin && !fold) assert.ok(Math.min(r, g, b) > 128, `${where}: drawn at ${x}, ${y}, in the margin`);
+            }
+          }
+          assert.deepEqual(picture.at(0, 0), [255, 255, 255], `${where}: not on white`);
+        }
+
+        // Every row the page shows, its cells side by side as drawn: the table's across, the
+        // card's by focal length, each cell's hyperfocal distance over its near limit.
+        const all = printed.flatMap((p) => p.faceWords).join(" ");
+        const lines = tool === "table"
+          ? shown.rows.map((row) => shown.headings.map((h) => row[h]))
+          : [...new Set(shown.rows.map((row) => row.Focale))].map((focal) => [focal,
+            ...shown.rows.filter((row) => row.Focale === focal).flatMap((row) => [row.Hyperfocale, row["Net de"]])]);
+        assert.ok(lines.length > 5);
+        for (const cells of lines) {
+          const line = cells.filter(Boolean).join(" ");
+          assert.ok(all.includes(line), `${tool} on ${paper}: the row "${line}" is not printed`);
+        }
+        if (tool === "hyper") {
+          const apertures = [...new Set(shown.rows.map((row) => `F/${row["Ouverture N"]}`))];
+          assert.ok(all.includes(`Focale ${apertures.join(" ")}`), `${tool} on ${paper}: the apertures across`);
+        }
+        const heading = printed[0].faceWords[0];
+        assert.ok(heading.startsWith(`${title} ${format}`), `${tool} on ${paper}: the heading is ${heading.slice(0, 80)}`);
+        assert.match(heading, /Cercle de confusion \d,\d+ mm/);
+        for (const control of ["Imprimer", "Copier", "Reprendre", "Distances en"]) assert.ok(!all.includes(control), `${tool} on ${paper}: ${control} prints`);
+      } finally {
+        rmSync(work, { recursive: true, force: true });
+      }
+      await page.close();
+    });
+  }
+});
