@@ -24,6 +24,21 @@ inline constexpr std::string_view kNotFollowing =
 inline constexpr std::string_view kChartValues =
     CALVORA_TEXT("planning", "Les valeurs du graphique");
 
+// The camera body chosen by its name, with completion, whose crop factor gives the format's sides.
+inline constexpr std::string_view kBodyLabel = CALVORA_TEXT("planning", "Appareil");
+inline constexpr std::string_view kBodyHint = CALVORA_TEXT(
+    "planning",
+    "Un boîtier par sa marque et son modèle (« Nikon D750 ») : son facteur de recadrage donne "
+    "les côtés du format.");
+inline constexpr std::string_view kBodyChosen =
+    CALVORA_TEXT("planning", "Format de l'appareil %1 : %2 x %3 mm.");
+inline constexpr std::string_view kBodyUnknown =
+    CALVORA_TEXT("planning", "« %1 » n'est pas un appareil connu : le format reste le même.");
+inline constexpr std::string_view kBodyLoading =
+    CALVORA_TEXT("planning", "La liste des appareils se charge…");
+inline constexpr std::string_view kBodyUnavailable =
+    CALVORA_TEXT("planning", "La liste des appareils n'a pas pu être chargée.");
+
 // One of the texts above, or a command's title or question, in `language`.
 inline std::string_view PlanningWord(std::string_view french, Language language) {
   return Translated(language, "planning", french);

@@ -1312,6 +1312,26 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>limite = distance de mise au point</source>
         <translation>limit = focus distance</translation>
     </message>
+    <message>
+        <source>Un boîtier par sa marque et son modèle (« Nikon D750 ») : son facteur de recadrage donne les côtés du format.</source>
+        <translation>A camera body by its maker and model (&quot;Nikon D750&quot;): its crop factor gives the format&apos;s sides.</translation>
+    </message>
+    <message>
+        <source>Format de l&apos;appareil %1 : %2 x %3 mm.</source>
+        <translation>Format of the %1: %2 x %3 mm.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un appareil connu : le format reste le même.</source>
+        <translation>&quot;%1&quot; is not a known camera: the format stays as it is.</translation>
+    </message>
+    <message>
+        <source>La liste des appareils se charge…</source>
+        <translation>Loading the list of cameras…</translation>
+    </message>
+    <message>
+        <source>La liste des appareils n&apos;a pas pu être chargée.</source>
+        <translation>The list of cameras could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

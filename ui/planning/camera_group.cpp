@@ -10,6 +10,7 @@
 #include "commands/option_table.h"
 #include "commands/planning_command.h"
 #include "commands/planning_words.h"
+#include "ui/planning/body_field.h"
 #include "ui/planning/field_block.h"
 #include "ui/planning/option_field.h"
 #include "ui/qt_text.h"
@@ -52,11 +53,14 @@ CameraGroup::CameraGroup(const QStringList& formats, const QString& separator, Q
     : QGroupBox(Tr("planning", kCameraLegend), parent),
       formats_(formats),
       separator_(separator),
+      body_(new BodyField(separator, this)),
       followButton_(new QPushButton(Tr("planning", kFollowButton), this)),
       followNote_(new QLabel(this)) {
   auto* grid = new QGridLayout(this);
   constexpr int kColumns = 4;
-  int place = 0;
+  // The body chosen by name first, across the group; the fields under it.
+  grid->addWidget(body_, 0, 0, 1, kColumns);
+  int place = kColumns;
   for (const OptionUse* use : UsesOf(PlanningCommands().front()->id)) {
     if (!OfTheCamera(*use)) continue;
     auto* field = new OptionField(*use, formats, separator, this);
@@ -74,7 +78,17 @@ CameraGroup::CameraGroup(const QStringList& formats, const QString& separator, Q
   grid->addWidget(followButton_, row, 0, Qt::AlignLeft);
   grid->addWidget(followNote_, row, 1, 1, kColumns - 1);
   followButton_->setAccessibleDescription(followNote_->text());
+  // A body chosen sets the other format's sides, as if they had been typed.
+  connect(body_, &BodyField::chosen, this, [this](const QString& larg, const QString& haut) {
+    QComboBox* list = field("format")->list();
+    list->setCurrentIndex(list->count() - 1);
+    field("size")->setState({larg, haut});
+    setFollowing(false);
+    showSides();
+    emit edited();
+  });
   connect(followButton_, &QPushButton::clicked, this, [this] {
+    body_->clear();
     setFollowing(true);
     emit followAsked();
   });

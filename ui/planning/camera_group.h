@@ -1,6 +1,7 @@
 // The camera every planning tool shares, in the Planification window: the format (an entry of
-// the list, or two typed sides), the focal length and the circle of confusion, imposed or from a
-// print or the pixels. It follows the calculator's values until the user edits it here.
+// the list, or two typed sides, or a camera body chosen by name that types them), the focal length
+// and the circle of confusion, imposed or from a print or the pixels. It follows the calculator's
+// values until the user edits it here.
 #pragma once
 
 #include <QGroupBox>
@@ -19,6 +20,7 @@ class QPushButton;
 
 namespace calvora {
 
+class BodyField;
 class OptionField;
 
 class CameraGroup : public QGroupBox {
@@ -42,6 +44,7 @@ class CameraGroup : public QGroupBox {
   // Takes the calculator's values while following; true when any changed.
   bool follow(const WindowCamera& camera);
 
+  BodyField* body() const { return body_; }
   QPushButton* followButton() const { return followButton_; }
   QLabel* followNote() const { return followNote_; }
 
@@ -60,6 +63,7 @@ class CameraGroup : public QGroupBox {
   QStringList formats_;
   QString separator_;
   std::vector<OptionField*> fields_;
+  BodyField* body_;
   QPushButton* followButton_;
   QLabel* followNote_;
   bool following_ = true;

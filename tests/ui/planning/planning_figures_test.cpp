@@ -3,15 +3,19 @@
 // compared with calvora-calc's JSON output under its heading, each warning with its sentence;
 // the chart's picture and its table of figures likewise; a refused case empties the tool's
 // results and marks a field.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <random>
 
 #include "commands/report_words.h"
 #include "tests/ui/planning/planning_fixture.h"
+#include "ui/planning/body_field.h"
 #include "ui/planning/chart_view.h"
 #include "ui/planning/field_block.h"
 
@@ -234,6 +238,72 @@ TEST_F(PlanningFiguresTest, TheWorkedExamples) {
 
 TEST_F(PlanningFiguresTest, GeneratedCases) {
   for (const auto& command : GeneratedCases(42)) compare(command);
+}
+
+// A camera body chosen by name types its sides (43,27 mm / crop factor as the diagonal, in the
+// body's aspect ratio, to 4 significant digits, as on the page): the rows are the console's for
+// those sides.
+TEST_F(PlanningFiguresTest, ACameraBodyChosenByNameGivesTheConsolesRowsForItsSides) {
+  const struct {
+    const char *name, *larg, *haut;
+  } bodies[] = {
+      {"Nikon D750", "36", "24"},
+      {"Canon EOS 7D", "22,22", "14,82"},  // crop factor 1,62
+      {"Olympus E-M5", "17,31", "12,98"},  // 2, in 4:3
+  };
+  const std::vector<std::string> own = {"--focal",    "50", "--aperture", "5,6", "--aperture", "11",
+                                        "--distance", "2",  "--distance", "10"};
+  CameraGroup* camera = planning().camera();
+  for (const auto& body : bodies) {
+    std::vector<std::string> command = {"table", "--format", "8"};
+    command.insert(command.end(), own.begin(), own.end());
+    enter(command);
+    Type(camera->body()->box(), QString::fromUtf8(body.name));
+    QTest::keyClick(camera->body()->box(), Qt::Key_Return);
+    EXPECT_EQ(camera->field("format")->list()->currentIndex(),
+              camera->field("format")->list()->count() - 1);
+    EXPECT_EQ(camera->field("size")->state(), QStringList({body.larg, body.haut})) << body.name;
+    EXPECT_FALSE(camera->following());
+    std::vector<std::string> sized = {"table", "--size", body.larg, body.haut};
+    sized.insert(sized.end(), own.begin(), own.end());
+    sized.emplace_back("--json");
+    const Console console = RunConsole(sized);
+    ASSERT_EQ(console.status, 0);
+    std::vector<std::string> notes;
+    EXPECT_EQ(ShownRows(*planning().tool("table")->results()),
+              InWindowWords(Command::Table, console.out, notes))
+        << body.name;
+  }
+}
+
+TEST_F(PlanningFiguresTest, CompletionOffersTheBodiesAsOneTypesAndAnUnknownNameIsSaid) {
+  CameraGroup* camera = planning().camera();
+  BodyField* body = camera->body();
+  EXPECT_EQ(body->box()->accessibleName(), "Appareil");
+  body->box()->setFocus();
+  QTest::keyClicks(body->box(), "nikon d75");
+  ASSERT_NE(body->completer(), nullptr);
+  QAbstractItemView* popup = body->completer()->popup();
+  ASSERT_TRUE(popup->isVisible());
+  ASSERT_GE(popup->model()->rowCount(), 1);
+  EXPECT_EQ(popup->model()->index(0, 0).data().toString(), "Nikon D750");
+  // Down to the first suggestion, Enter to take it.
+  QTest::keyClick(popup, Qt::Key_Down);
+  QTest::keyClick(popup, Qt::Key_Return);
+  EXPECT_EQ(body->box()->text(), "Nikon D750");
+  EXPECT_EQ(camera->field("size")->state(), QStringList({"36", "24"}));
+  EXPECT_EQ(body->status()->text(), "Format de l'appareil Nikon D750 : 36 x 24 mm.");
+  // An unknown name keeps the format.
+  Type(body->box(), "Zorglub 3000");
+  QTest::keyClick(body->box(), Qt::Key_Return);
+  EXPECT_EQ(body->status()->text(),
+            "« Zorglub 3000 » n'est pas un appareil connu : le format reste le même.");
+  EXPECT_TRUE(body->box()->accessibleDescription().contains("Zorglub"));
+  EXPECT_EQ(camera->field("size")->state(), QStringList({"36", "24"}));
+  // Taking the calculator's values again leaves no body.
+  QTest::mouseClick(camera->followButton(), Qt::LeftButton);
+  EXPECT_TRUE(body->box()->text().isEmpty());
+  EXPECT_TRUE(camera->following());
 }
 
 }  // namespace
