@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "commands/planning.h"
+#include "photo/body_sides.h"
+#include "photo/embedded_bodies.h"
 #include "photo/reader/native_photos.h"
+#include "photo/table_bodies.h"
 #include "testing/photo_files.h"
 #include "tests/photo/photo_folder.h"
 
@@ -167,6 +170,28 @@ TEST_F(PhotoCommand, AnImposedCircleNeedsNoFormatAndANamedBodyReplacesTheRecorde
   EXPECT_EQ(named[0].at("Largeur"), "23,46 mm");
   EXPECT_EQ(named[1].at("Largeur"), "23,47 mm");
   for (const Row& row : named) EXPECT_EQ(row.at("SourceFormat"), "lensfun");
+}
+
+// Every body the planning fields offer, named with --camera on a photo of the body's aspect
+// ratio: the sides the console writes are those the page and the Planification window set.
+TEST_F(PhotoCommand, EveryBodyOfThePlanningFieldsGetsTheirSidesFromTheConsole) {
+  const calvora::TableBodies bodies(calvora::EmbeddedBodyTable());
+  const std::map<std::string, std::string> photos = {{"3:2", Jpeg("3x2.jpg", 6000, 4000, {})},
+                                                     {"4:3", Jpeg("4x3.jpg", 4000, 3000, {})},
+                                                     {"1:1", Jpeg("1x1.jpg", 3000, 3000, {})}};
+  std::size_t compared = 0;
+  for (const std::string& name : bodies.Names()) {
+    const auto sides = calvora::SidesOfBody(bodies, name, ".");
+    ASSERT_TRUE(sides) << name;
+    const double ratio = std::stod(sides->larg) / std::stod(sides->haut);
+    const std::string shape = ratio > 1.4 ? "3:2" : ratio > 1.2 ? "4:3" : "1:1";
+    const std::vector<Row> rows = Rows({"--camera", name, "--separator", ".", photos.at(shape)});
+    ASSERT_EQ(rows.size(), 1u) << name;
+    EXPECT_EQ(rows[0].at("Largeur"), sides->larg + " mm") << name;
+    EXPECT_EQ(rows[0].at("Hauteur"), sides->haut + " mm") << name;
+    ++compared;
+  }
+  EXPECT_GT(compared, 800u);
 }
 
 TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
