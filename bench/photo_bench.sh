@@ -16,7 +16,7 @@ export LC_ALL=C
 command -v exiv2 >/dev/null || { echo "photo_bench.sh needs exiv2 (Debian's exiv2)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$build/bench/calvora_photo_corpus" "$work" "$count" "$raws" $((raw_mb * 1000000))
+"$build/testing/calvora_photo_corpus" "$work" "$count" "$raws" $((raw_mb * 1000000))
 files=("$work"/photo_*)
 echo "$count photos, $raws of them of $raw_mb MB: $(du -sh "$work" | cut -f1)"
 

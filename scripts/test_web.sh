@@ -9,5 +9,5 @@ cd "$(dirname "$0")/.."
 bash scripts/web.sh build
 bash scripts/deps.sh native fonts suite
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target calvora-calc
+cmake --build --preset dev --target calvora-calc calvora_photo_corpus
 node --test --test-concurrency=1 tests/web/*.test.mjs

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Calvora in the browser: installs what it needs (Debian's emscripten, binaryen's wasm-opt for
 # the engine's size, Chromium for the browser tests, rsvg-convert for the icons; the test tools
-# from npm, pinned by tests/web's lock file),
+# from npm, pinned by tests/web's lock file, and the page's EXIF reader, by web's),
 # builds the site into build/web/site/ and serves it on http://127.0.0.1:8080/ (this machine
 # only). `scripts/web.sh build` only builds.
 set -euo pipefail
@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh tools web
 command -v npm >/dev/null || bash scripts/deps.sh node
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+# What the site ships from npm (the Photo tool's EXIF reader), pinned by web's lock file.
+(cd web && npm ci --no-audit --no-fund --loglevel=error)
 # Debian's emscripten finds its JavaScript parser among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 

@@ -1332,6 +1332,26 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>La liste des appareils n&apos;a pas pu être chargée.</source>
         <translation>The list of cameras could not be loaded.</translation>
     </message>
+    <message>
+        <source>Déposer des photos ici ou les choisir : elles sont lues dans le navigateur et ne sont envoyées nulle part. Une ligne par photo.</source>
+        <translation>Drop photos here or choose them: they are read in the browser and sent nowhere. One row per photo.</translation>
+    </message>
+    <message>
+        <source>Choisir des photos</source>
+        <translation>Choose photos</translation>
+    </message>
+    <message>
+        <source>Lecture de %1 photo(s)…</source>
+        <translation>Reading %1 photo(s)…</translation>
+    </message>
+    <message>
+        <source>%1 photo(s) lue(s).</source>
+        <translation>%1 photo(s) read.</translation>
+    </message>
+    <message>
+        <source>Le lecteur de photos n&apos;a pas pu être chargé : %1</source>
+        <translation>The photo reader could not be loaded: %1</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

@@ -11,6 +11,15 @@ file(COPY "${SOURCE}/" DESTINATION "${OUT}" PATTERN "*.in" EXCLUDE)
 file(COPY "${ENGINE}/calvora-engine.mjs" "${ENGINE}/calvora-engine.wasm" "${RESOURCES}/aide.rtf"
      "${RESOURCES}/help_en.rtf"
      "${RESOURCES}/linux/calvora.svg" DESTINATION "${OUT}")
+# The Photo tool's EXIF reader, as web/package-lock.json pins it (npm ci in web/, which
+# scripts/web.sh runs): its ES module and its licence, loaded by the page only to read a photo.
+set(exifr "${SOURCE}/../node_modules/exifr")
+if(NOT EXISTS "${exifr}/dist/full.esm.mjs")
+  message(FATAL_ERROR "exifr is missing: run npm ci in web/ (scripts/web.sh build does)")
+endif()
+file(MAKE_DIRECTORY "${OUT}/js/vendor")
+file(COPY_FILE "${exifr}/dist/full.esm.mjs" "${OUT}/js/vendor/exifr.mjs")
+file(COPY_FILE "${exifr}/LICENSE" "${OUT}/js/vendor/exifr.LICENSE.txt")
 find_program(RSVG rsvg-convert REQUIRED)
 foreach(size 192 512)
   execute_process(COMMAND "${RSVG}" -w ${size} -h ${size} -o "${OUT}/calvora-${size}.png"

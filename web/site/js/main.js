@@ -112,6 +112,11 @@ async function start() {
       },
     },
     changed: () => planning && writeLink(),
+    photo: {
+      words: engine.photoWords(pageLanguage()),
+      rows: (photos) => engine.photoRows(photos, separator),
+      csv: (photos) => engine.photoCsv(photos, separator),
+    },
   });
   const bar = linkBar(section);
   const problems = [...link.problems, ...planning.restore(link)];

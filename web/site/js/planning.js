@@ -8,6 +8,7 @@ import { element, figuresTable, settleRooms } from "./planning-output.js";
 import { chartFigure } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
 import { printButtons } from "./planning-print.js";
+import { photoTool } from "./planning-photo.js";
 
 // The option repeated before each value typed, the values separated by blanks.
 function repeated(option, text) {
@@ -34,8 +35,9 @@ const SEVERAL = ["numbers", "numbers-or-inf", "sides"];
 // {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys;
 // `text(command, words)` is what calvora-calc writes for them (for "Copier en CSV");
 // `printed(command, words, paper)` their printed sheets on "a4" or "card" (for "Imprimer");
-// `units` keeps the choice of metres or feet; `changed()` is called after each change here.
-export function buildPlanning(section, { table, run, text: consoleText, printed, formats, texts, caption, valuesCaption, separator, camera, units, changed }) {
+// `units` keeps the choice of metres or feet; `changed()` is called after each change here;
+// `photo` is what the Photo tool reads photos with (planning-photo.js).
+export function buildPlanning(section, { table, run, text: consoleText, printed, formats, texts, caption, valuesCaption, separator, camera, units, changed, photo }) {
   const shared = table[0].options.filter((o) => o.shared);
   const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
   const separatorOption = shared.find((o) => o.kind === "character");
@@ -183,6 +185,8 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     markRefused();
     changed();
   };
+  // The photos after the tools that compute from typed values: theirs come from the photos.
+  photoTool(section, photo);
   // The unit after the tools, where the page's other choices are.
   section.append(element("div", { className: "planning-options" },
     field(unitChoice, "Distances en", "Les distances lues et écrites, en mètres ou en pieds.")));

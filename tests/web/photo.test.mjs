@@ -1,0 +1,181 @@
+// The page's Photo tool on the folder of photos the console's photo benchmark reads (written by
+// calvora_photo_corpus: bodies, makers' notes, missing and absurd values, raw-sized TIFFs, and
+// damaged files): the same rows as calvora-calc photo, byte for byte, a photo that cannot be
+// read saying so in its row; the EXIF reader fetched only once a photo is read; no request
+// carrying a photo; the drop zone, the file input and the table as a person meets them.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { CALVORA_CALC, ROOT, siteInBrowser } from "./harness.mjs";
+
+const CORPUS = process.env.CALVORA_PHOTO_CORPUS ?? join(ROOT, "build/dev/testing/calvora_photo_corpus");
+const openPage = siteInBrowser();
+
+let folder = "";
+let names = [];
+before(() => {
+  folder = mkdtempSync(join(tmpdir(), "calvora-photos-"));
+  // 40 photos, the last 3 TIFFs of 2 MB, and the damaged ones.
+  const made = spawnSync(CORPUS, [folder, "40", "3", "2000000", "damaged"]);
+  assert.equal(made.status, 0, `${CORPUS}: ${made.stderr}`);
+  names = readdirSync(folder).sort();
+});
+after(() => rmSync(folder, { recursive: true, force: true }));
+
+// calvora-calc photo on the files, by their names, in the folder.
+function consoleRows(args) {
+  const run = spawnSync(CALVORA_CALC, ["photo", ...args, "--", ...names], { cwd: folder, maxBuffer: 1 << 26 });
+  assert.ok(run.status === 0 || run.status === 1, String(run.stderr));
+  return run.stdout.toString();
+}
+
+// The page, with what it copies caught, and the files given to its file input.
+async function pageWithPhotos(files) {
+  const page = await openPage();
+  await page.evaluate(() => {
+    window.__copied = [];
+    navigator.clipboard.writeText = async (text) => window.__copied.push(text);
+  });
+  await page.waitForSelector("#photo-files");
+  const input = await page.$("#photo-files");
+  await input.uploadFile(...files.map((name) => join(folder, name)));
+  await page.waitForFunction((n) => document.getElementById("planning-photo-status").textContent.startsWith(`${n} photo`) &&
+    !document.getElementById("planning-photo-status").textContent.startsWith("Lecture"), {}, files.length);
+  return page;
+}
+
+// The table's rows as the console's CSV lines, its headings first.
+async function shownLines(page) {
+  return page.$eval("#planning-photo-result table", (table) => {
+    const line = (cells) => [...cells].map((c) => c.textContent).join(";");
+    return [line(table.querySelectorAll("thead th")), ...[...table.querySelectorAll("tbody tr")].map((r) => line(r.cells))];
+  });
+}
+
+// The fields a row has from the photo's tags alone, whatever the body table says.
+const FROM_TAGS = [0, 1, 5, 6, 7, 8];
+const SOURCE_FORMAT = 4;
+
+// Lines that differ, the rows of photos neither reader could read compared by their start (each
+// reader says why in its own words). Until the page carries Lensfun's bodies, a row the console
+// formats by its body is compared on the fields that come from the tags alone.
+function differences(page, desktop) {
+  const a = page.trimEnd().split("\n"), b = desktop.trimEnd().split("\n");
+  assert.equal(a.length, b.length, `${a.length} lines on the page, ${b.length} on the console`);
+  const unreadable = /^(.*?;)Photo illisible : .+$/;
+  return a.flatMap((line, k) => {
+    const [pageRow, consoleRow] = [line.match(unreadable), b[k].match(unreadable)];
+    if (pageRow && consoleRow && pageRow[1] === consoleRow[1]) return [];
+    const [p, c] = [line.split(";"), b[k].split(";")];
+    if (c[SOURCE_FORMAT] === "lensfun" && FROM_TAGS.every((f) => p[f] === c[f])) return [];
+    return line === b[k] ? [] : [`page:    ${line}\nconsole: ${b[k]}`];
+  });
+}
+
+describe("the Photo tool", () => {
+  it("gives every photo calvora-calc photo's row, and copies them as it writes them", async () => {
+    const page = await pageWithPhotos(names);
+    const headings = (await shownLines(page))[0].split(";");
+    const fields = consoleRows(["--csv"]).split("\n")[0].split(";");
+    assert.equal(headings.length, fields.length);
+    const desktop = consoleRows(["--csv"]).split("\n").slice(1).join("\n");
+    const shown = (await shownLines(page)).slice(1).join("\n");
+    assert.deepEqual(differences(shown, desktop), []);
+
+    await page.click("#planning-photo-csv");
+    await page.waitForFunction(() => window.__copied.length === 1);
+    const copied = await page.evaluate(() => window.__copied[0]);
+    assert.deepEqual(differences(copied, consoleRows(["--csv"])), []);
+    // The damaged photos said so, each in its own row, the others read.
+    for (const name of ["case_empty.jpg", "case_text.jpg", "case_truncated.jpg"]) {
+      assert.match(copied, new RegExp(`^${name};+Photo illisible : .+$`, "m"));
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it("fetches its reader only to read a photo, and sends no photo anywhere", async () => {
+    const page = await openPage();
+    const requests = [];
+    page.on("request", (r) => requests.push({ url: r.url(), method: r.method(), body: r.postData() ?? "" }));
+    await page.waitForSelector("#photo-files");
+    const loaded = () => page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname));
+    assert.ok(!(await loaded()).some((path) => path.includes("exifr") || path.includes("photo-reader")));
+    const photo = "photo_1000.jpg";
+    await (await page.$("#photo-files")).uploadFile(join(folder, photo));
+    await page.waitForSelector("#planning-photo-result table");
+    assert.ok((await loaded()).some((path) => path.endsWith("/js/vendor/exifr.mjs")));
+    const bytes = readFileSync(join(folder, photo)).toString("latin1");
+    const site = new URL(openPage.site().url).origin;
+    for (const request of requests) {
+      assert.equal(request.method, "GET", request.url);
+      assert.equal(request.body, "", request.url);
+      assert.equal(new URL(request.url).origin, site, request.url);
+      assert.ok(!request.url.includes(photo), request.url);
+    }
+    // Nor did the server get anything but its own files asked for.
+    assert.ok(openPage.served().every(({ path }) => !path.includes(photo) && !path.includes(bytes.slice(0, 16))));
+    await page.close();
+  });
+
+  it("is reached by the keyboard, with a label, a table with headings and what it did said", async () => {
+    const page = await pageWithPhotos(["photo_1000.jpg", "case_text.jpg", "photo_1002.jpg"]);
+    const facts = await page.evaluate(() => {
+      const input = document.getElementById("photo-files");
+      const table = document.querySelector("#planning-photo-result table");
+      return {
+        label: document.querySelector(`label[for=${input.id}]`)?.textContent,
+        hint: document.getElementById(input.getAttribute("aria-describedby"))?.textContent,
+        caption: table.caption.textContent,
+        headings: [...table.querySelectorAll("thead th[scope=col]")].length,
+        rows: table.querySelectorAll("tbody tr").length,
+        status: document.getElementById("planning-photo-status").getAttribute("role"),
+      };
+    });
+    assert.equal(facts.label, "Choisir des photos");
+    assert.match(facts.hint, /ne sont envoyées nulle part/);
+    assert.equal(facts.caption, "Photos lues");
+    assert.equal(facts.headings, 15);
+    assert.equal(facts.rows, 3);
+    assert.equal(facts.status, "status");
+    // The file input is in the keyboard's order, and Space on it opens the browser's chooser.
+    await page.focus("#photo-files");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "planning-photo-clear");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "photo-files");
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), page.keyboard.press("Space")]);
+    assert.equal(chooser.isMultiple(), true);
+    await chooser.accept([join(folder, "photo_1003.jpg")]);
+    await page.waitForFunction(() => document.querySelectorAll("#planning-photo-result tbody tr").length === 4);
+    // Emptied, the list has no table and its button waits for photos.
+    await page.click("#planning-photo-clear");
+    assert.equal(await page.$("#planning-photo-result table"), null);
+    assert.equal(await page.$eval("#planning-photo-clear", (b) => b.disabled), true);
+    await page.close();
+  });
+
+  it("reads dropped photos as chosen ones, and leaves other drops alone", async () => {
+    const page = await openPage();
+    await page.waitForSelector("#planning-photo-drop");
+    const rows = await page.evaluate(async (bytes) => {
+      const drop = document.getElementById("planning-photo-drop");
+      const data = new DataTransfer();
+      data.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], "dropped.jpg", { type: "image/jpeg" }));
+      drop.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+      const text = new DataTransfer();
+      text.setData("text/plain", "not a photo");
+      drop.dispatchEvent(new DragEvent("drop", { dataTransfer: text, bubbles: true, cancelable: true }));
+      for (let k = 0; k < 100 && !document.querySelector("#planning-photo-result table"); ++k) await new Promise((r) => setTimeout(r, 50));
+      return [...document.querySelectorAll("#planning-photo-result tbody td")].map((cell) => cell.textContent);
+    }, readFileSync(join(folder, "photo_1000.jpg")).toString("base64"));
+    // One photo, its row read down: its name first, then its camera.
+    assert.deepEqual(rows.slice(0, 2), ["dropped.jpg", "NIKON CORPORATION NIKON D750"]);
+    await page.close();
+  });
+});
