@@ -1,10 +1,11 @@
 // Writes a folder of photos with the tags the rules read, as cameras record them (several
 // bodies, makers' notes, missing and absurd values, a few unreadable files): COUNT photos, the
 // last RAWS of them TIFFs carrying RAW_BYTES of image data each, as a raw file does; with
-// "damaged", also the photos a reader must survive (truncated, not photos at all, tags of the
-// wrong type or count, values beyond the file, a loop in the directories). The photo benchmark
-// and the page's browser test read the same folder on the console and in the page.
-// Usage: calvora_photo_corpus FOLDER COUNT RAWS RAW_BYTES [damaged]
+// "cases", also the photos a reader must survive (truncated, not photos at all, tags of the
+// wrong type or count, values beyond the file, a loop in the directories) and makers' notes
+// written byte by byte as cameras write them. The photo benchmark and the page's browser test
+// read the same folder on the console and in the page.
+// Usage: calvora_photo_corpus FOLDER COUNT RAWS RAW_BYTES [cases]
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -117,8 +118,69 @@ std::string LoopingTiff() {
   return tiff;
 }
 
-// The photos a reader must survive, beside the folder's others.
-void WriteDamaged(const std::string& folder) {
+// A MakerNote's bytes as Exiv2 reads an Undefined value: "78 105 107 ...".
+std::string Decimals(const std::string& bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    text += (text.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(c));
+  }
+  return text;
+}
+
+// A little-endian directory of `entries` (tag, type, count, value) at `at` in its note, the
+// values after it, and no next directory.
+std::string Directory(
+    std::uint32_t at,
+    const std::vector<std::pair<std::vector<std::uint32_t>, std::string>>& entries) {
+  std::string head, data;
+  Little(head, static_cast<std::uint32_t>(entries.size()), 2);
+  const auto valuesAt = at + 2 + static_cast<std::uint32_t>(entries.size()) * 12 + 4;
+  for (const auto& [e, values] : entries) {
+    Little(head, e[0], 2);
+    Little(head, e[1], 2);
+    Little(head, e[2], 4);
+    if (values.size() <= 4) {
+      head += values + std::string(4 - values.size(), '\0');
+    } else {
+      Little(head, valuesAt + static_cast<std::uint32_t>(data.size()), 4);
+      data += values;
+    }
+  }
+  Little(head, 0, 4);
+  return head + data;
+}
+
+// Makers' notes as cameras write them: Nikon's lens data (plain, version 0204), Olympus's focus
+// information in a directory of its own.
+std::vector<std::pair<std::string, std::vector<TagSetting>>> MakersNotes() {
+  constexpr std::uint32_t kLong = 4, kRational = 5, kUndefined = 7;
+  std::string lens = "0204";
+  for (int k = 4; k < 20; ++k) lens += static_cast<char>(k == 10 ? 120 : k);  // 0,01 x 10^3 m
+  const std::string nikon =
+      std::string("Nikon\0\x02\x10\0\0II*\0\x08\0\0\0", 18) +
+      Directory(8, {{{0x0098, kUndefined, static_cast<std::uint32_t>(lens.size())}, lens}});
+  std::string distance;
+  Little(distance, 2500, 4);  // mm
+  Little(distance, 1, 4);
+  constexpr std::uint32_t kSub = 12 + 2 + 12 + 4;
+  std::string sub;
+  Little(sub, kSub, 4);
+  const std::string olympus = std::string("OLYMPUS\0II\x03\0", 12) +
+                              Directory(12, {{{0x2050, kLong, 1}, sub}}) +
+                              Directory(kSub, {{{0x0305, kRational, 1}, distance}});
+  const auto camera = [](const char* make, const char* model, const std::string& note) {
+    return std::vector<TagSetting>{{"Exif.Image.Make", "Ascii", make},
+                                   {"Exif.Image.Model", "Ascii", model},
+                                   {"Exif.Photo.FocalLength", "Rational", "35/1"},
+                                   {"Exif.Photo.FNumber", "Rational", "56/10"},
+                                   {"Exif.Photo.MakerNote", "Undefined", Decimals(note)}};
+  };
+  return {{"case_nikon_lens.jpg", camera("NIKON CORPORATION", "NIKON D750", nikon)},
+          {"case_olympus.jpg", camera("OLYMPUS IMAGING CORP.", "E-M5", olympus)}};
+}
+
+// The photos a reader must survive, and makers' notes, beside the folder's others.
+void WriteCases(const std::string& folder) {
   const std::vector<TagSetting> d750 = {{"Exif.Image.Make", "Ascii", "NIKON CORPORATION"},
                                         {"Exif.Image.Model", "Ascii", "NIKON D750"},
                                         {"Exif.Photo.FocalLength", "Rational", "50/1"},
@@ -132,7 +194,7 @@ void WriteDamaged(const std::string& folder) {
   Save(folder + "/case_text.jpg", "not a photo\n");
   Save(folder + "/case_empty.jpg", "");
   Save(folder + "/case_looping.tif", LoopingTiff());
-  const std::vector<std::pair<std::string, std::vector<TagSetting>>> tagged = {
+  std::vector<std::pair<std::string, std::vector<TagSetting>>> tagged = {
       {"case_types.jpg",
        {{"Exif.Photo.FNumber", "Short", "8"},
         {"Exif.Photo.FocalLength", "Rational", "50/1 55/1"},
@@ -161,6 +223,7 @@ void WriteDamaged(const std::string& folder) {
         {"Exif.Photo.FNumber", "Rational", "11/1"},
         {"Exif.Nikon3.FocusDistance", "Rational", "0/1"}}},
   };
+  for (const auto& [name, tags] : MakersNotes()) tagged.emplace_back(name, tags);
   for (const auto& [name, tags] : tagged) {
     const std::string path = folder + "/" + name;
     calvora::testing::WriteJpeg(path, 4000, 3000);
@@ -171,8 +234,8 @@ void WriteDamaged(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "damaged")) {
-    std::cerr << "usage: calvora_photo_corpus FOLDER COUNT RAWS RAW_BYTES [damaged]\n";
+  if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "cases")) {
+    std::cerr << "usage: calvora_photo_corpus FOLDER COUNT RAWS RAW_BYTES [cases]\n";
     return 2;
   }
   const std::string folder = argv[1];
@@ -195,6 +258,6 @@ int main(int argc, char** argv) {
     }
     calvora::testing::SetTags(path, TagsOf(k));
   }
-  if (argc == 6) WriteDamaged(folder);
+  if (argc == 6) WriteCases(folder);
   return 0;
 }

@@ -18,8 +18,8 @@ let folder = "";
 let names = [];
 before(() => {
   folder = mkdtempSync(join(tmpdir(), "calvora-photos-"));
-  // 40 photos, the last 3 TIFFs of 2 MB, and the damaged ones.
-  const made = spawnSync(CORPUS, [folder, "40", "3", "2000000", "damaged"]);
+  // 40 photos, the last 3 TIFFs of 2 MB, and the hand-made cases.
+  const made = spawnSync(CORPUS, [folder, "40", "3", "2000000", "cases"]);
   assert.equal(made.status, 0, `${CORPUS}: ${made.stderr}`);
   names = readdirSync(folder).sort();
 });

@@ -4,11 +4,13 @@
 //   Canon    plain directory, offsets from the Exif data's start: ShotInfo (0x0004), its 20th
 //            Short, Exif.CanonSi.SubjectDistance
 //   Nikon    "Nikon\0" and a TIFF header of its own (Nikon3), or a plain directory (Nikon1):
-//            FocusDistance (0x0085); LensData (0x0098) where it is not enciphered: the camera's
-//            serial number and shutter count encipher it, which the page cannot undo
+//            FocusDistance (0x0085); LensData (0x0098) where it is not enciphered (from its
+//            version 0201 on, a note holding the camera's serial number and shutter count
+//            enciphers it with Nikon's tables, which the page does not carry: no distance then)
 //   Olympus  "OLYMPUS\0II" (offsets from the note) or "OLYMP\0" (from the Exif data): FocusInfo
 //            (0x2050), its FocusDistance (0x0305)
-//   Casio    "QVC\0" (Casio2, big-endian): ObjectDistance (0x2022)
+//   Casio    "QVC\0\0\0" and a big-endian directory (Casio2): ObjectDistance (0x2022); else a
+//            plain directory (Casio): ObjectDistance (0x0006)
 import { numbersOf } from "./photo-tiff.js";
 
 const ascii = (view, at, n) => String.fromCharCode(...new Uint8Array(view.buffer, view.byteOffset + at, n));
@@ -19,9 +21,12 @@ async function tagOf(tiff, key, entry, le) {
   return values ? [{ key, type: entry.type, ...values }] : [];
 }
 
-// Nikon's lens data versions, with the group Exiv2 reads them as and where the focus distance
-// stands in them.
-const NIKON_LENS = { "0101": ["NikonLd2", 9], "0201": ["NikonLd3", 10], "0202": ["NikonLd3", 10], "0203": ["NikonLd3", 10], "0204": ["NikonLd4", 11] };
+// Nikon's lens data versions, with the group Exiv2 0.27 reads them as and where the focus
+// distance stands in them.
+const NIKON_LENS = {
+  "0101": ["NikonLd2", 9], "0201": ["NikonLd2", 9], "0202": ["NikonLd2", 9], "0203": ["NikonLd2", 9],
+  "0204": ["NikonLd3", 10], "0800": ["NikonLd4", 11], "0801": ["NikonLd4", 11], "0802": ["NikonLd4", 11],
+};
 
 async function nikon(tiff, entries, le, group) {
   const tags = [];
@@ -31,9 +36,10 @@ async function nikon(tiff, entries, le, group) {
   const lens = byTag.get(0x0098);
   if (group === "Nikon3" && lens && lens.size >= 4) {
     const data = lens.inline ?? (await tiff.bytes(lens.at, lens.size));
-    const [ld, at] = data ? NIKON_LENS[ascii(data, 0, 4)] ?? [] : [];
+    const version = data ? ascii(data, 0, 4) : "";
+    const [ld, at] = NIKON_LENS[version] ?? [];
     // Enciphered from version 0201 on when the note has both keys.
-    const enciphered = ld !== "NikonLd2" && byTag.has(0x001d) && byTag.has(0x00a7);
+    const enciphered = version !== "0101" && byTag.has(0x001d) && byTag.has(0x00a7);
     if (ld && !enciphered && lens.size > at) {
       tags.push({ key: `Exif.${ld}.FocusDistance`, type: 1, count: 1, numbers: [data.getUint8(at), 1] });
     }
@@ -73,9 +79,11 @@ export async function makerTags(tiff, note, make) {
       const distance = (await tiff.entries(sub, le, base)).find((e) => e.tag === 0x0305);
       return distance ? tagOf(tiff, "Exif.OlympusFi.FocusDistance", distance, le) : [];
     }
-    if (make.startsWith("CASIO") && ascii(head, 0, 4) === "QVC\0") {
-      const distance = (await tiff.entries(note.at + 6, false)).find((e) => e.tag === 0x2022);
-      return distance ? tagOf(tiff, "Exif.Casio2.ObjectDistance", distance, false) : [];
+    if (make.startsWith("CASIO")) {
+      const modern = ascii(head, 0, 6) === "QVC\0\0\0";
+      const [le, first, tag, key] = modern ? [false, note.at + 6, 0x2022, "Exif.Casio2.ObjectDistance"] : [tiff.le, note.at, 0x0006, "Exif.Casio.ObjectDistance"];
+      const distance = (await tiff.entries(first, le)).find((e) => e.tag === tag);
+      return distance ? tagOf(tiff, key, distance, le) : [];
     }
   } catch {
     // A damaged note gives no distance; the photo's other tags stand.
