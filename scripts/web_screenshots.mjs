@@ -1,10 +1,25 @@
 // Takes the README's pictures of the web edition, in French: the calculator at a desktop and a
 // phone width, the planning part beside it on a wide screen, and the planning part alone at a
 // phone's width, its results shown as they follow the inputs; the calculator in English (a
-// British visitor's) at a desktop width; and the background blur and the equivalence alone.
-// usage (after scripts/web.sh build and npm ci in tests/web): node scripts/web_screenshots.mjs
+// British visitor's) at a desktop width; the background blur and the equivalence alone; and the
+// Photo tool with three photos that calvora_photo_corpus writes, under a camera's own names.
+// usage (after scripts/web.sh build, npm ci in tests/web and the dev preset's
+// calvora_photo_corpus): node scripts/web_screenshots.mjs
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { ROOT, launchBrowser, openWindow, serveSite } from "../tests/web/harness.mjs";
+
+const corpus = mkdtempSync(join(tmpdir(), "calvora-pictures-"));
+execFileSync(join(ROOT, "build/dev/testing/calvora_photo_corpus"), [corpus, "20", "0", "0"]);
+// A Nikon focused at a third of a metre, a Canon whose maker's note gives the distance, an
+// Olympus focused at infinity.
+const photos = [["photo_1000.jpg", "DSC_0042.JPG"], ["photo_1013.jpg", "IMG_1207.JPG"], ["photo_1016.jpg", "P1010033.JPG"]]
+  .map(([made, shown]) => {
+    copyFileSync(join(corpus, made), join(corpus, shown));
+    return join(corpus, shown);
+  });
 
 const site = await serveSite();
 const browser = await launchBrowser();
@@ -19,13 +34,18 @@ try {
     // The background blur and the equivalence, each tool alone at a desktop's width.
     { name: "planning-blur", width: 1100, height: 900, scale: 1, part: ["#planning-blur", "#planning-blur"] },
     { name: "planning-equivalent", width: 1100, height: 900, scale: 1, part: ["#planning-equivalent", "#planning-equivalent"] },
+    { name: "planning-photos", width: 1700, height: 900, scale: 1, part: ["#planning-photo", "#planning-photo"], photos },
   ];
-  for (const { name, width, height, scale, calculatorOnly = false, fullPage = false, part, language } of pictures) {
+  for (const { name, width, height, scale, calculatorOnly = false, fullPage = false, part, language, photos: chosen } of pictures) {
     const page = await openWindow(browser, site.url, { width, height, language });
     await page.setViewport({ width, height, deviceScaleFactor: scale });
     await page.reload();
     await page.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
     await page.waitForSelector("#planning-chart-result svg");
+    if (chosen) {
+      await (await page.$("#photo-files")).uploadFile(...chosen);
+      await page.waitForFunction((n) => document.querySelectorAll("#planning-photo-result tbody tr").length === n, {}, chosen.length);
+    }
     const path = join(ROOT, `docs/screenshot-web-${name}.png`);
     if (calculatorOnly) {
       // The whole page's width down to the calculator's end and the page's margin under it.
@@ -45,4 +65,5 @@ try {
 } finally {
   await browser.close();
   await site.close();
+  rmSync(corpus, { recursive: true, force: true });
 }
