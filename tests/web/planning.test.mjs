@@ -19,7 +19,7 @@ describe("live results", () => {
     assert.equal(await page.$("#planning-chart-result svg") !== null, true);
     // The buttons take the figures elsewhere: none computes them.
     const buttons = await page.$$eval("#planning button", (b) => b.map((x) => x.textContent));
-    assert.deepEqual([...new Set(buttons)].sort(), ["Copier en CSV", "Copier le lien", "Imprimer", "Reprendre les valeurs du calculateur"]);
+    assert.deepEqual([...new Set(buttons)].sort(), ["Copier en CSV", "Copier le lien", "Imprimer", "Reprendre les valeurs du calculateur", "Vider la liste"]);
     await page.close();
   });
 
