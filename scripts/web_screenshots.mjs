@@ -34,7 +34,7 @@ try {
     // The background blur and the equivalence, each tool alone at a desktop's width.
     { name: "planning-blur", width: 1100, height: 900, scale: 1, part: ["#planning-blur", "#planning-blur"] },
     { name: "planning-equivalent", width: 1100, height: 900, scale: 1, part: ["#planning-equivalent", "#planning-equivalent"] },
-    { name: "planning-photos", width: 1700, height: 900, scale: 1, part: ["#planning-photo", "#planning-photo"], photos },
+    { name: "planning-photos", width: 1100, height: 900, scale: 1, part: ["#planning-photo", "#planning-photo"], photos },
   ];
   for (const { name, width, height, scale, calculatorOnly = false, fullPage = false, part, language, photos: chosen } of pictures) {
     const page = await openWindow(browser, site.url, { width, height, language });
