@@ -153,4 +153,21 @@ describe("printing", () => {
       await page.close();
     });
   }
+
+  it("prints nothing for refused inputs and says so, and the last figures after a change", async () => {
+    const page = await freshPage();
+    await page.evaluate(() => (window.print = () => {}));
+    await enterCommand(page, ["hyper", "--format", "8", "--focal", "24", "--aperture", "8"]);
+    await page.click("#planning-hyper-print");
+    await enterCommand(page, ["hyper", "--format", "8", "--focal", "24", "--aperture", "huit"]);
+    await page.click("#planning-hyper-print");
+    assert.equal(await page.$eval("#planning-hyper-copied", (e) => e.textContent), "Rien à imprimer.");
+    assert.equal(await page.$("#planning-printed"), null, "the sheets printed before are gone");
+    await enterCommand(page, ["hyper", "--format", "8", "--focal", "35", "--aperture", "11"]);
+    await page.click("#planning-hyper-print");
+    assert.equal(await page.$eval("#planning-hyper-copied", (e) => e.textContent), "");
+    const printed = await page.$$eval("#planning-printed text", (texts) => texts.map((t) => t.textContent));
+    assert.ok(printed.includes("35 mm") && printed.includes("F/11") && !printed.includes("24 mm"), printed.join("|"));
+    await page.close();
+  });
 });

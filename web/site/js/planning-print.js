@@ -30,6 +30,7 @@ export function printButtons(tool, id, csv, sheets) {
       const laidOut = sheets(paper.value);
       said.textContent = laidOut ? "" : "Rien à imprimer.";
       if (laidOut) printSheets(laidOut, paper.value);
+      else clearPrinted();
     });
     actions.append(paper, print);
   }
@@ -68,17 +69,20 @@ function sheetPicture({ width, height, marks }) {
   return picture;
 }
 
+// The page as it was before a print: no printed sheets, nothing printed alone.
+function clearPrinted() {
+  document.getElementById("planning-printed")?.remove();
+  delete document.body.dataset.print;
+}
+
 // Prints `sheets` on `paper` ("a4" or "card"): the style sheet shows the body's printed
 // sheets alone while the body says so, until the print dialog closes.
-export function printSheets(sheets, paper) {
-  document.getElementById("planning-printed")?.remove();
+function printSheets(sheets, paper) {
+  clearPrinted();
   const printed = element("div", { id: "planning-printed", className: "planning-printed" }, ...sheets.map(sheetPicture));
   printed.dataset.paper = paper;
   document.body.append(printed);
   document.body.dataset.print = paper;
-  addEventListener("afterprint", () => {
-    printed.remove();
-    delete document.body.dataset.print;
-  }, { once: true });
+  addEventListener("afterprint", clearPrinted, { once: true });
   window.print();
 }
