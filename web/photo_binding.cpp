@@ -128,23 +128,26 @@ std::vector<std::string> Words(const std::string& separator, const std::vector<s
 }
 
 // The rows as calvora-calc photo writes them (its warning a column of its own, as on the
-// desktop), a heading over each field.
-val PhotoRows(const val& photos, const std::string& separator) {
+// desktop), a heading over each field; their words and headings in the page's language (`tag`:
+// "fr", "en"), as the desktop shows them.
+val PhotoRows(const val& photos, const std::string& separator, const std::string& tag) {
+  const Language language = PageLanguage(tag);
   const PagePhotos source(photos);
   val result = val::object();
   val columns = val::array();
   val rows = val::array();
   if (!source.Names().empty()) {
     const PlanningResult run =
-        ComputePlanning(Command::Photo, Words(separator, source.Names()), &source);
+        ComputePlanning(Command::Photo, Words(separator, source.Names()), &source, language);
     if (run.refused) {
       result.set("message", run.refusal.message);
       return result;
     }
     const Report& report = run.output.report;
     for (const std::string& field : report.fields) {
-      const std::string_view words = field == kWarningField ? std::string_view(kWarningHeading)
-                                                            : FieldHeading(Command::Photo, field);
+      const std::string_view words = field == kWarningField
+                                         ? Translated(language, kContext, kWarningHeading)
+                                         : FieldHeading(Command::Photo, field, language);
       val column = val::object();
       column.set("field", field);
       column.set("heading", std::string(words.empty() ? std::string_view(field) : words));
@@ -175,12 +178,12 @@ std::string PhotoCsv(const val& photos, const std::string& separator) {
 // The tool's words in the page's language (`tag`: "fr", "en").
 val PhotoWords(const std::string& tag) {
   const Language language = PageLanguage(tag);
-  const auto text = [language](const char* french) {
+  const auto text = [language](std::string_view french) {
     return std::string(Translated(language, kContext, french));
   };
   val words = val::object();
   words.set("title", text(kTitle));
-  words.set("about", std::string(kPhotoCommand.about));
+  words.set("about", text(kPhotoCommand.about));
   words.set("drop", text(kDrop));
   words.set("choose", text(kChoose));
   words.set("clear", text(kClear));

@@ -160,6 +160,22 @@ describe("the Photo tool", () => {
     await page.close();
   });
 
+  it("speaks English on an English page, as the desktop's tool does, its figures with a point", async () => {
+    const page = await openPage({ language: "en-GB" });
+    await page.waitForSelector("#photo-files");
+    await (await page.$("#photo-files")).uploadFile(join(folder, "photo_1000.jpg"));
+    await page.waitForSelector("#planning-photo-result table");
+    const shown = await page.evaluate(() => ({
+      label: document.querySelector("label[for=photo-files]").textContent,
+      title: document.getElementById("planning-photo-title").textContent,
+      rows: Object.fromEntries([...document.querySelectorAll("#planning-photo-result tr")].map((r) => [r.cells[0].textContent, r.cells[1].textContent])),
+    }));
+    assert.equal(shown.label, "Choose photos");
+    assert.equal(shown.rows["Focused at"], "0.3333 m");
+    assert.equal(shown.rows["Aperture N"], "1.4");
+    await page.close();
+  });
+
   it("reads dropped photos as chosen ones, and leaves other drops alone", async () => {
     const page = await openPage();
     await page.waitForSelector("#planning-photo-drop");

@@ -114,7 +114,7 @@ async function start() {
     changed: () => planning && writeLink(),
     photo: {
       words: engine.photoWords(pageLanguage()),
-      rows: (photos) => engine.photoRows(photos, separator),
+      rows: (photos) => engine.photoRows(photos, separator, pageLanguage()),
       csv: (photos) => engine.photoCsv(photos, separator),
     },
   });
