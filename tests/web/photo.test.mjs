@@ -6,7 +6,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { CALVORA_CALC, ROOT, siteInBrowser } from "./harness.mjs";
@@ -157,6 +157,32 @@ describe("the Photo tool", () => {
     await page.click("#planning-photo-clear");
     assert.equal(await page.$("#planning-photo-result table"), null);
     assert.equal(await page.$eval("#planning-photo-clear", (b) => b.disabled), true);
+    await page.close();
+  });
+
+  it("survives photos damaged byte by byte: each gets a row, none stops the others", async () => {
+    // Bytes changed at random in the tags of photos with makers' notes, a TIFF and a plain JPEG.
+    let seed = 12345;
+    const random = (n) => ((seed = (seed * 1103515245 + 12345) % 2147483648) % n);
+    const damaged = join(folder, "damaged");
+    mkdirSync(damaged);
+    const files = [];
+    for (const source of ["case_nikon_lens.jpg", "case_olympus.jpg", "case_casio.jpg", "photo_1013.jpg", "photo_1018.jpg", "case_looping.tif"]) {
+      const bytes = readFileSync(join(folder, source));
+      for (let k = 0; k < 25; ++k) {
+        const copy = Buffer.from(bytes);
+        for (let n = 0; n < 1 + random(8); ++n) copy[random(Math.min(copy.length, 400))] = random(256);
+        const name = `${k}_${source}`;
+        writeFileSync(join(damaged, name), copy);
+        files.push(join(damaged, name));
+      }
+    }
+    const page = await openPage();
+    await page.waitForSelector("#photo-files");
+    await (await page.$("#photo-files")).uploadFile(...files);
+    await page.waitForFunction((n) => document.getElementById("planning-photo-status").textContent.startsWith(`${n} photo`), { timeout: 60000 }, files.length);
+    assert.equal(await page.$$eval("#planning-photo-result tbody tr", (rows) => rows.length), files.length);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 
