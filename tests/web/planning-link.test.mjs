@@ -82,13 +82,42 @@ describe("links", () => {
 
   it("metres or feet, the choice kept", async () => {
     const page = await freshPage();
+    const label = () => page.$eval("label[for=planning-table-distance]", (e) => e.textContent);
+    assert.match(await label(), /\(m\)$/);
     await page.select("#planning-units", "ft");
     const cell = await page.$eval("#planning-hyper-result td:nth-child(3)", (e) => e.textContent);
-    assert.match(cell, / ft/);
+    assert.match(cell, /^\d+ ft \d+ in$/);
+    // The fields' labels follow, and a refusal names its distance in feet too.
+    assert.match(await label(), /\(ft\)$/);
+    await setText(page, "planning-plan-near", "0,1");
+    await page.waitForFunction(() => document.getElementById("planning-plan-near-error").textContent.includes("(2,0 in)"));
     await page.reload();
     await waitForResults(page);
     await page.waitForSelector("#planning-hyper-result table");
     assert.equal(await page.$eval("#planning-units", (e) => e.value), "ft");
+    await page.close();
+  });
+
+  it("feet at first in English where the browser's languages name the United States", async () => {
+    const cases = [
+      { languages: ["en-US", "en"], units: "ft" },
+      { languages: ["en", "en-US"], units: "ft" },
+      { languages: ["en-GB"], units: "m" },
+      { languages: ["fr-FR", "en-US"], units: "m" },
+      { languages: ["de-DE", "en-US"], units: "m" },
+    ];
+    for (const { languages, units } of cases) {
+      const page = await freshPage({ language: languages });
+      assert.equal(await page.$eval("#planning-units", (e) => e.value), units, languages.join(", "));
+      await page.close();
+    }
+    // A unit chosen is kept against the default.
+    const page = await freshPage({ language: ["en-US"] });
+    await page.select("#planning-units", "m");
+    await page.reload();
+    await waitForResults(page);
+    await page.waitForSelector("#planning-hyper-result table");
+    assert.equal(await page.$eval("#planning-units", (e) => e.value), "m");
     await page.close();
   });
 });

@@ -96,12 +96,16 @@ async function start() {
     separator: () => separator,
     camera: () => page.camera(),
     units: {
+      // The unit kept, else feet in English where the browser's languages name the United
+      // States (the engine's rule, the desktop's too).
       read: () => {
         try {
-          return localStorage.getItem(unitsKey) === "ft" ? "ft" : "m";
+          const kept = localStorage.getItem(unitsKey);
+          if (kept === "ft" || kept === "m") return kept;
         } catch {
-          return "m";
+          // Storage refused: the default holds.
         }
+        return engine.feetByDefault(pageLanguage(), [...(navigator.languages ?? [navigator.language])].map(String)) ? "ft" : "m";
       },
       keep: (value) => {
         try {

@@ -180,7 +180,15 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     }
     for (const [key, mark] of Object.entries(marks)) mark.refuse(named.get(key) ?? "");
   };
+  // The distances' labels in the unit chosen: "(m)" or "(ft)".
+  const distanceLabels = [...section.querySelectorAll("label")]
+    .filter((label) => label.textContent.includes("(m)"))
+    .map((label) => [label, label.textContent]);
+  const relabel = () => {
+    for (const [label, metres] of distanceLabels) label.textContent = unitChoice.value === "ft" ? metres.replace("(m)", "(ft)") : metres;
+  };
   const updateAll = () => {
+    relabel();
     for (const tool of tools) tool.update();
     markRefused();
     changed();
