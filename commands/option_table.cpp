@@ -189,7 +189,7 @@ constexpr OptionUse kUses[] = {
      "(null in JSON) for a limit or a depth at infinity",
      CALVORA_TEXT("planning", "Nombres"), "",
      CALVORA_TEXT("planning", "Chaque case en nombre seul."), "", false},
-    {OptionId::Units, kCameraCommands, Kind::Word,
+    {OptionId::Units, kCameraCommands | Only(Command::Photo), Kind::Word,
      "the distances' unit, read and written: m (default) or ft, the\n"
      "foot being 0,3048 m",
      CALVORA_TEXT("planning", "Unité des distances"), "",
@@ -252,6 +252,13 @@ std::vector<const OptionUse*> UsesOf(Command command) {
     if (Takes(use.commands, command)) uses.push_back(&use);
   }
   return uses;
+}
+
+bool TakesOption(Command command, OptionId id) {
+  for (const OptionUse& use : kUses) {
+    if (use.id == id && Takes(use.commands, command)) return true;
+  }
+  return false;
 }
 
 bool IsShared(const OptionUse& use) {

@@ -80,6 +80,8 @@ struct OptionUse {
 
 std::span<const OptionUse> OptionUses();
 std::vector<const OptionUse*> UsesOf(Command command);
+// Whether `command` takes the option `id`.
+bool TakesOption(Command command, OptionId id);
 
 // Shared by several commands (the camera, the separator, --help, the outputs), as opposed to a
 // command's own options.

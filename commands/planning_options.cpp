@@ -1,9 +1,7 @@
 // Parsing the planning commands' options and reading the inputs they share.
 #include "commands/planning_options.h"
 
-#include <algorithm>
 #include <charconv>
-#include <vector>
 
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_reading.h"
@@ -156,11 +154,7 @@ CommonInputs ReadCommonInputs(const ParsedOptions& options, Units byDefault) {
   in.mode = options.Has(OptionId::Csv)    ? OutputMode::Csv
             : options.Has(OptionId::Json) ? OutputMode::Json
                                           : OutputMode::Lines;
-  const std::vector<const OptionUse*> uses = UsesOf(options.command());
-  if (std::any_of(uses.begin(), uses.end(),
-                  [](const OptionUse* use) { return use->id == OptionId::Units; })) {
-    in.units = byDefault;
-  }
+  if (TakesOption(options.command(), OptionId::Units)) in.units = byDefault;
   if (options.Has(OptionId::Units)) {
     const std::string& unit = Required(options, OptionId::Units);
     if (unit != "m" && unit != "ft") throw InputError(OptionId::Units, MessageId::NotAUnit, {unit});

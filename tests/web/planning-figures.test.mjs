@@ -118,6 +118,8 @@ describe("the same figures as calvora-calc", () => {
 
   it("with a decimal point in a browser that writes one", async () => {
     const page = await freshPage({ language: "en-US" });
+    // In the United States the tools start in feet; these figures are the console's in metres.
+    await page.select("#planning-units", "m");
     for (const command of [...WORKED.slice(0, 4), ...generatedCases(8)]) {
       await compare(page, command.map((w) => (w.startsWith("--") ? w : w.replace(",", "."))), ".");
     }

@@ -143,7 +143,7 @@ void PlanningWindow::updateTool(ToolForm* tool) {
 
 void PlanningWindow::updateAll() {
   for (ToolForm* tool : tools_) updateTool(tool);
-  photos_->update(camera_->words(Command::Photo));
+  photos_->update(cameraWords(Command::Photo));
   markRefused();
 }
 

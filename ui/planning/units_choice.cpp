@@ -59,7 +59,7 @@ void UnitsChoice::relabel(QWidget* window) const {
 }
 
 std::vector<std::string> UnitsChoice::words(Command command) const {
-  if (!feet() || !Takes(kCameraCommands, command)) return {};
+  if (!feet() || !TakesOption(command, OptionId::Units)) return {};
   return {"--units", "ft"};
 }
 

@@ -11,13 +11,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <algorithm>
 #include <fstream>
+#include <regex>
 
 #include "photo/reader/native_photos.h"
 #include "testing/photo_files.h"
 #include "tests/ui/planning/planning_fixture.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
+#include "ui/planning/units_choice.h"
 #include "ui/window_language.h"
 
 namespace calvora {
@@ -134,6 +137,21 @@ TEST_F(PhotoToolTest, DroppedOnEitherWindowTheRowsAreTheConsoles) {
       tool().table()->item(1, tool().table()->columnCount() - 1)->text().toStdString();
   EXPECT_EQ(warning.rfind("Photo illisible : ", 0), 0u) << warning;
   EXPECT_EQ(tool().table()->item(0, 1)->text(), "NIKON CORPORATION NIKON D750");
+}
+
+// Feet chosen reach the photos' rows too, in feet and inches as the other tools show them.
+TEST_F(PhotoToolTest, InFeetItsDistancesAreInFeetAndInches) {
+  const QString file = jpeg("d750.jpg", 6016, 4016, kD750);
+  start();
+  Choose(planning().units()->list(), 1);
+  Drop(&planning(), {file});
+  ASSERT_EQ(tool().table()->rowCount(), 1);
+  std::vector<std::string> row = ShownRows(tool())[0];
+  // 3 m: 118,1 in.
+  EXPECT_NE(std::find(row.begin(), row.end(), "9 ft 10 in"), row.end());
+  for (const std::string& cell : row) {
+    EXPECT_FALSE(std::regex_search(cell, std::regex("[0-9] m\\b"))) << cell;
+  }
 }
 
 // A drop of anything but files stays the widgets': a text dropped on a field goes into it.
