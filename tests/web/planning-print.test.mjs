@@ -160,6 +160,8 @@ describe("printing", () => {
     await enterCommand(page, ["hyper", "--format", "8", "--focal", "24", "--aperture", "8"]);
     await page.click("#planning-hyper-print");
     await enterCommand(page, ["hyper", "--format", "8", "--focal", "24", "--aperture", "huit"]);
+    // The refusal's sentence comes after a pause, moving the button down: clicked once it has.
+    await page.waitForFunction(() => document.getElementById("planning-hyper-aperture-error")?.textContent);
     await page.click("#planning-hyper-print");
     assert.equal(await page.$eval("#planning-hyper-copied", (e) => e.textContent), "Rien à imprimer.");
     assert.equal(await page.$("#planning-printed"), null, "the sheets printed before are gone");
