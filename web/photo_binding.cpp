@@ -116,11 +116,13 @@ class PagePhotos : public PhotoSource {
   NoBodies bodies_;
 };
 
-// The photo command's words: the page's separator, then the photos' names after "--" so that no
-// name reads as an option.
-std::vector<std::string> Words(const std::string& separator, const std::vector<std::string>& names,
+// The photo command's words: the page's separator and units ("m", "ft"), then the photos' names
+// after "--" so that no name reads as an option.
+std::vector<std::string> Words(const std::string& separator, const std::string& units,
+                               const std::vector<std::string>& names,
                                std::vector<std::string> options = {}) {
   std::vector<std::string> words{"--separator", separator};
+  if (units == "ft") words.insert(words.end(), {"--units", "ft"});
   words.insert(words.end(), options.begin(), options.end());
   words.emplace_back("--");
   words.insert(words.end(), names.begin(), names.end());
@@ -129,8 +131,9 @@ std::vector<std::string> Words(const std::string& separator, const std::vector<s
 
 // The rows as calvora-calc photo writes them (its warning a column of its own, as on the
 // desktop), a heading over each field; their words and headings in the page's language (`tag`:
-// "fr", "en"), as the desktop shows them.
-val PhotoRows(const val& photos, const std::string& separator, const std::string& tag) {
+// "fr", "en"), as the desktop shows them; their distances in `units` ("m", "ft").
+val PhotoRows(const val& photos, const std::string& separator, const std::string& tag,
+              const std::string& units) {
   const Language language = PageLanguage(tag);
   const PagePhotos source(photos);
   val result = val::object();
@@ -138,7 +141,7 @@ val PhotoRows(const val& photos, const std::string& separator, const std::string
   val rows = val::array();
   if (!source.Names().empty()) {
     const PlanningResult run =
-        ComputePlanning(Command::Photo, Words(separator, source.Names()), &source, language);
+        ComputePlanning(Command::Photo, Words(separator, units, source.Names()), &source, language);
     if (run.refused) {
       result.set("message", run.refusal.message);
       return result;
@@ -165,11 +168,11 @@ val PhotoRows(const val& photos, const std::string& separator, const std::string
 }
 
 // What calvora-calc photo --csv writes for the same photos, for "Copier en CSV".
-std::string PhotoCsv(const val& photos, const std::string& separator) {
+std::string PhotoCsv(const val& photos, const std::string& separator, const std::string& units) {
   const PagePhotos source(photos);
   if (source.Names().empty()) return {};
   std::vector<std::string> args{"photo"};
-  for (std::string& word : Words(separator, source.Names(), {"--csv"})) {
+  for (std::string& word : Words(separator, units, source.Names(), {"--csv"})) {
     args.push_back(std::move(word));
   }
   return RunPlanning(args, Language::French, &source).out;

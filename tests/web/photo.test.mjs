@@ -97,6 +97,21 @@ describe("the Photo tool", () => {
     await page.close();
   });
 
+  it("in feet when feet are chosen, as calvora-calc photo --units ft", async () => {
+    const page = await pageWithPhotos(names);
+    await page.select("#planning-units", "ft");
+    await page.waitForFunction(() => / ft/.test(document.querySelector("#planning-photo-result table").textContent));
+    const shown = (await shownLines(page)).slice(1).join("\n");
+    assert.doesNotMatch(shown, /[0-9] m\b/);
+    await page.click("#planning-photo-csv");
+    await page.waitForFunction(() => window.__copied.length === 1);
+    const copied = await page.evaluate(() => window.__copied[0]);
+    assert.deepEqual(differences(copied, consoleRows(["--csv", "--units", "ft"])), []);
+    // The choice is kept: metres again for the tests after.
+    await page.select("#planning-units", "m");
+    await page.close();
+  });
+
   it("fetches its reader only to read a photo, and sends no photo anywhere", async () => {
     const page = await openPage();
     const requests = [];

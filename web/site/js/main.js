@@ -118,8 +118,8 @@ async function start() {
     changed: () => planning && writeLink(),
     photo: {
       words: engine.photoWords(pageLanguage()),
-      rows: (photos) => engine.photoRows(photos, separator, pageLanguage()),
-      csv: (photos) => engine.photoCsv(photos, separator),
+      rows: (photos, units) => engine.photoRows(photos, separator, pageLanguage(), units),
+      csv: (photos, units) => engine.photoCsv(photos, separator, units),
     },
   });
   const bar = linkBar(section);

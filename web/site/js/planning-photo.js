@@ -11,9 +11,10 @@ import { printButtons } from "./planning-print.js";
 const ACCEPT = "image/*,.cr2,.cr3,.crw,.nef,.nrw,.arw,.srf,.sr2,.orf,.rw2,.raf,.pef,.dng,.srw,.mrw,.3fr,.heic,.heif,.avif";
 
 // `words`: the tool's texts ({title, about, drop, choose, clear, tableName, reading, read,
-// readerFailed}); `rows(photos)` the engine's rows for the photos read ({columns, rows});
-// `csv(photos)` what calvora-calc photo --csv writes for them.
-export function photoTool(section, { words, rows, csv }) {
+// readerFailed}); `rows(photos, units)` the engine's rows for the photos read ({columns, rows})
+// with their distances in `units` ("m", "ft"); `csv(photos, units)` what calvora-calc photo --csv
+// writes for them; `units()` the planning part's unit. `show()` shows the rows again.
+export function photoTool(section, { words, rows, csv, units }) {
   const id = "planning-photo";
   const form = element("form", { className: "planning-tool", id, noValidate: true });
   form.setAttribute("aria-labelledby", `${id}-title`);
@@ -39,7 +40,7 @@ export function photoTool(section, { words, rows, csv }) {
       result.replaceChildren();
       return;
     }
-    const figures = rows(photos);
+    const figures = rows(photos, units());
     if (figures.message !== undefined) {
       result.replaceChildren(element("p", { className: "planning-error" }, figures.message));
       return;
@@ -86,8 +87,8 @@ export function photoTool(section, { words, rows, csv }) {
     status.textContent = "";
     show();
   });
-  form.append(printButtons({ options: [] }, id, () => (photos.length ? csv(photos) : "")));
+  form.append(printButtons({ options: [] }, id, () => (photos.length ? csv(photos, units()) : "")));
   section.append(form);
   show();
-  return { add };
+  return { add, show };
 }

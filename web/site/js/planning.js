@@ -194,7 +194,7 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     changed();
   };
   // The photos after the tools that compute from typed values: theirs come from the photos.
-  photoTool(section, photo);
+  const photos = photoTool(section, { ...photo, units: () => unitChoice.value });
   // The unit after the tools, where the page's other choices are.
   section.append(element("div", { className: "planning-options" },
     field(unitChoice, "Distances en", "Les distances lues et écrites, en mètres ou en pieds.")));
@@ -203,6 +203,7 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
   unitChoice.addEventListener("change", () => {
     units.keep(unitChoice.value);
     updateAll();
+    photos.show();
   });
 
   // The camera takes the calculator's values while the user has not edited it here; a format
