@@ -3,7 +3,7 @@
 // the engine's window from the stored inputs (or the defaults), redoes what the visitor did, and
 // forwards every user action to the engine, drawing its state back and keeping the inputs and
 // the state drawn after each change; then fills the planning part, whose camera follows the
-// window's. The language switch works from the start.
+// window's. The language switch works from the start, and so does printing a clean page.
 import { pageLanguage, pageTexts, setUpLanguageSwitch } from "./language.js";
 import { decimalSeparator } from "./separator.js";
 import { readSettings, settingsKeeper } from "./settings-store.js";
@@ -12,11 +12,13 @@ import { earlyActions } from "./early-actions.js";
 import { render } from "./render.js";
 import { linkFragment, readLink } from "./planning-link.js";
 import { pageFacts } from "./page-facts.js";
+import { setUpPrinting } from "./page-print.js";
 
 const root = document.getElementById("window");
 const engineLoading = import("./engine.js").then(({ loadEngine }) => loadEngine());
 const { actions, goLive } = earlyActions();
 setUpLanguageSwitch();
+setUpPrinting();
 const view = adoptWindow(root, actions);
 let taken = false;  // whether the engine has taken the window over
 

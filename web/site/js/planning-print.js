@@ -4,10 +4,19 @@
 // calvora-calc --pdf writes, laid out by the engine: the page draws them as pictures, each text
 // where the layout put it, and the print style sheet shows them alone, on their paper.
 import { element } from "./planning-output.js";
+import { clearPrinted, showPrinted } from "./page-print.js";
+
+// What the open tool prints, by command: `printed()` gives its sheets on its chosen paper, or
+// for refused inputs its title and why nothing prints.
+const toolPrints = new Map();
+
+export function toolPrint(command) {
+  return toolPrints.get(command)?.() ?? null;
+}
 
 // `csv()` gives the tool's rows for "Copier en CSV"; `sheets(paper)` its printed sheets on
-// "a4" or "card", or null when its inputs are refused.
-export function printButtons(tool, id, csv, sheets) {
+// "a4" or "card", or null when its inputs are refused; `refusal()` the sentence refusing them.
+export function printButtons(tool, id, csv, sheets, refusal) {
   const said = element("span", { className: "planning-hint", id: `${id}-copied` });
   said.setAttribute("aria-live", "polite");
   const copy = element("button", { type: "button", id: `${id}-csv`, className: "planning-button" }, "Copier en CSV");
@@ -26,11 +35,22 @@ export function printButtons(tool, id, csv, sheets) {
       element("option", { value: "a4" }, "A4"), element("option", { value: "card" }, "Carte 85 × 55 mm pliée"));
     paper.setAttribute("aria-label", "Papier");
     const print = element("button", { type: "button", id: `${id}-print`, className: "planning-button" }, "Imprimer");
+    const laidOut = () => sheets(paper.value)?.map(sheetPicture) ?? null;
+    toolPrints.set(tool.command, () => {
+      const content = laidOut();
+      return content
+        ? { content, paper: paper.value }
+        : { content: [element("h1", {}, tool.title), element("p", {}, "Rien à imprimer."), element("p", {}, refusal())], paper: "page" };
+    });
     print.addEventListener("click", () => {
-      const laidOut = sheets(paper.value);
-      said.textContent = laidOut ? "" : "Rien à imprimer.";
-      if (laidOut) printSheets(laidOut, paper.value);
-      else clearPrinted();
+      const content = laidOut();
+      said.textContent = content ? "" : "Rien à imprimer.";
+      if (content) {
+        showPrinted(content, paper.value);
+        window.print();
+      } else {
+        clearPrinted();
+      }
     });
     actions.append(paper, print);
   }
@@ -67,22 +87,4 @@ function sheetPicture({ width, height, marks }) {
     picture.append(text);
   }
   return picture;
-}
-
-// The page as it was before a print: no printed sheets, nothing printed alone.
-function clearPrinted() {
-  document.getElementById("planning-printed")?.remove();
-  delete document.body.dataset.print;
-}
-
-// Prints `sheets` on `paper` ("a4" or "card"): the style sheet shows the body's printed
-// sheets alone while the body says so, until the print dialog closes.
-function printSheets(sheets, paper) {
-  clearPrinted();
-  const printed = element("div", { id: "planning-printed", className: "planning-printed" }, ...sheets.map(sheetPicture));
-  printed.dataset.paper = paper;
-  document.body.append(printed);
-  document.body.dataset.print = paper;
-  addEventListener("afterprint", clearPrinted, { once: true });
-  window.print();
 }

@@ -7,7 +7,8 @@
 import { element, figuresTable, settleRooms } from "./planning-output.js";
 import { chartFigure } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
-import { printButtons } from "./planning-print.js";
+import { printButtons, toolPrint } from "./planning-print.js";
+import { printOpenTool } from "./page-print.js";
 import { photoTool } from "./planning-photo.js";
 
 // The option repeated before each value typed, the values separated by blanks.
@@ -166,10 +167,13 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     }
     if (tool.options.some((o) => o.key === "csv")) {
       form.append(printButtons(tool, id, () => consoleText(tool.command, [...words(), "--csv", "--numbers"]),
-        (paper) => printed(tool.command, words(), paper)));
+        (paper) => printed(tool.command, words(), paper), () => refusals.get(tool.command)?.message ?? ""));
     }
     return { command: tool.command, update };
   });
+
+  // Printing however it starts gives the open tool's sheets, if it prints.
+  printOpenTool(() => toolPrint(openTool));
 
   // Every field a tool's refusal names is marked with its sentence (the camera's may be named
   // by all the tools that share it), every other field cleared.
