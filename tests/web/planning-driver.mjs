@@ -104,12 +104,15 @@ export function fieldRefusal(page, id) {
   }));
 }
 
-// What "Imprimer" prints for a tool on "a4" or "card", as a PDF from Chromium's printToPDF
-// with the page's print style sheet; the print dialog, which would wait for a person, is not
-// opened.
-export async function printedPdf(page, tool, paper) {
-  await page.evaluate(() => (window.print = () => {}));
+// What prints for a tool on "a4" or "card", as a PDF from Chromium's printToPDF with the page's
+// print style sheet: by "Imprimer" (whose print dialog, which would wait for a person, is not
+// opened), or by "menu", printing as the browser's menu and Ctrl+P do: printToPDF alone, which
+// fires beforeprint and afterprint as they do.
+export async function printedPdf(page, tool, paper, by = "button") {
   await page.select(`#planning-${tool}-paper`, paper);
-  await page.click(`#planning-${tool}-print`);
+  if (by === "button") {
+    await page.evaluate(() => (window.print = () => {}));
+    await page.click(`#planning-${tool}-print`);
+  }
   return page.pdf({ preferCSSPageSize: true, printBackground: true });
 }

@@ -10,8 +10,8 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { desktopPlanning } from "./harness.mjs";
-import { enterCommand, planningSite, printedPdf, shownFigures } from "./planning-driver.mjs";
+import { chooseEntry, desktopPlanning, pageResults, replaceText } from "./harness.mjs";
+import { enterCommand, fieldRefusal, planningSite, printedPdf, shownFigures } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
 
@@ -27,12 +27,15 @@ const TABLE = ["table", "--format", "8", "--focal", "50", ...repeated("--apertur
   ...repeated("--distance", ["1", "1,5", "2", "3", "4", "5", "7", "10", "15", "30"])];
 const HYPER = ["hyper", "--format", "8", ...repeated("--focal", ["16", "24", "35", "50", "85", "135", "200"]),
   ...repeated("--aperture", ["4", "5,6", "8", "11", "16", "22"])];
+// Printed by "Imprimer", or from the browser's menu with the tool open (its fields typed in).
 const CASES = [
-  { words: TABLE, paper: "a4", goesOn: true },
-  { words: TABLE, paper: "card", goesOn: true },
-  { words: HYPER, paper: "a4", goesOn: false },
-  { words: HYPER, paper: "card", goesOn: true },
-  { words: [...HYPER, "--units", "ft"], paper: "card", goesOn: true },
+  { words: TABLE, paper: "a4", goesOn: true, by: "button" },
+  { words: TABLE, paper: "card", goesOn: true, by: "button" },
+  { words: HYPER, paper: "a4", goesOn: false, by: "button" },
+  { words: HYPER, paper: "card", goesOn: true, by: "button" },
+  { words: [...HYPER, "--units", "ft"], paper: "card", goesOn: true, by: "button" },
+  { words: TABLE, paper: "a4", goesOn: true, by: "menu" },
+  { words: HYPER, paper: "card", goesOn: true, by: "menu" },
 ];
 
 const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
@@ -76,14 +79,32 @@ function readPdfIn(pdf, faces, work) {
   });
 }
 
+// Whether the page still holds printed sheets, and still prints them alone.
+const printedAfter = (page) => page.evaluate(() => [!!document.getElementById("planning-printed"), "print" in document.body.dataset]);
+
+// A page printed from the browser's menu as pdftotext lays it out, each line's blanks as one.
+async function menuPrinted(page) {
+  const work = mkdtempSync(join(tmpdir(), "calvora-menu-"));
+  try {
+    const file = join(work, "printed.pdf");
+    writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    execFileSync("pdftoppm", ["-r", "72", "-singlefile", file, join(work, "page")]);
+    const lines = execFileSync("pdftotext", ["-layout", file, "-"]).toString().split("\n").map((l) => l.replace(/\s+/g, " ").trim()).filter(Boolean);
+    const info = execFileSync("pdfinfo", [file]).toString();
+    return { lines, pages: Number(info.match(/Pages:\s+(\d+)/)[1]), picture: pixels(join(work, "page.ppm")) };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
 // The console's words for a tool's rows: "--units ft" is the page's choice of unit.
 const consoleWords = (words, work, paper) => [...words, "--pdf", join(work, "console.pdf"), "--paper", paper];
 
 describe("printing", () => {
-  for (const { words, paper, goesOn } of CASES) {
+  for (const { words, paper, goesOn, by } of CASES) {
     const tool = words[0];
     const feet = words.includes("ft");
-    it(`${tool} on ${paper}${feet ? " in feet" : ""}: the console's sheets, face for face, nothing cut off`, async () => {
+    it(`${tool} on ${paper}${feet ? " in feet" : ""} by ${by}: the console's sheets, face for face, nothing cut off`, async () => {
       const sheet = PAPERS[paper];
       const page = await freshPage();
       await enterCommand(page, words);
@@ -94,7 +115,8 @@ describe("printing", () => {
       const format = await page.$eval("#planning-format", (s) => s.selectedOptions[0].textContent);
       const work = mkdtempSync(join(tmpdir(), "calvora-print-"));
       try {
-        const printed = readPdf(await printedPdf(page, tool, paper), sheet.faces);
+        const printed = readPdf(await printedPdf(page, tool, paper, by), sheet.faces);
+        assert.deepEqual(await printedAfter(page), [false, false], "the page is given back after printing");
         const consoleRun = desktopPlanning(consoleWords(words, work, paper));
         assert.equal(consoleRun.status, 0, consoleRun.err);
         const expected = readPdf(readFileSync(join(work, "console.pdf")), sheet.faces);
@@ -170,6 +192,55 @@ describe("printing", () => {
     assert.equal(await page.$eval("#planning-hyper-copied", (e) => e.textContent), "");
     const printed = await page.$$eval("#planning-printed text", (texts) => texts.map((t) => t.textContent));
     assert.ok(printed.includes("35 mm") && printed.includes("F/11") && !printed.includes("24 mm"), printed.join("|"));
+    await page.close();
+  });
+
+  // Where no tool that prints is open, the calculator's figures print as the window shows them,
+  // its greyed rows and its controls left out; the choice among the circle's options as chosen.
+  for (const open of ["", "planning-plan-near"]) {
+    it(`from the browser's menu with ${open ? "a tool that does not print" : "no tool"} open: the calculator's figures`, async () => {
+      const page = await freshPage();
+      await chooseEntry(page, "Focale", "85 mm");
+      await replaceText(page, "Distance", "3");
+      await page.click("#CalculCoC-1");
+      await replaceText(page, "CConf", "0,02");
+      if (open) await page.focus(`#${open}`);
+      const { boxes } = await pageResults(page);
+      const { lines, pages, picture } = await menuPrinted(page);
+      assert.equal(pages, 1);
+      assert.deepEqual(await printedAfter(page), [false, false], "the page is given back after printing");
+      for (const line of ["Profondeur de champ. Ver 1.5", "Données de départ", "Format du capteur : 24 x 36 mm [35 mm]",
+        "Longueur focale de l'objectif : 85 mm", "Ouverture sélectionnée : F/5,6", "Distance du sujet (mètres) : 3",
+        "Cercle de confusion (mm) Imposé 0,02", "Données calculées", `Hyperfocale * : ${boxes.HyperFoc}`,
+        `Champ Objet : ${boxes.ChObjH} x ${boxes.ChObjV}`, `Zone de netteté : ${boxes.DistMin} à ${boxes.DistMax}`,
+        `Profondeur de champ : ${boxes.Calvora}`,
+        "* plan net le plus proche pour une mise au point à l'infini."]) {
+        assert.ok(lines.includes(line), `"${line}" is not printed in\n${lines.join("\n")}`);
+      }
+      for (const control of ["Autre", "Calculé", "Aide", "Valeurs par défaut", "Planification", "Imprimer", "▼", "FR"]) {
+        assert.ok(!lines.some((l) => l.includes(control)), `${control} prints`);
+      }
+      for (let y = 0; y < picture.height; ++y) {
+        for (let x = 0; x < picture.width; ++x) {
+          const [r, g, b] = picture.at(x, y);
+          assert.ok(Math.abs(r - g) <= 8 && Math.abs(g - b) <= 8, `colour ${r},${g},${b} at ${x}, ${y}`);
+        }
+      }
+      await page.close();
+    });
+  }
+
+  it("from the browser's menu with the card open on refused inputs: its title, and why nothing prints", async () => {
+    const page = await freshPage();
+    await enterCommand(page, ["hyper", "--format", "8", "--focal", "24", "--aperture", "huit"]);
+    await page.waitForFunction(() => document.getElementById("planning-hyper-aperture-error")?.textContent);
+    const [refusal] = (await fieldRefusal(page, "planning-hyper-aperture")).said;
+    assert.ok(refusal);
+    const { lines, pages } = await menuPrinted(page);
+    assert.equal(pages, 1);
+    assert.deepEqual(lines.slice(0, 2), ["Carte hyperfocale", "Rien à imprimer."]);
+    assert.equal(lines.slice(2).join(" "), refusal);
+    assert.deepEqual(await printedAfter(page), [false, false]);
     await page.close();
   });
 });
