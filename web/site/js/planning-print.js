@@ -2,12 +2,13 @@
 // --csv --numbers, for a spreadsheet), and for the tools that print, "Imprimer" on A4 or on a
 // wallet card of 85 x 55 mm folded in two. The printed sheets are those the desktop prints and
 // calvora-calc --pdf writes, laid out by the engine: the page draws them as pictures, each text
-// where the layout put it, and the print style sheet shows them alone, on their paper.
+// where the layout put it, and the print style sheet shows them alone, on their paper, whether
+// "Imprimer" or the browser's own printing starts it (page-print.js).
 import { element } from "./planning-output.js";
 import { clearPrinted, showPrinted } from "./page-print.js";
 
-// What the open tool prints, by command: `printed()` gives its sheets on its chosen paper, or
-// for refused inputs its title and why nothing prints.
+// What each tool that prints gives the paper, by command: its sheets on its chosen paper, or for
+// refused inputs its title and why nothing prints.
 const toolPrints = new Map();
 
 export function toolPrint(command) {
@@ -35,16 +36,17 @@ export function printButtons(tool, id, csv, sheets, refusal) {
       element("option", { value: "a4" }, "A4"), element("option", { value: "card" }, "Carte 85 × 55 mm pliée"));
     paper.setAttribute("aria-label", "Papier");
     const print = element("button", { type: "button", id: `${id}-print`, className: "planning-button" }, "Imprimer");
+    const nothingPrinted = "Rien à imprimer.";
     const laidOut = () => sheets(paper.value)?.map(sheetPicture) ?? null;
     toolPrints.set(tool.command, () => {
       const content = laidOut();
       return content
         ? { content, paper: paper.value }
-        : { content: [element("h1", {}, tool.title), element("p", {}, "Rien à imprimer."), element("p", {}, refusal())], paper: "page" };
+        : { content: [element("h1", {}, tool.title), element("p", {}, nothingPrinted), element("p", {}, refusal())], paper: "page" };
     });
     print.addEventListener("click", () => {
       const content = laidOut();
-      said.textContent = content ? "" : "Rien à imprimer.";
+      said.textContent = content ? "" : nothingPrinted;
       if (content) {
         showPrinted(content, paper.value);
         window.print();
