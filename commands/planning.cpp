@@ -151,6 +151,7 @@ PlanningResult ComputePlanning(Command command, std::span<const std::string> opt
     in.photos = photos;
     in.language = language;
     PlanningOutput output = Run(Of(command), parsed, in, ReadableUnits(in));
+    KeepApart(output.report, in);
     for (std::size_t r = 0; r < output.report.rows.size(); ++r) {
       for (std::size_t k = 0; k < output.report.rows[r].size(); ++k) {
         output.report.rows[r][k] = ShownCell(output.report, r, k, in, command);

@@ -1,6 +1,7 @@
 // NAME=VALUE lines, CSV and JSON.
 #include "commands/planning_output.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -137,6 +138,37 @@ std::string WriteReport(const Report& report, const CommonInputs& in) {
 
 Units ReadableUnits(const CommonInputs& in) {
   return in.units == Units::Feet ? Units::FeetAndInches : in.units;
+}
+
+void KeepApart(Report& report, const CommonInputs& in) {
+  const Units units = ReadableUnits(in);
+  if (units != Units::FeetAndInches) return;
+  constexpr int kMostDigits = 18;
+  const auto length = [&report](std::size_t r, std::size_t k) -> Figure* {
+    if (r >= report.figures.size() || k >= report.figures[r].size()) return nullptr;
+    Figure& figure = report.figures[r][k];
+    return figure.kind == Figure::Kind::Length ? &figure : nullptr;
+  };
+  const auto alike = [&](std::size_t k, int more) {
+    for (std::size_t r = 1; r < report.rows.size(); ++r) {
+      const Figure *a = length(r - 1, k), *b = length(r, k);
+      if (!a || !b || a->value == b->value || report.rows[r - 1][k] == report.rows[r][k]) continue;
+      if (LengthText(a->value, units, in.separator, std::min(kMostDigits, a->digits + more)) ==
+          LengthText(b->value, units, in.separator, std::min(kMostDigits, b->digits + more))) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t k = 0; k < report.fields.size(); ++k) {
+    int more = 0;
+    while (more < kMostDigits && alike(k, more)) ++more;
+    if (more == 0) continue;
+    for (std::size_t r = 0; r < report.rows.size(); ++r) {
+      if (Figure* figure = length(r, k))
+        figure->digits = std::min(kMostDigits, figure->digits + more);
+    }
+  }
 }
 
 std::string ReadableText(const Report& report, std::size_t row, std::size_t field,

@@ -18,6 +18,10 @@ std::string WriteReport(const Report& report, const CommonInputs& in);
 // The units in which a photographer reads the inputs' distances: feet and inches for feet.
 Units ReadableUnits(const CommonInputs& in);
 
+// In feet and inches, the digits of a column's lengths raised where two neighbours that their
+// metres write apart would read alike, as a close stack's shots would to the tenth of an inch.
+void KeepApart(Report& report, const CommonInputs& in);
+
 // A cell as a photographer reads it: its distances in metres, or in feet and inches; its words in
 // the inputs' language.
 std::string ReadableText(const Report& report, std::size_t row, std::size_t field,

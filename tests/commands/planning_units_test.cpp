@@ -250,6 +250,23 @@ TEST(PlanningUnits, TheChartsFiguresAtRoundFeet) {
                                       "20 ft 0 in", "50 ft 0 in", "100 ft"}));
 }
 
+// A close stack's shots, a fraction of an inch apart, still read apart in feet and inches.
+TEST(PlanningUnits, CloseShotsReadApartInFeetAndInches) {
+  for (const char* far : {"1,05", "1,5"}) {
+    const calvora::PlanningResult stack = calvora::ComputePlanning(
+        calvora::Command::Bracket, Args{"--format", "8", "--focal", "100", "--aperture", "2,8",
+                                        "--near", "1", "--far", far, "--units", "ft"});
+    ASSERT_FALSE(stack.refused) << stack.refusal.message;
+    const auto& rows = stack.output.report.rows;
+    ASSERT_GT(rows.size(), 3u) << far;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      for (std::size_t field = 1; field < 4; ++field) {
+        EXPECT_NE(rows[k][field], rows[k - 1][field]) << far << ": shot " << k + 1;
+      }
+    }
+  }
+}
+
 // A formula's refusal names its distance as the rows around it would: in decimal feet on the
 // console, in feet and inches at the field; in metres as it always did.
 TEST(PlanningUnits, RefusalsNameTheirDistancesInTheUnitsChosen) {
