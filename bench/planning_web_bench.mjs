@@ -59,8 +59,8 @@ const chart = await keyToResults("planning-chart-to", "planning-chart-result");
 // The engine's share: the same two runs on an engine of its own in the same page, without the
 // page's drawing.
 const engineRuns = await page.evaluate(async (runs) => {
-  const { default: CalvoraEngine } = await import("./calvora-engine.mjs");
-  const engine = await CalvoraEngine();
+  const { default: CalvoraTools } = await import("./calvora-tools.mjs");
+  const engine = await CalvoraTools();
   const words = (values, option) => values.split(" ").flatMap((v) => [option, v]);
   const camera = ["--separator", ",", "--format", "8", "--focal", "50"];
   const apertures = words("2 4 8 11 16", "--aperture");

@@ -116,11 +116,11 @@ for (let k = 0; k < runs; ++k) {
   back.push((await returningVisit()).drawn);
 }
 
-// Bytes of one cold load up to the engine's taking over; the service worker then copies the
-// whole site for offline use (its size is reported apart).
+// Bytes of one cold load up to the engine's taking over, after which it fetches its tools and
+// the service worker copies the whole site for offline use (its size is reported apart).
 site.served.length = 0;
 await coldVisit();
-const end = site.served.findIndex((s) => s.path === "/sw.js");
+const end = site.served.findIndex((s) => s.path === "/calvora-tools.mjs");
 const firstLoad = end < 0 ? site.served : site.served.slice(0, end);
 const files = readdirSync(SITE, { recursive: true }).filter((f) => statSync(join(SITE, f)).isFile());
 const sizes = (file) => {
@@ -167,7 +167,7 @@ console.log(`Bytes of one cold load, until the engine takes over: ${total[0]} ra
 for (const [kind, [r, g]] of Object.entries(bytes).sort((a, b) => b[1][0] - a[1][0])) {
   console.log(`  ${kind.padEnd(6)} ${String(r).padStart(7)} raw ${String(g).padStart(7)} gzip`);
 }
-for (const file of ["calvora-engine.wasm", "calvora-engine.mjs"]) {
+for (const file of ["calvora-calculator.wasm", "calvora-calculator.mjs", "calvora-tools.wasm", "calvora-tools.mjs"]) {
   const [r, g] = sizes(file);
   console.log(`  ${file}: ${r} raw, ${g} gzip`);
 }

@@ -8,16 +8,15 @@
 // desktop's own; and the web app's manifest in each language. The stylesheet
 // gets the designed sizes and the result boxes' colours, as the engine holds them, and the rules
 // that place each control.
-// usage: node prerender.mjs <site directory holding calvora-engine.mjs and .wasm> <build>
+// usage: node prerender.mjs <site directory holding the engine's modules> <build>
 //        <folder of the buttons' pictures>
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { nodeEngine } from "./node_engine.mjs";
 import { escape, inlineGlyph, windowMarkup } from "./window_markup.mjs";
 
 const [site, build, pictures] = process.argv.slice(2);
-const { default: CalvoraEngine } = await import(pathToFileURL(join(site, "calvora-engine.mjs")).href);
-const engine = await CalvoraEngine({ wasmBinary: readFileSync(join(site, "calvora-engine.wasm")) });
+const engine = await nodeEngine(site);
 
 const languages = ["fr", "en"];
 const byLanguage = (make) => Object.fromEntries(languages.map((language) => [language, make(language)]));
@@ -60,7 +59,7 @@ const facts = JSON.stringify({
   helps: byLanguage((language) => ({ title: helps[language].title, notice: helps[language].notice })),
 }).replaceAll("</", "<\\/");
 
-// The modules the page needs before the engine takes the window over: the engine's, then those
+// The modules the page needs before the engine takes the window over: the calculator's, then those
 // the page's main module imports, and theirs; each asked for in the page's head, so that they
 // all come side by side rather than each found in the one before it.
 function imported(module, found = new Set()) {
@@ -70,7 +69,7 @@ function imported(module, found = new Set()) {
   }
   return found;
 }
-const preloads = ["calvora-engine.mjs", "js/engine.js", ...[...imported("js/main.js")].sort()]
+const preloads = ["calvora-calculator.mjs", "js/calculator.js", ...[...imported("js/main.js")].sort()]
   .map((module) => `  <link rel="modulepreload" href="${module}">\n`)
   .join("");
 

@@ -1,4 +1,4 @@
-# Puts the static site together: the page's files, the engine module, the help document and
+# Puts the static site together: the page's files, the engine's two modules, the help document and
 # the icons; the page's first script; the window written into the page by the engine
 # (prerender.mjs, under node), with the build's digest, the buttons' pictures and what else the
 # page shares with the desktop (captions, colours, sizes); then
@@ -8,7 +8,8 @@
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 file(COPY "${SOURCE}/" DESTINATION "${OUT}" PATTERN "*.in" EXCLUDE)
-file(COPY "${ENGINE}/calvora-engine.mjs" "${ENGINE}/calvora-engine.wasm" "${RESOURCES}/aide.rtf"
+file(COPY "${ENGINE}/calvora-calculator.mjs" "${ENGINE}/calvora-calculator.wasm"
+     "${ENGINE}/calvora-tools.mjs" "${ENGINE}/calvora-tools.wasm" "${RESOURCES}/aide.rtf"
      "${RESOURCES}/help_en.rtf"
      "${RESOURCES}/linux/calvora.svg" DESTINATION "${OUT}")
 # The Photo tool's EXIF reader, as web/package-lock.json pins it (npm ci in web/, which

@@ -15,8 +15,8 @@ for (const separator of [",", "."]) {
   it(`corpus of ${lines} lines, separator '${separator}': the page's output is the desktop's`, async () => {
     const page = await openPage();
     const result = await page.evaluate(async (input, sep) => {
-      const { loadEngine } = await import("./js/engine.js");
-      return (await loadEngine()).evaluateCalcLines(input, sep);
+      const { loadTools } = await import("./js/tools.js");
+      return (await loadTools()).evaluateCalcLines(input, sep);
     }, corpus, separator);
     assert.equal(result.error, undefined);
     const desktop = desktopCalc(corpus, separator);

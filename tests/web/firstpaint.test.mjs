@@ -1,7 +1,8 @@
 // Results at first paint: the page as built holds the engine's first results, byte for byte;
 // without scripts it shows them, and the engine takes the window over without a visible
 // change; a returning visitor's last results, or a point-writing language's, are drawn before
-// the engine arrives, and what is typed meanwhile is not lost.
+// the engine arrives, and what is typed meanwhile is not lost, nor a link waiting for the
+// engine's tools.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { desktopCalc, emulateLanguage, listField, newPageIn, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
@@ -22,9 +23,13 @@ function resultsInHtml(html) {
   return { boxes, tint };
 }
 
-// A page in a context of its own (fresh storage, no service worker), with the engine module's
-// requests held until `release()` when `hold` is set.
-async function visit(context, { language = "fr-FR", hold = false, javascript = true } = {}) {
+// The engine's two modules, as the page asks for them.
+const CALCULATOR = "calvora-calculator.mjs";
+const TOOLS = "calvora-tools.mjs";
+
+// A page in a context of its own (fresh storage, no service worker), at the site's address with
+// `hash`, with the requests for the engine's module named `hold` held until `release()`.
+async function visit(context, { language = "fr-FR", hold = null, javascript = true, hash = "" } = {}) {
   const page = await newPageIn(context);
   await page.setViewport({ width: 1100, height: 800 });
   await emulateLanguage(page, language);
@@ -33,12 +38,12 @@ async function visit(context, { language = "fr-FR", hold = false, javascript = t
   if (hold) {
     await page.setBypassServiceWorker(true);
     await page.setRequestInterception(true);
-    page.on("request", (r) => (r.url().endsWith("calvora-engine.mjs") ? held.push(r) : r.continue()));
+    page.on("request", (r) => (r.url().endsWith(hold) ? held.push(r) : r.continue()));
   }
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   // The page is read and drawn, its modules (the engine's among them) may still be on their way.
-  const loaded = page.goto(served.site.url);
+  const loaded = page.goto(served.site.url + hash);
   await page.waitForFunction(() => document.readyState !== "loading");
   page.release = async () => {
     await Promise.all(held.map((r) => r.continue()));
@@ -84,7 +89,7 @@ describe("first visit", () => {
 
   it("in a language writing decimals with a point, the first results are so written before the engine arrives", async () => {
     const context = await served.browser.createBrowserContext();
-    const page = await visit(context, { language: "en-US", hold: true });
+    const page = await visit(context, { language: "en-US", hold: CALCULATOR });
     const expected = parseResultLine(desktopCalc("\n", "."));
     assert.deepEqual(await pageResults(page), expected);
     assert.equal(await page.busy(), true);
@@ -105,7 +110,7 @@ describe("returning visit", () => {
     await replaceText(first, "CConf", "0,05");
     await first.close();
 
-    const page = await visit(context, { hold: true });
+    const page = await visit(context, { hold: CALCULATOR });
     assert.equal(await page.busy(), true);
     const lastLine = (input) => parseResultLine(desktopCalc(input).trimEnd().split("\n").at(-1));
     assert.deepEqual(await pageResults(page), lastLine("Distance=3\nCalculCoC=1\tCConf=0,05\n"));
@@ -179,7 +184,7 @@ describe("the stored inputs are the visitor's data", () => {
       const picture = p.picture(other, { build });
       await stored(context, picture === null ? { [keys.settings]: LINES } : { [keys.settings]: LINES, [keys.drawn]: picture });
 
-      const page = await visit(context, { hold: true });
+      const page = await visit(context, { hold: CALCULATOR });
       // Before the engine: the page's own first results, never another's picture, never NaN.
       assert.deepEqual(await pageResults(page), parseResultLine(desktopCalc("\n")));
       assert.equal((await listField(page, "Format")).text, "24 x 36 mm [35 mm]");
@@ -193,7 +198,7 @@ describe("the stored inputs are the visitor's data", () => {
       assert.deepEqual(page.errors, []);
       // The next visit draws the engine's picture of those very lines at once.
       await page.close();
-      const again = await visit(context, { hold: true });
+      const again = await visit(context, { hold: CALCULATOR });
       assert.deepEqual(await pageResults(again), lastLine(LINES_INPUT));
       await again.release();
       await context.close();
@@ -217,7 +222,7 @@ describe("the stored inputs are the visitor's data", () => {
     const context = await served.browser.createBrowserContext();
     const { keys } = await facts();
     await stored(context, { [keys.settings]: LINES });
-    const page = await visit(context, { hold: true });
+    const page = await visit(context, { hold: CALCULATOR });
     // "8" then "5" over the whole field: the list completes to its entry, as with the engine.
     await replaceText(page, "Focale", "13");
     await page.focus("#Ouverture");
@@ -232,6 +237,32 @@ describe("the stored inputs are the visitor's data", () => {
     assert.equal(await page.$eval("#CalculCoC-1", (e) => e.checked), true);
     assert.deepEqual(await pageResults(page), lastLine(`${LINES_INPUT}Focale=15\tOuverture=7\tCalculCoC=1\tDistance=4\n`));
     assert.equal(await storeOf(page, keys.settings), "8\r\n15\r\n7\r\n\r\n\r\n\r\n\r\n4\r\n1\r\n");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  it("a link to a planning tool waits for the engine's tools: the window live meanwhile, nothing typed or linked lost", async () => {
+    const context = await served.browser.createBrowserContext();
+    const { keys } = await facts();
+    const hash = `#v=1&calc=${encodeURIComponent(LINES)}&outil=hyper&planning-hyper-focal=35&planning-hyper-aperture=8`;
+    const page = await visit(context, { hold: TOOLS, hash });
+    await waitForResults(page);
+    // The link's inputs, and the window the engine's: typed into, and the help asked for.
+    assert.equal((await listField(page, "Focale")).text, "85 mm");
+    await replaceText(page, "Distance", "4");
+    await page.click("#Aide");
+    assert.deepEqual(await pageResults(page), lastLine(`${LINES_INPUT}Distance=4\n`));
+    assert.equal(await page.$("#planning-hyper"), null);
+    await page.release();
+    await page.waitForSelector("#planning-hyper-result table");
+    await page.waitForSelector("#help[open] #help-text h1");
+    assert.equal(await page.$eval("#planning-hyper-focal", (e) => e.value), "35");
+    assert.equal(await page.$eval("#planning-hyper-aperture", (e) => e.value), "8");
+    assert.equal(await page.$eval("#planning-link-note", (e) => e.textContent), "");
+    const lines = "8\r\n13\r\n5\r\n\r\n\r\n\r\n\r\n4\r\n0\r\n";
+    assert.equal(await storeOf(page, keys.settings), lines);
+    const address = new URLSearchParams(new URL(page.url()).hash.slice(1));
+    assert.deepEqual([address.get("calc"), address.get("outil"), address.get("planning-hyper-focal")], [lines, "hyper", "35"]);
     assert.deepEqual(page.errors, []);
     await context.close();
   });

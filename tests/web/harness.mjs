@@ -6,8 +6,8 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
 import { after, before } from "node:test";
-import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { nodeEngine as nodeEngineOf } from "../../web/node_engine.mjs";
 
 export const ROOT = resolve(import.meta.dirname, "../..");
 export const SITE = process.env.CALVORA_SITE ?? join(ROOT, "build/web/site");
@@ -58,10 +58,7 @@ export async function serveSite(site = SITE) {
 }
 
 // The built site's engine, run under node as the site's build runs it.
-export async function nodeEngine(site = SITE) {
-  const { default: CalvoraEngine } = await import(pathToFileURL(join(site, "calvora-engine.mjs")).href);
-  return CalvoraEngine({ wasmBinary: readFileSync(join(site, "calvora-engine.wasm")) });
-}
+export const nodeEngine = (site = SITE) => nodeEngineOf(site);
 
 export async function launchBrowser(language = "fr-FR") {
   const profile = mkdtempSync(join(tmpdir(), "calvora-chromium-"));

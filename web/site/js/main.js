@@ -1,9 +1,11 @@
 // Starts the page: takes over the window the page already shows at once, keeping what the
-// visitor does until the engine arrives (fetched meanwhile, beside these modules); then creates
-// the engine's window from the stored inputs (or the defaults), redoes what the visitor did, and
-// forwards every user action to the engine, drawing its state back and keeping the inputs and
-// the state drawn after each change; then fills the planning part, whose camera follows the
-// window's. The language switch works from the start, and so does printing a clean page.
+// visitor does until the engine's calculator arrives (fetched meanwhile, beside these modules);
+// then creates the engine's window from the stored inputs (or the defaults), redoes what the
+// visitor did, and forwards every user action to the engine, drawing its state back and keeping
+// the inputs and the state drawn after each change; then fetches the engine's tools and fills
+// the planning part, whose camera follows the window's, and opens the help, when asked for
+// meanwhile, once they are there. The language switch works from the start, and so does
+// printing a clean page.
 import { pageLanguage, pageTexts, setUpLanguageSwitch } from "./language.js";
 import { decimalSeparator } from "./separator.js";
 import { readSettings, settingsKeeper } from "./settings-store.js";
@@ -13,9 +15,10 @@ import { render } from "./render.js";
 import { linkFragment, readLink } from "./planning-link.js";
 import { pageFacts } from "./page-facts.js";
 import { setUpPrinting } from "./page-print.js";
+import { loadTools } from "./tools.js";
 
 const root = document.getElementById("window");
-const engineLoading = import("./engine.js").then(({ loadEngine }) => loadEngine());
+const calculatorLoading = import("./calculator.js").then(({ loadCalculator }) => loadCalculator());
 const { actions, goLive } = earlyActions();
 setUpLanguageSwitch();
 setUpPrinting();
@@ -29,14 +32,16 @@ function registerWorker() {
 }
 
 async function start() {
-  const engine = await engineLoading;
+  const calculator = await calculatorLoading;
   let separator = decimalSeparator();
   // A link's settings come before the stored ones, and are stored at once; a reload is of the
   // page as stored, whatever its address still says.
   const reloaded = performance.getEntriesByType("navigation")[0]?.type === "reload";
   const link = readLink(reloaded ? "" : location.hash);
   const stored = readSettings();
-  const page = new engine.Page(separator, link.calc ?? stored, pageLanguage());
+  const page = new calculator.Page(separator, link.calc ?? stored, pageLanguage());
+  // Told with the link's other problems, whatever the visitor types before they are told.
+  const calcRefused = link.calc !== null && page.settings() !== link.calc;
   const keep = settingsKeeper(stored, link.calc === null ? page.settings() : null);
   let planning = null;
   const stateOf = () => JSON.parse(page.state());
@@ -54,7 +59,7 @@ async function start() {
   // The help and the planning part are loaded once the window is live.
   let help = null;
   const openHelp = () => {
-    help ??= import("./help.js").then(({ setUpHelp }) => setUpHelp(engine));
+    help ??= Promise.all([loadTools(), import("./help.js")]).then(([tools, { setUpHelp }]) => setUpHelp(tools));
     help.then((open) => open());
   };
   const act = (f) => (...args) => {
@@ -82,19 +87,18 @@ async function start() {
   addEventListener("languagechange", act(() => page.setSeparator((separator = decimalSeparator()))));
   root.removeAttribute("aria-busy");
   taken = true;
-  const { buildPlanning } = await import("./planning.js");
-  const { linkBar } = await import("./planning-link-bar.js");
+  const [tools, { buildPlanning }, { linkBar }] = await Promise.all([loadTools(), import("./planning.js"), import("./planning-link-bar.js")]);
   const section = document.getElementById("planning");
   const unitsKey = `${pageFacts().keys.settings}-unites`;
   planning = buildPlanning(section, {
-    table: engine.planningTable(),
-    run: (command, words) => engine.planning(command, words),
-    text: (command, words) => engine.planningText(command, words),
-    printed: (command, words, paper) => engine.printedSheets(command, words, paper),
-    formats: engine.planningFormats(),
-    texts: engine.planningWords(),
-    caption: (title, format, focal, coc) => engine.planningCaption(title, format, focal, coc),
-    valuesCaption: (caption) => engine.chartValuesCaption(caption),
+    table: tools.planningTable(),
+    run: (command, words) => tools.planning(command, words),
+    text: (command, words) => tools.planningText(command, words),
+    printed: (command, words, paper) => tools.printedSheets(command, words, paper),
+    formats: tools.planningFormats(),
+    texts: tools.planningWords(),
+    caption: (title, format, focal, coc) => tools.planningCaption(title, format, focal, coc),
+    valuesCaption: (caption) => tools.chartValuesCaption(caption),
     separator: () => separator,
     camera: () => page.camera(),
     units: {
@@ -107,7 +111,7 @@ async function start() {
         } catch {
           // Storage refused: the default holds.
         }
-        return engine.feetByDefault(pageLanguage(), [...(navigator.languages ?? [navigator.language])].map(String)) ? "ft" : "m";
+        return tools.feetByDefault(pageLanguage(), [...(navigator.languages ?? [navigator.language])].map(String)) ? "ft" : "m";
       },
       keep: (value) => {
         try {
@@ -119,14 +123,14 @@ async function start() {
     },
     changed: () => planning && writeLink(),
     photo: {
-      words: engine.photoWords(pageLanguage()),
-      rows: (photos, units) => engine.photoRows(photos, separator, pageLanguage(), units),
-      csv: (photos, units) => engine.photoCsv(photos, separator, units),
+      words: tools.photoWords(pageLanguage()),
+      rows: (photos, units) => tools.photoRows(photos, separator, pageLanguage(), units),
+      csv: (photos, units) => tools.photoCsv(photos, separator, units),
     },
   });
   const bar = linkBar(section);
   const problems = [...link.problems, ...planning.restore(link)];
-  if (link.calc !== null && page.settings() !== link.calc) problems.push("des réglages du calculateur n'ont pas pu être repris tels quels");
+  if (calcRefused) problems.push("des réglages du calculateur n'ont pas pu être repris tels quels");
   bar.say(problems);
   writeLink();
   registerWorker();
