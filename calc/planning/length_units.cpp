@@ -8,6 +8,7 @@
 #include "calc/extended/checked_arith.h"
 #include "calc/extended/number_display.h"
 #include "calc/planning/limit_texts.h"
+#include "calc/planning/log_scale.h"
 #include "text/slots.h"
 
 namespace calvora {
@@ -87,8 +88,14 @@ std::string LengthText(Extended metres, Units units, std::string_view separator,
     switch (units) {
       case Units::Metres:
         return PlanningDistanceText(metres, separator, significant);
-      case Units::Feet:
-        return PlanningLengthText(InUnits(metres, units), "ft", separator, significant);
+      case Units::Feet: {
+        // A whole foot typed comes back from metres a hair under it: written by the rule of the
+        // foot it rounds to, not as "1,0000 ft".
+        Extended feet = InUnits(metres, units);
+        const Extended under = Sub(1.0_ext, DecimalValue(5, -(significant + 1)));
+        if (feet >= under && feet < 1.0_ext) feet = 1.0_ext;
+        return PlanningLengthText(feet, "ft", separator, significant);
+      }
       case Units::FeetAndInches:
         return FeetAndInches(metres, separator, significant);
     }

@@ -54,6 +54,10 @@ TEST(LengthUnits, DecimalFeetFollowTheMetresRule) {
   EXPECT_EQ(LengthText(0.3_ext, Units::Feet, ".", 4), "0.9843 ft");
   EXPECT_EQ(LengthText(0.003_ext, Units::Feet, ",", 6), "0,00984252 ft");
   EXPECT_EQ(FromUnits(10.0_ext, Units::Feet), 10.0_ext * 0.3048_ext);
+  // A foot typed, through metres and back.
+  EXPECT_EQ(LengthText(FromUnits(1.0_ext, Units::Feet), Units::Feet, ",", 4), "1,000 ft");
+  EXPECT_EQ(LengthText(0.99994_ext * 0.3048_ext, Units::Feet, ",", 4), "0,9999 ft");
+  EXPECT_EQ(LengthText(0.99996_ext * 0.3048_ext, Units::Feet, ",", 5), "0,99996 ft");
 }
 
 }  // namespace
