@@ -42,16 +42,39 @@ std::string Opaque(std::string line) {
   return line;
 }
 
+// A coordinate as the chart writes it, an optional '-', digits, '.' and one digit: read from its
+// tenths, the same double strtod gives (a correctly rounded quotient of exact integers), without
+// the C library's general reading. Anything else is read by strtod.
+double Coordinate(const char* p, const char** end) {
+  const char* q = p;
+  const bool negative = *q == '-';
+  if (negative) ++q;
+  long long tenths = 0;
+  int digits = 0;
+  for (; *q >= '0' && *q <= '9' && digits < 15; ++q, ++digits) tenths = tenths * 10 + (*q - '0');
+  if (digits == 0 || digits == 15 || q[0] != '.' || q[1] < '0' || q[1] > '9' ||
+      (q[2] >= '0' && q[2] <= '9') || q[2] == 'e' || q[2] == 'E') {
+    char* stop = nullptr;
+    const double value = std::strtod(p, &stop);
+    *end = stop;
+    return value;
+  }
+  tenths = tenths * 10 + (q[1] - '0');
+  *end = q + 2;
+  const double value = static_cast<double>(tenths) / 10;
+  return negative ? -value : value;
+}
+
 // The area of a polygon's points="x,y x,y ...", by the shoelace formula.
 double Area(std::string_view points) {
   std::vector<std::pair<double, double>> xy;
   const std::string text(points);
   const char* p = text.c_str();
   while (*p != '\0') {
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
+    const char* end = nullptr;
+    const double x = Coordinate(p, &end);
     if (end == p || *end != ',') break;
-    const double y = std::strtod(end + 1, &end);
+    const double y = Coordinate(end + 1, &end);
     xy.emplace_back(x, y);
     p = end;
     while (*p == ' ') ++p;
@@ -81,9 +104,16 @@ std::string ChartOnScreen(std::string_view svg) {
     }
     start = end + 1;
   }
-  std::stable_sort(bands.begin(), bands.end(), [](const std::string& a, const std::string& b) {
-    return Area(Attribute(a, "points")) > Area(Attribute(b, "points"));
-  });
+  // Each band's area computed once, the bands then sorted with them.
+  std::vector<std::pair<double, std::string>> sized;
+  sized.reserve(bands.size());
+  for (std::string& band : bands) {
+    const double area = Area(Attribute(band, "points"));
+    sized.emplace_back(area, std::move(band));
+  }
+  std::stable_sort(sized.begin(), sized.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t k = 0; k < sized.size(); ++k) bands[k] = std::move(sized[k].second);
   const auto background = std::find_if(
       lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("<rect ", 0) == 0; });
   const auto at = background == lines.end() ? lines.end() : background + 1;
