@@ -45,17 +45,23 @@ const ROOMS = [36, 48, 64, 80, 100, 125, 150, 175, 200];
 
 // Gives each table in `box` the room it needs to lay its rows across, measured as drawn
 // across: the cells keep to one line, so a table with many columns or long sentences stacks
-// at widths where a small one still fits.
+// at widths where a small one still fits. A table laid across already is measured as it
+// stands; one in a closed disclosure is measured when it opens. The room is written only when
+// it changes, so that a table redrawn with its room is laid out once.
 export function settleRooms(box) {
+  const frames = [...box.querySelectorAll(".planning-scroll")].filter((frame) =>
+    frame.querySelector(".planning-rows.across") && !frame.closest("details:not([open])"));
+  if (!frames.length) return;
   const em = parseFloat(getComputedStyle(box).fontSize);
-  for (const frame of box.querySelectorAll(".planning-scroll")) {
+  for (const frame of frames) {
     const table = frame.querySelector(".planning-rows.across");
-    if (!table) continue;
-    frame.dataset.room = "measured";
+    if (!(frame.dataset.room && getComputedStyle(frame).getPropertyValue("--stacked").trim() !== "yes")) {
+      frame.dataset.room = "measured";
+    }
     const across = table.scrollWidth;
-    // A hidden table (a closed disclosure) is measured when it opens.
-    if (across === 0) delete frame.dataset.room;
-    else frame.dataset.room = String(ROOMS.find((room) => room * em >= across) ?? "always");
+    const room = across === 0 ? undefined : String(ROOMS.find((r) => r * em >= across) ?? "always");
+    if (room === undefined) delete frame.dataset.room;
+    else if (frame.dataset.room !== room) frame.dataset.room = room;
   }
 }
 

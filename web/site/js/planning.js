@@ -7,6 +7,7 @@
 import { element, figuresTable, settleRooms } from "./planning-output.js";
 import { chartFigure } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
+import { patchChildren } from "./planning-patch.js";
 import { printButtons, toolPrint } from "./planning-print.js";
 import { printOpenTool } from "./page-print.js";
 import { photoTool } from "./planning-photo.js";
@@ -153,9 +154,9 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
       }
       refusals.delete(tool.command);
       const shown = cameraCaption(tool.title);
-      result.replaceChildren(...(figures.picture
+      patchChildren(result, figures.picture
         ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown) })
-        : figuresTable(shown, figures)));
+        : figuresTable(shown, figures));
       settleRooms(result);
     };
     for (const [, input] of inputs) {
