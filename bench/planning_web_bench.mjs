@@ -1,9 +1,10 @@
 // Benchmark of the page's planning part (not a test): a key in a tool's field to its new results
-// laid out, for the table with 5 apertures x 10 distances and the chart with 5 apertures. Timed
-// from the key's keydown to the end of a listener that runs after the page's own input handler
-// and asks for the results' layout, so that the engine's run, the new table or picture and the
-// browser's style and layout are all inside; then the engine's share, the same runs alone. Needs
-// the built site and tests/web's node modules.
+// painted, for the table with 5 apertures x 10 distances and the chart with 5 apertures. Each
+// key is timed from its keydown to the end of the page's input handlers, plus the browser's work
+// on the frame that follows (style, layout and paint, from the frame's animation callbacks to the
+// first task after it): what the user waits for, without the idle wait for the screen's next
+// refresh. Then the engine's share, the same runs alone. Needs the built site and tests/web's
+// node modules.
 // usage: node bench/planning_web_bench.mjs [KEYS]
 import { launchBrowser, serveSite } from "../tests/web/harness.mjs";
 
@@ -22,39 +23,48 @@ async function setField(id, text) {
   }, text);
 }
 
-// Milliseconds from keydown to the tool's results laid out, for `keys` keys in the field `id`:
-// a "0" typed at its end, then erased, over and over.
-async function keyToResults(id, result) {
-  await page.evaluate((id, result) => {
+// Milliseconds from keydown to the tool's results painted, for `keys` keys in the field `id`: a
+// "0" typed at its end, then erased, over and over, each key once the last one's frame is done.
+async function keyToResults(id) {
+  await page.evaluate((id) => {
     const field = document.getElementById(id);
     window.__keys = [];
     field.addEventListener("keydown", () => (window.__t0 = performance.now()), { capture: true });
+    // Added after the page's own listener, so it runs after it.
     field.addEventListener("input", () => {
-      document.getElementById(result).getBoundingClientRect();
-      window.__keys.push(performance.now() - window.__t0);
+      const handled = performance.now() - window.__t0;
+      requestAnimationFrame(() => {
+        const frame = performance.now();
+        const after = new MessageChannel();
+        after.port1.onmessage = () => window.__keys.push(handled + performance.now() - frame);
+        after.port2.postMessage(0);
+      });
     });
-  }, id, result);
+  }, id);
   await page.focus(`#${id}`);
   await page.$eval(`#${id}`, (e) => e.setSelectionRange(e.value.length, e.value.length));
-  for (let k = 0; k < keys; ++k) await page.keyboard.press(k % 2 ? "Backspace" : "0");
+  for (let k = 0; k < keys; ++k) {
+    await page.keyboard.press(k % 2 ? "Backspace" : "0");
+    await page.waitForFunction((n) => window.__keys.length === n, { polling: "raf" }, k + 1);
+  }
   return page.evaluate(() => window.__keys);
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.95))];
+const p90 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * 0.9))];
 const line = (name, xs, what = "keys") =>
-  console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p95 ${p95(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} ${what})`);
+  console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p90 ${p90(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} ${what})`);
 
 await setField("planning-table-aperture", "2 4 8 11 16");
 await setField("planning-table-distance", "1 2 3 4 5 7 10 20 30 50");
 const rows = await page.$$eval("#planning-table-result tbody tr", (r) => r.length);
 if (rows !== 50) throw new Error(`the table shows ${rows} rows, not 50`);
-const table = await keyToResults("planning-table-distance", "planning-table-result");
+const table = await keyToResults("planning-table-distance");
 
 await setField("planning-chart-aperture", "2 4 8 11 16");
 const bands = await page.$$eval("#planning-chart-result polygon", (p) => p.length);
 if (bands !== 5) throw new Error(`the chart shows ${bands} bands, not 5`);
-const chart = await keyToResults("planning-chart-to", "planning-chart-result");
+const chart = await keyToResults("planning-chart-to");
 
 // The engine's share: the same two runs on an engine of its own in the same page, without the
 // page's drawing.
@@ -82,7 +92,7 @@ const engineRuns = await page.evaluate(async (runs) => {
 
 await browser.close();
 await site.close();
-console.log("Key to new planning results laid out:");
+console.log("Key to new planning results painted:");
 line("table, 5 apertures x 10 distances", table);
 line("chart, 5 apertures", chart);
 console.log("Of which the engine's run alone:");
