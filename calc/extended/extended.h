@@ -5,6 +5,7 @@
 
 #if CALVORA_SOFT_EXTENDED
 #include <string_view>
+#include <type_traits>
 
 #include "calc/extended/soft_extended.h"
 #else
@@ -19,12 +20,31 @@ namespace calvora {
 
 using Extended = SoftExtended;
 
-// constexpr rather than consteval: a constant such as 1e-4000 takes more steps than some
-// compilers allow at compile time, and is then computed when the program runs.
+namespace soft_literal {
+
 template <char... kChars>
-constexpr Extended operator""_ext() {
+constexpr Extended Read() {
   constexpr char kText[] = {kChars...};
   return SoftExtended::FromLiteralText(std::string_view(kText, sizeof...(kChars)));
+}
+
+// A literal used when the program runs, read once: as a constant where the compiler can compute
+// it, else at its first use. Read at every use, even 0.0_ext would cost a division of big
+// integers each time.
+template <char... kChars>
+Extended Kept() {
+  static const Extended value = Read<kChars...>();
+  return value;
+}
+
+}  // namespace soft_literal
+
+// constexpr rather than consteval: a constant such as 1e-4000 takes more steps than some
+// compilers allow at compile time, and is then computed once when the program runs.
+template <char... kChars>
+constexpr Extended operator""_ext() {
+  if (std::is_constant_evaluated()) return soft_literal::Read<kChars...>();
+  return soft_literal::Kept<kChars...>();
 }
 
 #else
