@@ -2,15 +2,11 @@
 // several times quicker than the library's conversion, for the magnitudes results usually have.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
-namespace calvora {
+#include "calc/extended/decimal_digits.h"
 
-struct DecimalDigits {
-  std::uint64_t digits;  // 10^17 <= digits < 10^18
-  int exponent;          // the value's magnitude is digits * 10^(exponent - 17)
-};
+namespace calvora {
 
 // |value| rounded to 18 significant digits, to nearest with ties to even on its exact binary
 // value, as std::to_chars(value, scientific, 17) rounds it. Nothing for zero, non-finite values

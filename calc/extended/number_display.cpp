@@ -7,9 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-#if !CALVORA_SOFT_EXTENDED
-#include "calc/extended/fast_decimal.h"
-#endif
+#include "calc/extended/decimal_digits.h"
 
 namespace calvora {
 
@@ -37,38 +35,15 @@ struct Decimal {
 };
 
 // The value to 18 significant digits, rounded to nearest from its exact binary value.
-// to_chars is exact and ignores the C locale, which the program changes; unqualified, it finds
-// the software format's own too.
 Decimal EighteenDigits(Extended value) {
-  using std::to_chars;
   Decimal d;
   if (value == 0) return d;
-#if !CALVORA_SOFT_EXTENDED
-  if (const std::optional<DecimalDigits> fast = FastEighteenDigits(value)) {
-    d.zero = false;
-    d.negative = value < 0;
-    d.exponent = fast->exponent;
-    std::uint64_t rest = fast->digits;
-    for (int i = kDigits - 1; i >= 0; --i, rest /= 10) d.digit[i] = static_cast<char>(rest % 10);
-    return d;
-  }
-#endif
-  std::array<char, 32> text;  // "-d.<17 digits>e-dddd" at most
-  const auto end = to_chars(text.data(), text.data() + text.size(), value,
-                            std::chars_format::scientific, kDigits - 1)
-                       .ptr;
-  const char* p = text.data();
+  const DecimalDigits exact = EighteenDigitsOf(value);
   d.zero = false;
-  d.negative = *p == '-';
-  if (d.negative) ++p;
-  for (int i = 0; i < kDigits; ++i, ++p) {
-    if (*p == '.') ++p;
-    d.digit[i] = static_cast<char>(*p - '0');
-  }
-  ++p;  // 'e'
-  const bool exponent_negative = *p == '-';
-  std::from_chars(p + 1, end, d.exponent);
-  if (exponent_negative) d.exponent = -d.exponent;
+  d.negative = value < 0;
+  d.exponent = exact.exponent;
+  std::uint64_t rest = exact.digits;
+  for (int i = kDigits - 1; i >= 0; --i, rest /= 10) d.digit[i] = static_cast<char>(rest % 10);
   return d;
 }
 

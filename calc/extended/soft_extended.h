@@ -120,6 +120,14 @@ constexpr bool isnan(SoftExtended x) {
 std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::chars_format format,
                               int precision);
 
+// The same rounding without the text: |value| to `count` significant digits (1 to 19) as one
+// integer, and the decimal exponent of the first; value finite and nonzero.
+struct SoftDecimal {
+  std::uint64_t digits;  // exactly `count` digits
+  int exponent10;
+};
+SoftDecimal ScientificDigits(SoftExtended value, int count);
+
 std::ostream& operator<<(std::ostream& out, SoftExtended x);  // as to_chars with 17 decimals
 
 }  // namespace calvora

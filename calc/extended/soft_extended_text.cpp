@@ -22,14 +22,9 @@ std::uint64_t Pow10(int exponent) {
   return result;
 }
 
-struct Decimal {
-  std::uint64_t digits;  // exactly `count` digits
-  int exponent10;        // of the first digit
-};
-
 // floor(|x| * 10^scale), and how the rest compares with one half (-1, 0 or 1), exactly.
 struct Scaled {
-  std::uint64_t whole;  // below 2^64 for the scales ToDecimal asks for
+  std::uint64_t whole;  // below 2^64 for the scales ScientificDigits asks for
   int half;
 };
 
@@ -83,8 +78,9 @@ Scaled ScaleByPow10(SoftExtended x, int scale) {
   return {whole, Compare(numerator, denominator)};
 }
 
-// |x| rounded to `count` significant digits (1 to 19), ties to even; x finite and nonzero.
-Decimal ToDecimal(SoftExtended x, int count) {
+}  // namespace
+
+SoftDecimal ScientificDigits(SoftExtended x, int count) {
   const int e = (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - SoftExtended::kBias - 63;
   // |x| < 2^top, so floor(log10 |x|) is this estimate or one less.
   const int top = 64 - std::countl_zero(x.Significand()) + e;
@@ -105,8 +101,6 @@ Decimal ToDecimal(SoftExtended x, int count) {
   }
 }
 
-}  // namespace
-
 std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::chars_format format,
                               int precision) {
   if (format != std::chars_format::scientific || precision < 0 || precision > 18) {
@@ -119,7 +113,7 @@ std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::
     text += "inf";
   } else {
     const bool zero = value.BiasedExponent() == 0 && value.Significand() == 0;
-    const Decimal decimal = zero ? Decimal{0, 0} : ToDecimal(value, precision + 1);
+    const SoftDecimal decimal = zero ? SoftDecimal{0, 0} : ScientificDigits(value, precision + 1);
     std::string digits = std::to_string(decimal.digits);
     digits.insert(0, static_cast<std::size_t>(precision + 1) - digits.size(), '0');
     text += digits[0];

@@ -2,6 +2,8 @@
 #include "calc/planning/depth_chart.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -41,15 +43,29 @@ struct Axis {
 };
 
 // A coordinate with one decimal, written without the C library so no locale can change it.
-std::string Coord(double v) {
+// Appended to `out`: a band's hundreds of coordinates are written without a string each.
+void AppendCoord(std::string& out, double v) {
   const long long tenths = std::llround(v * 10);
-  const long long whole = tenths / 10, tenth = std::llabs(tenths % 10);
-  return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
-         std::to_string(tenth);
+  const long long whole = tenths / 10;
+  if (tenths < 0 && whole == 0) out += '-';
+  std::array<char, 24> digits;
+  out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
+  out += '.';
+  out += static_cast<char>('0' + std::llabs(tenths % 10));
 }
 
-std::string Point(double x, double y) {
-  return Coord(x) + "," + Coord(y);
+std::string Coord(double v) {
+  std::string text;
+  AppendCoord(text, v);
+  return text;
+}
+
+// "x,y " appended to `out`.
+void AppendPoint(std::string& out, double x, double y) {
+  AppendCoord(out, x);
+  out += ',';
+  AppendCoord(out, y);
+  out += ' ';
 }
 
 // Round values 1, 2 and 5 times a power of ten within lo..hi (logarithms), fewer when the
@@ -100,9 +116,10 @@ std::string BandPolygon(const DepthBand& band, const Axis& x, const Axis& y,
                         std::string_view colour) {
   if (band.samples.size() < 2) return {};
   std::string points;
-  for (const DepthSample& p : band.samples) points += Point(x.At(p.s), y.At(p.near)) + " ";
+  points.reserve(band.samples.size() * 2 * 14);  // "xxx.x,yyy.y " twice a sample
+  for (const DepthSample& p : band.samples) AppendPoint(points, x.At(p.s), y.At(p.near));
   for (auto p = band.samples.rbegin(); p != band.samples.rend(); ++p) {
-    points += Point(x.At(p->s), y.At(std::min(p->far, y.hi))) + " ";
+    AppendPoint(points, x.At(p->s), y.At(std::min(p->far, y.hi)));
   }
   points.pop_back();
   return "<polygon points=\"" + points + "\" fill=\"" + std::string(colour) +

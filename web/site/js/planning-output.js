@@ -10,28 +10,21 @@ export function element(tag, properties = {}, ...children) {
   return e;
 }
 
-// Roles kept by hand: a narrow screen lays the table's parts out as blocks, which would
-// otherwise lose them for screen readers.
-function withRole(e, role) {
-  e.setAttribute("role", role);
-  return e;
-}
+const ESCAPED = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
+const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ESCAPED[c]);
 
+// Written as markup and read at once: a long table comes several times quicker than element by
+// element. Roles kept by hand: a narrow screen lays the table's parts out as blocks, which would
+// otherwise lose them for screen readers.
 function across(caption, { columns, rows }) {
-  const head = withRole(element("tr"), "row");
-  for (const c of columns) head.append(withRole(element("th", { scope: "col" }, c.heading), "columnheader"));
-  const body = rows.map((cells) => {
-    const row = withRole(element("tr"), "row");
-    cells.forEach((text, k) => {
-      const cell = withRole(element("td", {}, text), "cell");
-      cell.dataset.label = columns[k].heading;
-      row.append(cell);
-    });
-    return row;
-  });
-  const table = withRole(element("table", { className: "planning-rows across" },
-    element("caption", {}, caption), withRole(element("thead", {}, head), "rowgroup"), withRole(element("tbody", {}, ...body), "rowgroup")), "table");
-  return table;
+  const headings = columns.map((c) => escaped(c.heading));
+  const head = headings.map((h) => `<th scope="col" role="columnheader">${h}</th>`).join("");
+  const body = rows.map((cells) =>
+    `<tr role="row">${cells.map((text, k) => `<td role="cell" data-label="${headings[k]}">${escaped(text)}</td>`).join("")}</tr>`).join("");
+  const template = document.createElement("template");
+  template.innerHTML = `<table class="planning-rows across" role="table"><caption>${escaped(caption)}</caption>` +
+    `<thead role="rowgroup"><tr role="row">${head}</tr></thead><tbody role="rowgroup">${body}</tbody></table>`;
+  return document.adoptNode(template.content.firstElementChild);
 }
 
 function down(caption, { columns, rows: [cells] }) {

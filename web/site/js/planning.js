@@ -160,10 +160,12 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
       settleRooms(result);
     };
     for (const [, input] of inputs) {
+      // The link first, while the page's layout is still clean: writing it makes the browser
+      // save its scroll state, which would otherwise lay out the new results there and then.
       input.addEventListener("input", () => {
+        changed();
         update();
         markRefused();
-        changed();
       });
     }
     if (tool.options.some((o) => o.key === "csv")) {
@@ -194,9 +196,9 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
   };
   const updateAll = () => {
     relabel();
+    changed();
     for (const tool of tools) tool.update();
     markRefused();
-    changed();
   };
   // The photos after the tools that compute from typed values: theirs come from the photos.
   const photos = photoTool(section, { ...photo, units: () => unitChoice.value });
