@@ -5,6 +5,21 @@ import { element } from "./planning-output.js";
 
 const PAUSE_MS = 700;
 
+// A field left by pressing a button (the press takes the focus) writes its waiting sentence once
+// the press is over: written at once, it would move the button from under the pointer between
+// the press and the release, and the click would be lost.
+let pressed = false;
+const afterPress = [];
+addEventListener("pointerdown", () => (pressed = true), true);
+for (const end of ["pointerup", "pointercancel"]) {
+  addEventListener(end, () => {
+    pressed = false;
+    // After the click the release makes.
+    setTimeout(() => afterPress.splice(0).forEach((f) => f()));
+  }, true);
+}
+const whenReleased = (f) => (pressed ? afterPress.push(f) : f());
+
 export function textInput(id, inputMode = "decimal") {
   const input = element("input", { type: "text", id, autocomplete: "off", spellcheck: false });
   input.inputMode = inputMode;
@@ -40,7 +55,7 @@ export function refusalMark(controls, block) {
     });
   };
   write();
-  for (const control of controls) control.addEventListener("change", () => pending && write());
+  for (const control of controls) control.addEventListener("change", () => pending && whenReleased(() => pending && write()));
   return {
     refuse(message) {
       for (const control of controls) {
