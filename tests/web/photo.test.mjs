@@ -89,9 +89,18 @@ describe("the Photo tool", () => {
     await page.waitForFunction(() => window.__copied.length === 1);
     const copied = await page.evaluate(() => window.__copied[0]);
     assert.deepEqual(differences(copied, consoleRows(["--csv"])), []);
-    // The damaged photos said so, each in its own row, the others read.
-    for (const name of ["case_empty.jpg", "case_text.jpg", "case_truncated.jpg"]) {
-      assert.match(copied, new RegExp(`^${name};+Photo illisible : .+$`, "m"));
+    // In feet (shown in feet and inches, as every tool of the page shows them), the copy is the
+    // console's with --units ft; the choice is the page's again after.
+    await page.select("#planning-units", "ft");
+    await page.click("#planning-photo-csv");
+    await page.waitForFunction(() => window.__copied.length === 2);
+    assert.deepEqual(differences(await page.evaluate(() => window.__copied[1]), consoleRows(["--csv", "--units", "ft"])), []);
+    assert.match((await shownLines(page)).join("\n"), /;1 ft 1,1 in;SubjectDistance;/);
+    await page.select("#planning-units", "m");
+    // The damaged photos said so in words, each in its own row, the others read.
+    for (const [name, why] of [["case_empty.jpg", "fichier vide"], ["case_text.jpg", "type de fichier inconnu"],
+      ["case_truncated.jpg", "fichier JPEG incomplet ou endommagé"]]) {
+      assert.match(copied, new RegExp(`^${name};+Photo illisible : ${why}$`, "m"));
     }
     assert.deepEqual(page.errors, []);
     await page.close();
@@ -164,7 +173,11 @@ describe("the Photo tool", () => {
     await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");
     assert.equal(await page.evaluate(() => document.activeElement.id), "photo-files");
-    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), page.keyboard.press("Space")]);
+    // The chooser is watched for before the key (the watch takes a moment to be set up).
+    const choosing = page.waitForFileChooser({ timeout: 5000 });
+    await new Promise((done) => setTimeout(done, 200));
+    await page.keyboard.press("Space");
+    const chooser = await choosing;
     assert.equal(chooser.isMultiple(), true);
     await chooser.accept([join(folder, "photo_1003.jpg")]);
     await page.waitForFunction(() => document.querySelectorAll("#planning-photo-result tbody tr").length === 4);

@@ -142,7 +142,7 @@ export async function readPhoto(file) {
     if (exif.has(0x927c)) facts.tags.push(...(await makerTags(tiff, exif.get(0x927c), facts.make)));
     return facts;
   } catch (error) {
-    return { name, error: reasonOf(error) };
+    return { name, error: reasonOf(file, error) };
   }
 }
 
@@ -151,8 +151,11 @@ function isCanonRaw(tiff) {
   return tiff.chunk.byteLength >= 10 && tiff.chunk.getUint16(8, false) === 0x4352;
 }
 
-function reasonOf(error) {
-  const text = String(error?.message ?? error);
-  if (/Unknown file format/i.test(text)) return "type de fichier inconnu";
-  return text;
+// Why a photo could not be read, in French: exifr's reasons and the scripts' own are said as
+// what they mean for the photo.
+function reasonOf(file, error) {
+  if (file.size === 0) return "fichier vide";
+  if (error?.message === UNREADABLE_JPEG) return UNREADABLE_JPEG;
+  if (/Unknown file format/i.test(String(error?.message ?? error))) return "type de fichier inconnu";
+  return "métadonnées endommagées";
 }
