@@ -36,9 +36,8 @@ constexpr std::string_view kDistancesHelp =
     "Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m\n"
     "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
     "more as it takes for neighbouring shots to differ. With --units ft they are read and\n"
-    "written in feet by the same rule (9,374 ft, 0,9843 ft). Feet are the default in English\n"
-    "where the region is the United States, as LC_ALL, else LC_MEASUREMENT, else LANG gives\n"
-    "it; --units m chooses metres there.\n\n";
+    "written in feet by the same rule (9,374 ft, 0,9843 ft). Metres stay the default whatever\n"
+    "the region, so that scripts read the same figures everywhere.\n\n";
 
 std::string Usage(const PlanningCommand& c, Language language) {
   const std::string start = WithValues(
@@ -103,7 +102,7 @@ bool IsPlanningCommand(std::string_view name) {
 }
 
 PlanningRun RunPlanning(std::span<const std::string> args, Language language,
-                        const PhotoSource* photos, Units units) {
+                        const PhotoSource* photos) {
   const PlanningCommand* command = args.empty() ? nullptr : Find(args.front());
   if (!command) {
     const std::string_view none = CALVORA_TEXT("console", "aucune commande de planification");
@@ -115,7 +114,7 @@ PlanningRun RunPlanning(std::span<const std::string> args, Language language,
   }
   try {
     const ParsedOptions parsed(options, command->id);
-    CommonInputs in = ReadCommonInputs(parsed, units);
+    CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
     PlanningOutput output = Run(*command, parsed, in, in.units);
     if (!Takes(kRowCommands, command->id)) return {0, std::move(output.picture), ""};

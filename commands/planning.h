@@ -54,8 +54,7 @@ std::optional<PrintedPage> PrintedPlanning(Command command, std::span<const std:
 // `args`: the command's name, then its options. Refused input prints nothing on `out`; what
 // `err` says, and a printed page, is in `language` (the rows keep their words for scripts).
 // `photos`: what photo reads files with (without it, each photo's row says it cannot be read).
-// `units`: the distances' unit without --units.
 PlanningRun RunPlanning(std::span<const std::string> args, Language language = Language::French,
-                        const PhotoSource* photos = nullptr, Units units = Units::Metres);
+                        const PhotoSource* photos = nullptr);
 
 }  // namespace calvora

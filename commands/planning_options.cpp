@@ -135,7 +135,7 @@ std::optional<MessageId> SeparatorProblem(std::string_view separator) {
   return std::nullopt;
 }
 
-CommonInputs ReadCommonInputs(const ParsedOptions& options, Units byDefault) {
+CommonInputs ReadCommonInputs(const ParsedOptions& options) {
   CommonInputs in;
   in.separator = options.Has(OptionId::Separator) ? Required(options, OptionId::Separator) : ",";
   if (const std::optional<MessageId> problem = SeparatorProblem(in.separator)) {
@@ -154,7 +154,6 @@ CommonInputs ReadCommonInputs(const ParsedOptions& options, Units byDefault) {
   in.mode = options.Has(OptionId::Csv)    ? OutputMode::Csv
             : options.Has(OptionId::Json) ? OutputMode::Json
                                           : OutputMode::Lines;
-  if (TakesOption(options.command(), OptionId::Units)) in.units = byDefault;
   if (options.Has(OptionId::Units)) {
     const std::string& unit = Required(options, OptionId::Units);
     if (unit != "m" && unit != "ft") throw InputError(OptionId::Units, MessageId::NotAUnit, {unit});

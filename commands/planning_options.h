@@ -67,10 +67,10 @@ struct CommonInputs {
   Language language = Language::French;
 };
 
-// Separator, output mode, units (`byDefault` for a command that takes them, without --units),
-// numbers and, for the commands that take the camera, format (--format or --size), focal length
-// and the circle of confusion's rule (--coc, --print, --pixels with --pixel-k, or none).
-CommonInputs ReadCommonInputs(const ParsedOptions& options, Units byDefault = Units::Metres);
+// Separator, output mode, units, numbers and, for the commands that take the camera, format
+// (--format or --size), focal length and the circle of confusion's rule (--coc, --print,
+// --pixels with --pixel-k, or none).
+CommonInputs ReadCommonInputs(const ParsedOptions& options);
 
 // The distances of an option, given in the inputs' units, in metres: as PositiveNumber(s); or
 // infinity (empty) for "inf" or "none", and for a single option not given.

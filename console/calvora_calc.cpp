@@ -2,9 +2,8 @@
 // start without settings, then for each line of standard input applies its assignments, runs
 // Calcul once and prints the ten result boxes and the tinted ones. With --inputs it lists the
 // names it reads instead. Its messages and help follow the environment's language (French
-// unless English comes first); what it prints on standard output for scripts does not, but for
-// the planning tools' distances, in feet at first in English where the region is the United
-// States.
+// unless English comes first); what it prints on standard output for scripts does not: the
+// planning tools' distances stay in metres whatever the region, unless --units says feet.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -21,7 +20,6 @@
 #include "photo/reader/native_photos.h"
 #include "text/catalogue.h"
 #include "text/language.h"
-#include "text/region.h"
 #include "window_model/memory_controls.h"
 
 namespace {
@@ -55,10 +53,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && calvora::IsPlanningCommand(argv[1])) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto photos = calvora::MakeNativePhotos();
-    const calvora::Units units = calvora::FeetByDefault(language, calvora::EnvironmentRegion())
-                                     ? calvora::Units::Feet
-                                     : calvora::Units::Metres;
-    const calvora::PlanningRun run = calvora::RunPlanning(args, language, photos.get(), units);
+    const calvora::PlanningRun run = calvora::RunPlanning(args, language, photos.get());
     if (!run.file.empty()) {
       std::ofstream file(run.file, std::ios::binary | std::ios::trunc);
       file << run.fileBytes;

@@ -334,9 +334,9 @@ std::set<std::string> DocumentedNames(const std::string& text, const std::string
   return names;
 }
 
-// The planning tools' distances are in feet at first in English in the United States, and
-// --units says otherwise.
-TEST(CalvoraCalcUnits, FeetByDefaultInEnglishInTheUnitedStates) {
+// Scripts read the same figures everywhere: the planning tools' distances stay in metres in
+// every region (the United States included), and only --units gives feet.
+TEST(CalvoraCalcUnits, MetresWhateverTheRegionFeetOnlyWithUnits) {
   const std::string hyper = "hyper --format 8 --focal 50 --aperture 8";
   const std::string feet = "Focale=50 mm\tN=8\tHyperFoc=34,180 ft\tDistMin=17,130 ft\n";
   const std::string metres = "Focale=50 mm\tN=8\tHyperFoc=10,420 m\tDistMin=5,221 m\n";
@@ -345,12 +345,10 @@ TEST(CalvoraCalcUnits, FeetByDefaultInEnglishInTheUnitedStates) {
     const char* units;
     const std::string& out;
   } kEnvironments[] = {
-      {"LANG=en_US.UTF-8", "", feet},
+      {"LANG=en_US.UTF-8", "", metres},
+      {"LC_ALL=en_US.UTF-8 LANG=fr_FR.UTF-8", "", metres},
+      {"LANG=en_US.UTF-8", " --units ft", feet},
       {"LANG=en_US.UTF-8", " --units m", metres},
-      {"LC_ALL=en_US.UTF-8 LANG=fr_FR.UTF-8", "", feet},
-      {"LC_MEASUREMENT=fr_FR.UTF-8 LANG=en_US.UTF-8", "", metres},
-      {"LANGUAGE=fr LANG=en_US.UTF-8", "", metres},
-      {"LANG=en_GB.UTF-8", "", metres},
       {"LANG=C.UTF-8", " --units ft", feet},
       {"LANG=C.UTF-8", "", metres},
   };
