@@ -15,8 +15,9 @@ function sameKind(have, want) {
 function patchNode(have, want) {
   // Most rows of a table redrawn are as they were: compared whole, natively.
   if (have.isEqualNode(want)) return;
-  // A picture redrawn moves most of its elements: it is put in whole.
-  if (have.namespaceURI === SVG_NS && have.localName === "svg") {
+  // A picture redrawn moves most of its elements, a row that differs has most of its cells
+  // changed: either is put in whole, quicker than compared part by part.
+  if ((have.namespaceURI === SVG_NS && have.localName === "svg") || have.localName === "tr") {
     have.replaceWith(want);
     return;
   }
