@@ -7,6 +7,7 @@
 
 #include "calc/planning/camera.h"
 #include "calc/tables.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -97,12 +98,12 @@ std::string Synopsis(Command command, std::size_t indent) {
   return synopsis;
 }
 
-std::string OptionsHelp(Command command) {
+std::string OptionsHelp(Command command, Language language) {
   std::string help;
   for (const OptionUse* use : UsesOf(command)) {
     std::string line = "  " + WithValue(use->id);
     line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
-    for (const char ch : use->help) {
+    for (const char ch : Translated(language, "console", use->help)) {
       line += ch;
       if (ch == '\n') line += std::string(kHelpColumn, ' ');
     }

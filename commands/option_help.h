@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/option_table.h"
+#include "text/language.h"
 
 namespace calvora {
 
@@ -13,7 +14,8 @@ namespace calvora {
 // `indent` blanks.
 std::string Synopsis(Command command, std::size_t indent);
 
-// The help lines of `command`'s options in the table's order, the format list included.
-std::string OptionsHelp(Command command);
+// The help lines of `command`'s options in the table's order, the format list included, in
+// `language`.
+std::string OptionsHelp(Command command, Language language = Language::French);
 
 }  // namespace calvora

@@ -68,7 +68,7 @@ struct OptionUse {
   OptionId id;
   Commands commands;
   Kind kind;
-  std::string_view help;    // the console's help, its lines after the first indented
+  std::string_view help;    // the console's French help, its lines after the first indented
   std::string_view label;   // the French field label; for two values, the first one's
   std::string_view label2;  // for two values, the second one's
   std::string_view hint;    // short French help

@@ -32,12 +32,15 @@ const PlanningCommand* Find(std::string_view name) {
   return nullptr;
 }
 
-constexpr std::string_view kDistancesHelp =
-    "Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m\n"
-    "with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many\n"
-    "more as it takes for neighbouring shots to differ. With --units ft they are read and\n"
-    "written in feet by the same rule (9,374 ft, 0,9843 ft). Metres stay the default whatever\n"
-    "the region, so that scripts read the same figures everywhere.\n\n";
+constexpr std::string_view kDistancesHelp = CALVORA_TEXT(
+    "console",
+    "Les distances sont en mètres : à partir de 1 m comme la fenêtre les écrit (2,857 m), sous\n"
+    "1 m avec quatre chiffres significatifs (0,5000 m, 0,06012 m), et dans une série bracket\n"
+    "avec autant de plus qu'il en faut pour que des vues voisines diffèrent. Avec --units ft,\n"
+    "elles sont lues et écrites en pieds selon la même règle (9,374 ft, 0,9843 ft). Les mètres\n"
+    "restent l'unité par défaut quelle que soit la région, pour que les scripts lisent partout\n"
+    "les mêmes figures.\n"
+    "\n");
 
 std::string Usage(const PlanningCommand& c, Language language) {
   const std::string start = WithValues(
@@ -47,8 +50,12 @@ std::string Usage(const PlanningCommand& c, Language language) {
 }
 
 std::string Help(const PlanningCommand& c, Language language) {
-  return Usage(c, language) + "\n" + std::string(c.description) + "\nOptions:\n" +
-         OptionsHelp(c.id) + "\n" + std::string(kDistancesHelp) + std::string(c.output);
+  const auto said = [language](std::string_view french) {
+    return std::string(Translated(language, "console", french));
+  };
+  return Usage(c, language) + "\n" + said(c.description) +
+         said(CALVORA_TEXT("console", "\nOptions :\n")) + OptionsHelp(c.id, language) + "\n" +
+         said(kDistancesHelp) + said(c.output);
 }
 
 // The refusal at the field of `command`'s option at fault.

@@ -24,21 +24,29 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kBlurCommand{
     Command::Blur,
     "blur",
-    "How blurred a background or foreground at d is when focused at s: the diameter on the\n"
-    "sensor of the blur disc of one of its points, for each aperture, then each distance.\n",
-    "One row per aperture and distance, with the fields:\n"
-    "  N            the f-number\n"
-    "  Distance     the focus distance s\n"
-    "  Plan         the distance d, or Infini\n"
-    "  Flou         the blur disc b = (F x F x |d - s|) / (N x (s - f) x d), mm (F and b in\n"
-    "               mm, s, d and f in m, divided by 1000); at infinity (F x F) / (N x (s - f))\n"
-    "  FlouFormat   b as a percentage of the format's long side\n"
-    "  FlouCercles  b over the circle of confusion: at most 1 within the depth of field\n"
-    "  Zone         whether d is within the depth of field, with its limits, in a sentence\n"
-    "  CercleConf   the circle of confusion and its rule\n\n"
-    "Example:\n"
-    "  calvora-calc blur --format 8 --focal 85 --aperture 1,8 --aperture 8 --distance 2 \\\n"
-    "    --background 5 --background inf\n",
+    CALVORA_TEXT("console",
+                 "Le flou d'un arrière-plan ou d'un premier plan à d, mise au point faite à s : le "
+                 "diamètre\n"
+                 "sur le capteur de la tache de flou d'un de ses points, pour chaque ouverture, "
+                 "puis chaque\n"
+                 "distance.\n"),
+    CALVORA_TEXT(
+        "console",
+        "Une ligne par ouverture et par distance, avec les champs :\n"
+        "  N            le nombre d'ouverture\n"
+        "  Distance     la distance de mise au point s\n"
+        "  Plan         la distance d, ou Infini\n"
+        "  Flou         la tache de flou b = (F x F x |d - s|) / (N x (s - f) x d), mm (F et b\n"
+        "               en mm, s, d et f en m, divisés par 1000) ; à l'infini (F x F) / (N x (s - "
+        "f))\n"
+        "  FlouFormat   b en pourcentage du grand côté du format\n"
+        "  FlouCercles  b sur le cercle de confusion : au plus 1 dans la profondeur de champ\n"
+        "  Zone         si d est dans la profondeur de champ, avec ses limites, en une phrase\n"
+        "  CercleConf   le cercle de confusion et sa règle\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc blur --format 8 --focal 85 --aperture 1,8 --aperture 8 --distance 2 \\\n"
+        "    --background 5 --background inf\n"),
     CALVORA_TEXT("planning", "Flou d'arrière-plan"),
     CALVORA_TEXT(
         "planning",

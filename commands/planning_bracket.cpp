@@ -23,23 +23,35 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kBracketCommand{
     Command::Bracket,
     "bracket",
-    "The shots of a focus stack, sharp together from infinity down to p. Shot 1 focuses at the\n"
-    "hyperfocal distance plus the focal length, the nearest focus whose far limit is infinite;\n"
-    "each next shot's far limit falls on the previous shot's near limit.\n"
-    "With --far P, the stack goes from p out to P instead: shot 1's near limit is p, each next\n"
-    "shot's near limit falls on the previous shot's far limit, at p' x (H - f) / (H - p')\n"
-    "for the near limit p' (or at H + f once p' is at least (H + f) / 2), and the stack ends\n"
-    "with the first shot whose far limit reaches P.\n",
-    "One row per shot, with the fields:\n"
-    "  Vue        the shot's number\n"
-    "  Distance   where it focuses\n"
-    "  DistMin    its near limit; the last shot's is at most p (the first's is p with --far)\n"
-    "  DistMax    its far limit, or Infini\n"
-    "  Pas        with --far only: the step from the previous shot's focus, mm, what a\n"
-    "             focusing rail is moved by (empty for the first shot)\n"
-    "A stack of more than 1000 shots is refused.\n\n"
-    "Example:\n"
-    "  calvora-calc bracket --format 8 --focal 100 --aperture 8 --near 2\n",
+    CALVORA_TEXT(
+        "console",
+        "Les vues d'un empilement de mises au point, nettes ensemble de l'infini jusqu'à p. La vue "
+        "1\n"
+        "met au point à l'hyperfocale plus la focale, la mise au point la plus proche dont la "
+        "limite\n"
+        "éloignée est infinie ; la limite éloignée de chaque vue suivante tombe sur la limite "
+        "proche\n"
+        "de la précédente.\n"
+        "Avec --far P, la série va au contraire de p à P : la limite proche de la vue 1 est p, "
+        "celle\n"
+        "de chaque vue suivante tombe sur la limite éloignée de la précédente, à p' x (H - f) / (H "
+        "- p')\n"
+        "pour la limite proche p' (ou à H + f dès que p' vaut au moins (H + f) / 2), et la série\n"
+        "finit à la première vue dont la limite éloignée atteint P.\n"),
+    CALVORA_TEXT(
+        "console",
+        "Une ligne par vue, avec les champs :\n"
+        "  Vue        le numéro de la vue\n"
+        "  Distance   où elle met au point\n"
+        "  DistMin    sa limite proche ; celle de la dernière vue est au plus p (celle de la\n"
+        "             première est p avec --far)\n"
+        "  DistMax    sa limite éloignée, ou Infini\n"
+        "  Pas        avec --far seulement : le pas depuis la mise au point de la vue précédente,\n"
+        "             mm, de combien avancer un rail de mise au point (vide pour la première vue)\n"
+        "Une série de plus de 1000 vues est refusée.\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc bracket --format 8 --focal 100 --aperture 8 --near 2\n"),
     CALVORA_TEXT("planning", "Série pour l'empilement de mises au point"),
     CALVORA_TEXT("planning",
                  "Les vues qui, ensemble, sont nettes de l'infini jusqu'à p, ou de p à P."),

@@ -55,13 +55,19 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kChartCommand{
     Command::Chart,
     "chart",
-    "An SVG picture, on standard output, of the near and far limits of sharpness against the\n"
-    "focus distance from D1 to D2, both axes logarithmic: one shaded band per aperture between\n"
-    "its limits, the line where the limit equals the focus distance, and each aperture's\n"
-    "hyperfocal distance as a dashed line.\n",
-    "Example:\n"
-    "  calvora-calc chart --format 8 --focal 50 --aperture 4 --aperture 16 --from 0,5 \\\n"
-    "    --to 50 > chart.svg\n",
+    CALVORA_TEXT("console",
+                 "Une image SVG, sur la sortie standard, des limites proche et éloignée de la "
+                 "netteté selon\n"
+                 "la distance de mise au point de D1 à D2, les deux axes logarithmiques : une "
+                 "bande teintée\n"
+                 "par ouverture entre ses limites, la ligne où la limite égale la distance de mise "
+                 "au point,\n"
+                 "et l'hyperfocale de chaque ouverture en tirets.\n"),
+    CALVORA_TEXT(
+        "console",
+        "Exemple :\n"
+        "  calvora-calc chart --format 8 --focal 50 --aperture 4 --aperture 16 --from 0,5 \\\n"
+        "    --to 50 > chart.svg\n"),
     CALVORA_TEXT("planning", "Graphique des limites de netteté"),
     CALVORA_TEXT("planning",
                  "Les limites de netteté selon la distance de mise au point, de D1 à D2."),

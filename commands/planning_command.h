@@ -23,8 +23,8 @@ struct PlanningOutput {
 struct PlanningCommand {
   Command id;
   std::string_view name;
-  std::string_view description;  // what it computes
-  std::string_view output;       // the help on its output, with an example
+  std::string_view description;  // what it computes, in French (the catalogue's "console")
+  std::string_view output;       // the help on its output, with an example, in French
   std::string_view title;        // French
   std::string_view about;        // French: the question it answers
   // Throws InputError naming the option on refused input, PlanningError when a formula refuses

@@ -24,26 +24,35 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kEquivalentCommand{
     Command::Equivalent,
     "equivalent",
-    "The same picture on format B: the focal length giving the same angle of view on the\n"
-    "diagonal and the f-number giving the same depth of field and background blur, both the\n"
-    "first format's scaled by the ratio of the diagonals (diag B / diag A), at the same focus\n"
-    "distance; then the same with the nearest entries of the window's lists for B. Format B's\n"
-    "circle of confusion follows the same rule as the first format's (an imposed one is scaled\n"
-    "by the ratio of the diagonals).\n",
-    "Three rows, Appareil A (the first format), B (the exact equivalent) and B (listes) (the\n"
-    "nearest entries of the focal length and aperture lists), with the fields:\n"
-    "  Appareil     A, B or B (listes)\n"
-    "  Format       the format's entry, or its sides\n"
-    "  Focale, N    the focal length and f-number\n"
-    "  Distance     the focus distance\n"
-    "  CercleConf   the circle of confusion and its rule\n"
-    "  HyperFoc, DistMin, DistMax, Profondeur\n"
-    "               the hyperfocal distance, the limits and the depth of field\n"
-    "  Flou         the blur disc of a point of the background, mm (as blur computes it)\n"
-    "  FlouFormat   that blur as a percentage of the format's long side\n"
-    "  Remarque     on the last row, what the lists' entries change, in a sentence\n\n"
-    "Example:\n"
-    "  calvora-calc equivalent --format 8 --focal 50 --aperture 2,8 --distance 3 --format-b 7\n",
+    CALVORA_TEXT(
+        "console",
+        "La même image sur le format B : la focale qui donne le même angle de champ sur la\n"
+        "diagonale et le nombre d'ouverture qui donne la même profondeur de champ et le même flou\n"
+        "d'arrière-plan, ceux du premier format multipliés par le rapport des diagonales (diag B "
+        "/\n"
+        "diag A), à la même distance de mise au point ; puis de même avec les entrées les plus\n"
+        "proches des listes de la fenêtre pour B. Le cercle de confusion du format B suit la même\n"
+        "règle que celui du premier format (un cercle imposé est multiplié par le rapport des\n"
+        "diagonales).\n"),
+    CALVORA_TEXT(
+        "console",
+        "Trois lignes, Appareil A (le premier format), B (l'équivalent exact) et B (listes) (les\n"
+        "entrées les plus proches des listes des focales et des ouvertures), avec les champs :\n"
+        "  Appareil     A, B ou B (listes)\n"
+        "  Format       l'entrée du format, ou ses côtés\n"
+        "  Focale, N    la focale et le nombre d'ouverture\n"
+        "  Distance     la distance de mise au point\n"
+        "  CercleConf   le cercle de confusion et sa règle\n"
+        "  HyperFoc, DistMin, DistMax, Profondeur\n"
+        "               l'hyperfocale, les limites et la profondeur de champ\n"
+        "  Flou         la tache de flou d'un point de l'arrière-plan, mm (comme blur la calcule)\n"
+        "  FlouFormat   ce flou en pourcentage du grand côté du format\n"
+        "  Remarque     sur la dernière ligne, ce que changent les entrées des listes, en une "
+        "phrase\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc equivalent --format 8 --focal 50 --aperture 2,8 --distance 3 --format-b "
+        "7\n"),
     CALVORA_TEXT("planning", "Équivalence"),
     CALVORA_TEXT("planning",
                  "La même image avec un autre format : focale, ouverture et flou équivalents."),

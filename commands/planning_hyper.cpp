@@ -21,17 +21,22 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kHyperCommand{
     Command::Hyper,
     "hyper",
-    "The hyperfocal card: for each focal length, then each aperture, in the order given, the\n"
-    "hyperfocal distance and the near limit of sharpness when focused there, computed as the\n"
-    "table command computes them.\n",
-    "One row per focal length and aperture, with the fields:\n"
-    "  Focale      the focal length\n"
-    "  N           the f-number\n"
-    "  HyperFoc    the hyperfocal distance (F x F) / ((N x 1000) x c)\n"
-    "  DistMin     the near limit of sharpness when focused at HyperFoc\n"
-    "The near limit is empty when the hyperfocal distance is not beyond the focal length.\n\n"
-    "Example:\n"
-    "  calvora-calc hyper --format 8 --focal 24 --focal 50 --aperture 8 --aperture 16\n",
+    CALVORA_TEXT(
+        "console",
+        "La carte hyperfocale : pour chaque focale, puis chaque ouverture, dans l'ordre donné,\n"
+        "l'hyperfocale et la limite proche de la netteté quand on y met au point, calculées comme\n"
+        "la commande table les calcule.\n"),
+    CALVORA_TEXT(
+        "console",
+        "Une ligne par focale et par ouverture, avec les champs :\n"
+        "  Focale      la focale\n"
+        "  N           le nombre d'ouverture\n"
+        "  HyperFoc    l'hyperfocale (F x F) / ((N x 1000) x c)\n"
+        "  DistMin     la limite proche de la netteté, mise au point faite à HyperFoc\n"
+        "La limite proche est vide quand l'hyperfocale n'est pas au-delà de la focale.\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc hyper --format 8 --focal 24 --focal 50 --aperture 8 --aperture 16\n"),
     CALVORA_TEXT("planning", "Carte hyperfocale"),
     CALVORA_TEXT("planning",
                  "L'hyperfocale pour chaque focale et chaque ouverture, et d'où la netteté "

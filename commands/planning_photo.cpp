@@ -176,29 +176,38 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kPhotoCommand{
     Command::Photo,
     "photo",
-    "What was sharp in each photo: its format, focal length, aperture and focus distance read\n"
-    "from its own tags (Exif, and the focus distance some makers' notes record), then the\n"
-    "table's figures with exactly those values.\n",
-    "One row per file, in the order given, with the fields:\n"
-    "  Fichier         the file as named\n"
-    "  Appareil        the camera's make and model as recorded\n"
-    "  Largeur         the format's long side\n"
-    "  Hauteur         its short side\n"
-    "  SourceFormat    lensfun (the body's crop factor and the image's aspect ratio),\n"
-    "                  plan-focal (the focal plane resolution and the image's size in\n"
-    "                  pixels), equivalent-24x36 (the 35 mm equivalent focal length), or\n"
-    "                  option (--format or --size: the photo gives none)\n"
-    "  Focale          FocalLength\n"
-    "  N               FNumber, else ApertureValue\n"
-    "  Distance        SubjectDistance, else a maker's focus distance (coarse), or Infini\n"
-    "  SourceDistance  the tag the distance was read from\n"
-    "  CercleConf      the circle of confusion with its rule\n"
-    "  HyperFoc, DistMin, DistMax, Profondeur  as table computes them\n"
-    "  Avertissement   what was ignored or is missing, and why, in French\n"
-    "A missing or unusable value empties what depends on it. A file that cannot be read gets\n"
-    "a row with its message and the status 1.\n\n"
-    "Example:\n"
-    "  calvora-calc photo --format 8 IMG_0001.JPG IMG_0002.CR2\n",
+    CALVORA_TEXT(
+        "console",
+        "Ce qui était net sur chaque photo : son format, sa focale, son ouverture et sa distance "
+        "de\n"
+        "mise au point lus dans ses propres étiquettes (Exif, et la distance de mise au point que\n"
+        "notent les notes de certains fabricants), puis les figures de table avec exactement ces\n"
+        "valeurs.\n"),
+    CALVORA_TEXT(
+        "console",
+        "Une ligne par fichier, dans l'ordre donné, avec les champs :\n"
+        "  Fichier         le fichier tel que nommé\n"
+        "  Appareil        la marque et le modèle de l'appareil tels qu'enregistrés\n"
+        "  Largeur         le grand côté du format\n"
+        "  Hauteur         son petit côté\n"
+        "  SourceFormat    lensfun (le facteur de recadrage du boîtier et les proportions de\n"
+        "                  l'image), plan-focal (la résolution du plan focal et la taille de\n"
+        "                  l'image en pixels), equivalent-24x36 (la focale équivalente en 24 x "
+        "36),\n"
+        "                  ou option (--format ou --size : la photo n'en donne pas)\n"
+        "  Focale          FocalLength\n"
+        "  N               FNumber, sinon ApertureValue\n"
+        "  Distance        SubjectDistance, sinon la distance de mise au point d'un fabricant\n"
+        "                  (grossière), ou Infini\n"
+        "  SourceDistance  l'étiquette d'où la distance a été lue\n"
+        "  CercleConf      le cercle de confusion avec sa règle\n"
+        "  HyperFoc, DistMin, DistMax, Profondeur  comme table les calcule\n"
+        "  Avertissement   ce qui a été ignoré ou manque, et pourquoi, en français\n"
+        "Une valeur manquante ou inutilisable vide ce qui en dépend. Un fichier illisible a une\n"
+        "ligne avec son message et le code de sortie 1.\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc photo --format 8 IMG_0001.JPG IMG_0002.CR2\n"),
     CALVORA_TEXT("planning", "Photos"),
     CALVORA_TEXT("planning", "Ce qui était net sur chaque photo, d'après ce qu'elle a enregistré."),
     Run,

@@ -23,21 +23,29 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kPlanCommand{
     Command::Plan,
     "plan",
-    "Where to focus and which aperture to choose for sharpness from p to P (or to infinity).\n",
-    "One row with the fields:\n"
-    "  Distance       where to focus: ((2 x p) x P) / (p + P), or 2 x p to infinity\n"
-    "  N              the f-number that gives exactly these limits\n"
-    "  Ouverture      the first aperture of the list (F/1 ... F/32) at least N; empty when\n"
-    "                 none is enough\n"
-    "  HyperFoc, DistMin, DistMax, Profondeur\n"
-    "                 the hyperfocal distance, the limits and the depth of field at Distance\n"
-    "                 with that aperture\n"
-    "  Nd             the f-number at which the Airy disc of green light (550 nm) equals the\n"
-    "                 circle of confusion: c / (2,44 x 0,00055)\n"
-    "  Avertissement  diffraction when the chosen f-number exceeds Nd, aucune-ouverture when no\n"
-    "                 aperture is enough, else empty\n\n"
-    "Example:\n"
-    "  calvora-calc plan --format 8 --focal 50 --near 2 --far 5\n",
+    CALVORA_TEXT(
+        "console",
+        "Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P (ou à\n"
+        "l'infini).\n"),
+    CALVORA_TEXT(
+        "console",
+        "Une ligne, avec les champs :\n"
+        "  Distance       où mettre au point : ((2 x p) x P) / (p + P), ou 2 x p jusqu'à l'infini\n"
+        "  N              le nombre d'ouverture qui donne exactement ces limites\n"
+        "  Ouverture      la première ouverture de la liste (F/1 ... F/32) d'au moins N ; vide\n"
+        "                 quand aucune ne suffit\n"
+        "  HyperFoc, DistMin, DistMax, Profondeur\n"
+        "                 l'hyperfocale, les limites et la profondeur de champ à Distance avec\n"
+        "                 cette ouverture\n"
+        "  Nd             le nombre d'ouverture auquel la tache d'Airy de la lumière verte (550 "
+        "nm)\n"
+        "                 égale le cercle de confusion : c / (2,44 x 0,00055)\n"
+        "  Avertissement  diffraction quand l'ouverture choisie dépasse Nd, aucune-ouverture "
+        "quand\n"
+        "                 aucune ouverture ne suffit, vide sinon\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc plan --format 8 --focal 50 --near 2 --far 5\n"),
     CALVORA_TEXT("planning", "Mise au point et ouverture"),
     CALVORA_TEXT(
         "planning",

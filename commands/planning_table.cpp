@@ -21,19 +21,24 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
 const PlanningCommand kTableCommand{
     Command::Table,
     "table",
-    "The depth of field for each aperture, then each focus distance, in the order given,\n"
-    "computed as the window computes it.\n",
-    "One row per aperture and distance, with the fields:\n"
-    "  N           the f-number\n"
-    "  Distance    the focus distance\n"
-    "  HyperFoc    the hyperfocal distance (F x F) / ((N x 1000) x c)\n"
-    "  DistMin     the near limit of sharpness\n"
-    "  DistMax     the far limit, or Infini\n"
-    "  Profondeur  the depth of field, < 1 mm, or Infinie\n"
-    "The limits are empty when the distance is not beyond the focal length.\n\n"
-    "Example:\n"
-    "  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \\\n"
-    "    --distance 5 --csv\n",
+    CALVORA_TEXT("console",
+                 "La profondeur de champ pour chaque ouverture, puis chaque distance de mise au "
+                 "point, dans\n"
+                 "l'ordre donné, calculée comme la fenêtre la calcule.\n"),
+    CALVORA_TEXT(
+        "console",
+        "Une ligne par ouverture et par distance, avec les champs :\n"
+        "  N           le nombre d'ouverture\n"
+        "  Distance    la distance de mise au point\n"
+        "  HyperFoc    l'hyperfocale (F x F) / ((N x 1000) x c)\n"
+        "  DistMin     la limite proche de la netteté\n"
+        "  DistMax     la limite éloignée, ou Infini\n"
+        "  Profondeur  la profondeur de champ, < 1 mm, ou Infinie\n"
+        "Les limites sont vides quand la distance n'est pas au-delà de la focale.\n"
+        "\n"
+        "Exemple :\n"
+        "  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \\\n"
+        "    --distance 5 --csv\n"),
     CALVORA_TEXT("planning", "Table de profondeur de champ"),
     CALVORA_TEXT(
         "planning",

@@ -52,10 +52,7 @@ std::string ChartDescription(const ShownReport& figures, Language language) {
             ? "F/" + aperture
             : WithValues(PlanningWord(CALVORA_TEXT("planning", "F/%1, hyperfocale %2"), language),
                          {aperture, hyperfocal});
-    listed = listed.empty()
-                 ? band
-                 : WithValues(PlanningWord(CALVORA_TEXT("planning", "%1 ; %2"), language),
-                              {listed, band});
+    listed = listed.empty() ? band : WithValues(PlanningWord(kAndThen, language), {listed, band});
   }
   return WithValues(
       PlanningWord(

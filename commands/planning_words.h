@@ -23,6 +23,14 @@ inline constexpr std::string_view kNotFollowing =
     CALVORA_TEXT("planning", "Modifiées ici, ces valeurs ne suivent plus le calculateur.");
 inline constexpr std::string_view kChartValues =
     CALVORA_TEXT("planning", "Les valeurs du graphique");
+// Copying the rows, the printed page's paper, the distances' units.
+inline constexpr std::string_view kCopyCsv = CALVORA_TEXT("planning", "Copier en CSV");
+inline constexpr std::string_view kPaper = CALVORA_TEXT("planning", "Papier");
+inline constexpr std::string_view kA4 = CALVORA_TEXT("planning", "A4");
+inline constexpr std::string_view kMetres = CALVORA_TEXT("planning", "mètres");
+inline constexpr std::string_view kFeet = CALVORA_TEXT("planning", "pieds");
+// One thing said after another in a sentence: "%1 ; %2".
+inline constexpr std::string_view kAndThen = CALVORA_TEXT("planning", "%1 ; %2");
 
 // The camera body chosen by its name, with completion, whose crop factor gives the format's sides.
 inline constexpr std::string_view kBodyLabel = CALVORA_TEXT("planning", "Appareil");

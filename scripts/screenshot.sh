@@ -5,7 +5,8 @@
 # window (opened with Alt+A) at 1x, both in French and in English (LANGUAGE=en, with a British
 # region's decimal point); then the Planification window (calvora --planification, its
 # inputs from a Planification.txt written for the picture) at 1x and 2x, light and dark, with one
-# refusal, and on the background blur and the equivalence; its Photo tool with three photos the
+# refusal, and on the background blur and the equivalence, and in English with and without a
+# refusal; its Photo tool with three photos the
 # script writes (grey JPEGs, their tags set by the exiv2 command), opened as `calvora FILE...`.
 # Usage: scripts/screenshot.sh [path/to/calvora]
 set -euo pipefail
@@ -82,7 +83,7 @@ shoot_planning() {
   (cd "$work" && exec env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program" --planification) \
     2>/dev/null &
   app_pid=$!
-  id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Planification$')"
+  id="$(timeout 30 xdotool search --sync --onlyvisible --name '^(Planification|Planning)$')"
   sleep 2  # a refusal's sentence waits for its pause
   import -window "$id" "$out/$name"
   echo "wrote docs/$name ($(identify -format '%wx%h' "$out/$name"))"
@@ -123,6 +124,8 @@ shoot_planning screenshot-planning-dark@2x.png 192 "" "${dark[@]}"
 shoot_planning screenshot-planning-refusal.png 96 $'table.aperture=8 1x\n'
 shoot_planning screenshot-planning-blur.png 96 $'outil=blur\nblur.background=5 inf\n'
 shoot_planning screenshot-planning-equivalent.png 96 $'outil=equivalent\n'
+shoot_planning screenshot-planning-en.png 96 "" "${english[@]}"
+shoot_planning screenshot-planning-refusal-en.png 96 $'table.aperture=8 1x\n' "${english[@]}"
 
 # photo FILE WIDTH HEIGHT MAKE MODEL FOCAL FNUMBER DISTANCE: a grey JPEG of that size in pixels
 # with its camera, focal length (mm), f-number and subject distance (m) as Exif tags.

@@ -1,7 +1,7 @@
 // Takes the README's pictures of the web edition, in French: the calculator at a desktop and a
 // phone width, the planning part beside it on a wide screen, and the planning part alone at a
-// phone's width, its results shown as they follow the inputs; the calculator in English (a
-// British visitor's) at a desktop width; the background blur and the equivalence alone; and the
+// phone's width, its results shown as they follow the inputs; the calculator and the planning
+// part in English (a British visitor's); the background blur and the equivalence alone; and the
 // Photo tool with three photos that calvora_photo_corpus writes, under a camera's own names.
 // usage (after scripts/web.sh build, npm ci in tests/web and the dev preset's
 // calvora_photo_corpus): node scripts/web_screenshots.mjs
@@ -31,6 +31,8 @@ try {
     // From the part's heading down, at most 1500 pixels: the camera and the first tools.
     { name: "planning-phone", width: 390, height: 844, scale: 2, part: ["#planning", "#planning-plan"] },
     { name: "desktop-en", width: 1100, height: 560, scale: 1, language: "en-GB" },
+    { name: "planning-en", width: 1700, height: 900, scale: 1, fullPage: true, language: "en-GB" },
+    { name: "planning-phone-en", width: 390, height: 844, scale: 2, part: ["#planning", "#planning-plan"], language: "en-GB" },
     // The background blur and the equivalence, each tool alone at a desktop's width.
     { name: "planning-blur", width: 1100, height: 900, scale: 1, part: ["#planning-blur", "#planning-blur"] },
     { name: "planning-equivalent", width: 1100, height: 900, scale: 1, part: ["#planning-equivalent", "#planning-equivalent"] },

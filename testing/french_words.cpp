@@ -56,6 +56,9 @@ const std::set<std::string>& FrenchOnly() {
   static const std::set<std::string> words = [] {
     std::set<std::string> french, english;
     for (std::size_t k = 0; k < kEnglishCatalogueSize; ++k) {
+      // The console's English names its French fields and values as scripts read them, and its
+      // French has their technical words: its texts are left out on both sides.
+      if (kEnglishCatalogue[k].context == "console") continue;
       for (std::string& w : Words(kEnglishCatalogue[k].french)) french.insert(std::move(w));
       for (std::string& w : Words(kEnglishCatalogue[k].english)) english.insert(std::move(w));
     }

@@ -348,6 +348,542 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1 attend un caractère</source>
         <translation>%1 needs a character</translation>
     </message>
+    <message>
+        <source>un nombre d&apos;ouverture, tout nombre positif ; répétée pour plus de lignes</source>
+        <translation>an f-number, any positive number; repeat for more rows</translation>
+    </message>
+    <message>
+        <source>une distance de mise au point, m ; répétée pour plus de lignes</source>
+        <translation>a focus distance, m; repeat for more rows</translation>
+    </message>
+    <message>
+        <source>la limite proche voulue, m, au-delà de la focale</source>
+        <translation>the near limit wanted, m, beyond the focal length</translation>
+    </message>
+    <message>
+        <source>la limite éloignée voulue, m, au-delà de p ; inf ou rien : l&apos;infini</source>
+        <translation>the far limit wanted, m, beyond p; inf or none: to infinity</translation>
+    </message>
+    <message>
+        <source>le nombre d&apos;ouverture de chaque vue</source>
+        <translation>the f-number of every shot</translation>
+    </message>
+    <message>
+        <source>la distance la plus proche qui doit être nette, m, au-delà de la focale</source>
+        <translation>the nearest distance to be sharp, m, beyond the focal length</translation>
+    </message>
+    <message>
+        <source>la série va de p à la limite éloignée P, m, au-delà de p ; inf ou
+rien : de l&apos;infini jusqu&apos;à p</source>
+        <translation>stacks from p out to the far limit P, m, beyond p; inf or none:
+from infinity down to p</translation>
+    </message>
+    <message>
+        <source>un nombre d&apos;ouverture ; répétée pour plus de bandes</source>
+        <translation>an f-number; repeat for more bands</translation>
+    </message>
+    <message>
+        <source>la première distance de mise au point, m</source>
+        <translation>the first focus distance, m</translation>
+    </message>
+    <message>
+        <source>la dernière distance de mise au point, m, au-delà de D1</source>
+        <translation>the last focus distance, m, beyond D1</translation>
+    </message>
+    <message>
+        <source>un nombre d&apos;ouverture ; répétée pour plus de lignes</source>
+        <translation>an f-number; repeat for more rows</translation>
+    </message>
+    <message>
+        <source>la distance de mise au point s, m, au-delà de la focale</source>
+        <translation>the focus distance s, m, beyond the focal length</translation>
+    </message>
+    <message>
+        <source>la distance d d&apos;un arrière-plan ou d&apos;un premier plan, m, au-delà de
+la focale, ou inf ; répétée pour plus de lignes</source>
+        <translation>the distance d of a background or foreground, m, beyond the focal
+length, or inf; repeat for more rows</translation>
+    </message>
+    <message>
+        <source>le format B, une entrée de la liste des formats (ci-dessous)</source>
+        <translation>format B, an entry of the format list (below)</translation>
+    </message>
+    <message>
+        <source>ou le format B par ses deux côtés, mm</source>
+        <translation>or format B by its two sides, mm</translation>
+    </message>
+    <message>
+        <source>le nombre d&apos;ouverture sur le format</source>
+        <translation>the f-number on the format</translation>
+    </message>
+    <message>
+        <source>la distance de mise au point, m, au-delà des deux focales</source>
+        <translation>the focus distance, m, beyond both focal lengths</translation>
+    </message>
+    <message>
+        <source>l&apos;arrière-plan dont le flou est comparé, m ; inf ou rien : l&apos;infini</source>
+        <translation>the background whose blur is compared, m; inf or none: infinity</translation>
+    </message>
+    <message>
+        <source>une focale, mm ; répétée pour plus de lignes</source>
+        <translation>a focal length, mm; repeat for more rows</translation>
+    </message>
+    <message>
+        <source>impose le cercle de confusion, mm ; sans elle, il est calculé d&apos;après
+la diagonale du format de chaque photo : 0,03 mm pour le 24 x 36</source>
+        <translation>imposes the circle of confusion, mm; without it, it is computed from
+each photo&apos;s format diagonal: 0,03 mm for 24 x 36</translation>
+    </message>
+    <message>
+        <source>le format d&apos;une photo qui n&apos;en donne pas, une entrée de la liste :</source>
+        <translation>the format of a photo that gives none, an entry of the list:</translation>
+    </message>
+    <message>
+        <source>ou par ses deux côtés, mm</source>
+        <translation>or by its two sides, mm</translation>
+    </message>
+    <message>
+        <source>le boîtier par sa marque et son modèle dans la base Lensfun, au lieu
+de celui enregistré : son facteur de recadrage et les proportions de
+chaque image donnent le format</source>
+        <translation>the camera body by its maker and model in Lensfun&apos;s database, instead
+of the one recorded: its crop factor and each image&apos;s aspect ratio
+give the format</translation>
+    </message>
+    <message>
+        <source>le format, une entrée de la liste de la fenêtre :</source>
+        <translation>the format, an entry of the window&apos;s list:</translation>
+    </message>
+    <message>
+        <source>ou un autre format par ses deux côtés, mm</source>
+        <translation>or another format by its two sides, mm</translation>
+    </message>
+    <message>
+        <source>la focale, mm</source>
+        <translation>the focal length, mm</translation>
+    </message>
+    <message>
+        <source>impose le cercle de confusion, mm ; sans elle, --print ou --pixels,
+il est calculé d&apos;après la diagonale du format : 0,03 mm pour le 24 x 36</source>
+        <translation>imposes the circle of confusion, mm; without it, --print or --pixels,
+it is computed from the format&apos;s diagonal: 0,03 mm for 24 x 36</translation>
+    </message>
+    <message>
+        <source>calcule le cercle d&apos;après un tirage de grand côté L vu de V, cm :
+0,2 mm à 25 cm, fois V / 25, fois le grand côté du format sur
+celui du tirage</source>
+        <translation>computes the circle from a print of long side L seen from V, cm:
+0,2 mm at 25 cm, times V / 25, times the format&apos;s long side over
+the print&apos;s</translation>
+    </message>
+    <message>
+        <source>calcule le cercle d&apos;après le grand côté de l&apos;image en pixels P : K
+pixels, chacun du grand côté du format sur P</source>
+        <translation>computes the circle from the image&apos;s long side in pixels P: K
+pixels, each the format&apos;s long side over P</translation>
+    </message>
+    <message>
+        <source>les pixels K du cercle avec --pixels (2 sans elle)</source>
+        <translation>the pixels K of the circle with --pixels (default 2)</translation>
+    </message>
+    <message>
+        <source>le séparateur décimal de tous les nombres lus et écrits (« , » sans
+elle) ; ni un chiffre, ni un signe, ni e, E, ni un blanc</source>
+        <translation>the decimal separator of every number read and written (default ,);
+not a digit, a sign, e, E or a blank</translation>
+    </message>
+    <message>
+        <source>CSV : un en-tête, puis une ligne par rangée ; champs séparés par ;
+quand le séparateur décimal est , et par , sinon</source>
+        <translation>CSV: a header, then one line per row; fields separated by ;
+when the decimal separator is , and by , otherwise</translation>
+    </message>
+    <message>
+        <source>JSON : un tableau d&apos;un objet par rangée</source>
+        <translation>JSON: an array with one object per row</translation>
+    </message>
+    <message>
+        <source>chaque champ en nombre seul dans son unité (m ou ft, mm, %), à 18
+chiffres significatifs : vide (null en JSON) là où il n&apos;y en a pas,
+inf (null en JSON) pour une limite ou une profondeur à l&apos;infini</source>
+        <translation>each field a plain number in its unit (m or ft, mm, %), to 18
+significant digits: empty (null in JSON) where there is none, inf
+(null in JSON) for a limit or a depth at infinity</translation>
+    </message>
+    <message>
+        <source>l&apos;unité des distances lues et écrites : m (sans elle) ou ft, le
+pied valant 0,3048 m</source>
+        <translation>the distances&apos; unit, read and written: m (default) or ft, the
+foot being 0,3048 m</translation>
+    </message>
+    <message>
+        <source>écrit les lignes en page imprimée dans le fichier PDF FILE à la
+place, sous l&apos;en-tête de l&apos;appareil et de son cercle de confusion</source>
+        <translation>writes the rows as a printed page in the PDF file FILE instead,
+headed by the camera and its circle of confusion</translation>
+    </message>
+    <message>
+        <source>le papier de la page imprimée : a4 (sans elle) ou card, une carte
+de poche de 85 x 55 mm pliée en deux (une feuille de 85 x 110 mm)</source>
+        <translation>the printed page&apos;s paper: a4 (default) or card, a wallet card of
+85 x 55 mm folded in two (a sheet of 85 x 110 mm)</translation>
+    </message>
+    <message>
+        <source>cette aide</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>
+Options :
+</source>
+        <translation>
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Le flou d&apos;un arrière-plan ou d&apos;un premier plan à d, mise au point faite à s : le diamètre
+sur le capteur de la tache de flou d&apos;un de ses points, pour chaque ouverture, puis chaque
+distance.
+</source>
+        <translation>How blurred a background or foreground at d is when focused at s: the diameter on the
+sensor of the blur disc of one of its points, for each aperture, then each distance.
+</translation>
+    </message>
+    <message>
+        <source>Une ligne par ouverture et par distance, avec les champs :
+  N            le nombre d&apos;ouverture
+  Distance     la distance de mise au point s
+  Plan         la distance d, ou Infini
+  Flou         la tache de flou b = (F x F x |d - s|) / (N x (s - f) x d), mm (F et b
+               en mm, s, d et f en m, divisés par 1000) ; à l&apos;infini (F x F) / (N x (s - f))
+  FlouFormat   b en pourcentage du grand côté du format
+  FlouCercles  b sur le cercle de confusion : au plus 1 dans la profondeur de champ
+  Zone         si d est dans la profondeur de champ, avec ses limites, en une phrase
+  CercleConf   le cercle de confusion et sa règle
+
+Exemple :
+  calvora-calc blur --format 8 --focal 85 --aperture 1,8 --aperture 8 --distance 2 \
+    --background 5 --background inf
+</source>
+        <translation>One row per aperture and distance, with the fields:
+  N            the f-number
+  Distance     the focus distance s
+  Plan         the distance d, or Infini
+  Flou         the blur disc b = (F x F x |d - s|) / (N x (s - f) x d), mm (F and b in
+               mm, s, d and f in m, divided by 1000); at infinity (F x F) / (N x (s - f))
+  FlouFormat   b as a percentage of the format&apos;s long side
+  FlouCercles  b over the circle of confusion: at most 1 within the depth of field
+  Zone         whether d is within the depth of field, with its limits, in a sentence
+  CercleConf   the circle of confusion and its rule
+
+Example:
+  calvora-calc blur --format 8 --focal 85 --aperture 1,8 --aperture 8 --distance 2 \
+    --background 5 --background inf
+</translation>
+    </message>
+    <message>
+        <source>Les vues d&apos;un empilement de mises au point, nettes ensemble de l&apos;infini jusqu&apos;à p. La vue 1
+met au point à l&apos;hyperfocale plus la focale, la mise au point la plus proche dont la limite
+éloignée est infinie ; la limite éloignée de chaque vue suivante tombe sur la limite proche
+de la précédente.
+Avec --far P, la série va au contraire de p à P : la limite proche de la vue 1 est p, celle
+de chaque vue suivante tombe sur la limite éloignée de la précédente, à p&apos; x (H - f) / (H - p&apos;)
+pour la limite proche p&apos; (ou à H + f dès que p&apos; vaut au moins (H + f) / 2), et la série
+finit à la première vue dont la limite éloignée atteint P.
+</source>
+        <translation>The shots of a focus stack, sharp together from infinity down to p. Shot 1 focuses at the
+hyperfocal distance plus the focal length, the nearest focus whose far limit is infinite;
+each next shot&apos;s far limit falls on the previous shot&apos;s near limit.
+With --far P, the stack goes from p out to P instead: shot 1&apos;s near limit is p, each next
+shot&apos;s near limit falls on the previous shot&apos;s far limit, at p&apos; x (H - f) / (H - p&apos;)
+for the near limit p&apos; (or at H + f once p&apos; is at least (H + f) / 2), and the stack ends
+with the first shot whose far limit reaches P.
+</translation>
+    </message>
+    <message>
+        <source>Une ligne par vue, avec les champs :
+  Vue        le numéro de la vue
+  Distance   où elle met au point
+  DistMin    sa limite proche ; celle de la dernière vue est au plus p (celle de la
+             première est p avec --far)
+  DistMax    sa limite éloignée, ou Infini
+  Pas        avec --far seulement : le pas depuis la mise au point de la vue précédente,
+             mm, de combien avancer un rail de mise au point (vide pour la première vue)
+Une série de plus de 1000 vues est refusée.
+
+Exemple :
+  calvora-calc bracket --format 8 --focal 100 --aperture 8 --near 2
+</source>
+        <translation>One row per shot, with the fields:
+  Vue        the shot&apos;s number
+  Distance   where it focuses
+  DistMin    its near limit; the last shot&apos;s is at most p (the first&apos;s is p with --far)
+  DistMax    its far limit, or Infini
+  Pas        with --far only: the step from the previous shot&apos;s focus, mm, what a
+             focusing rail is moved by (empty for the first shot)
+A stack of more than 1000 shots is refused.
+
+Example:
+  calvora-calc bracket --format 8 --focal 100 --aperture 8 --near 2
+</translation>
+    </message>
+    <message>
+        <source>Une image SVG, sur la sortie standard, des limites proche et éloignée de la netteté selon
+la distance de mise au point de D1 à D2, les deux axes logarithmiques : une bande teintée
+par ouverture entre ses limites, la ligne où la limite égale la distance de mise au point,
+et l&apos;hyperfocale de chaque ouverture en tirets.
+</source>
+        <translation>An SVG picture, on standard output, of the near and far limits of sharpness against the
+focus distance from D1 to D2, both axes logarithmic: one shaded band per aperture between
+its limits, the line where the limit equals the focus distance, and each aperture&apos;s
+hyperfocal distance as a dashed line.
+</translation>
+    </message>
+    <message>
+        <source>Exemple :
+  calvora-calc chart --format 8 --focal 50 --aperture 4 --aperture 16 --from 0,5 \
+    --to 50 &gt; chart.svg
+</source>
+        <translation>Example:
+  calvora-calc chart --format 8 --focal 50 --aperture 4 --aperture 16 --from 0,5 \
+    --to 50 &gt; chart.svg
+</translation>
+    </message>
+    <message>
+        <source>La même image sur le format B : la focale qui donne le même angle de champ sur la
+diagonale et le nombre d&apos;ouverture qui donne la même profondeur de champ et le même flou
+d&apos;arrière-plan, ceux du premier format multipliés par le rapport des diagonales (diag B /
+diag A), à la même distance de mise au point ; puis de même avec les entrées les plus
+proches des listes de la fenêtre pour B. Le cercle de confusion du format B suit la même
+règle que celui du premier format (un cercle imposé est multiplié par le rapport des
+diagonales).
+</source>
+        <translation>The same picture on format B: the focal length giving the same angle of view on the
+diagonal and the f-number giving the same depth of field and background blur, both the
+first format&apos;s scaled by the ratio of the diagonals (diag B / diag A), at the same focus
+distance; then the same with the nearest entries of the window&apos;s lists for B. Format B&apos;s
+circle of confusion follows the same rule as the first format&apos;s (an imposed one is scaled
+by the ratio of the diagonals).
+</translation>
+    </message>
+    <message>
+        <source>Trois lignes, Appareil A (le premier format), B (l&apos;équivalent exact) et B (listes) (les
+entrées les plus proches des listes des focales et des ouvertures), avec les champs :
+  Appareil     A, B ou B (listes)
+  Format       l&apos;entrée du format, ou ses côtés
+  Focale, N    la focale et le nombre d&apos;ouverture
+  Distance     la distance de mise au point
+  CercleConf   le cercle de confusion et sa règle
+  HyperFoc, DistMin, DistMax, Profondeur
+               l&apos;hyperfocale, les limites et la profondeur de champ
+  Flou         la tache de flou d&apos;un point de l&apos;arrière-plan, mm (comme blur la calcule)
+  FlouFormat   ce flou en pourcentage du grand côté du format
+  Remarque     sur la dernière ligne, ce que changent les entrées des listes, en une phrase
+
+Exemple :
+  calvora-calc equivalent --format 8 --focal 50 --aperture 2,8 --distance 3 --format-b 7
+</source>
+        <translation>Three rows, Appareil A (the first format), B (the exact equivalent) and B (listes) (the
+nearest entries of the focal length and aperture lists), with the fields:
+  Appareil     A, B or B (listes)
+  Format       the format&apos;s entry, or its sides
+  Focale, N    the focal length and f-number
+  Distance     the focus distance
+  CercleConf   the circle of confusion and its rule
+  HyperFoc, DistMin, DistMax, Profondeur
+               the hyperfocal distance, the limits and the depth of field
+  Flou         the blur disc of a point of the background, mm (as blur computes it)
+  FlouFormat   that blur as a percentage of the format&apos;s long side
+  Remarque     on the last row, what the lists&apos; entries change, in a sentence
+
+Example:
+  calvora-calc equivalent --format 8 --focal 50 --aperture 2,8 --distance 3 --format-b 7
+</translation>
+    </message>
+    <message>
+        <source>La carte hyperfocale : pour chaque focale, puis chaque ouverture, dans l&apos;ordre donné,
+l&apos;hyperfocale et la limite proche de la netteté quand on y met au point, calculées comme
+la commande table les calcule.
+</source>
+        <translation>The hyperfocal card: for each focal length, then each aperture, in the order given, the
+hyperfocal distance and the near limit of sharpness when focused there, computed as the
+table command computes them.
+</translation>
+    </message>
+    <message>
+        <source>Une ligne par focale et par ouverture, avec les champs :
+  Focale      la focale
+  N           le nombre d&apos;ouverture
+  HyperFoc    l&apos;hyperfocale (F x F) / ((N x 1000) x c)
+  DistMin     la limite proche de la netteté, mise au point faite à HyperFoc
+La limite proche est vide quand l&apos;hyperfocale n&apos;est pas au-delà de la focale.
+
+Exemple :
+  calvora-calc hyper --format 8 --focal 24 --focal 50 --aperture 8 --aperture 16
+</source>
+        <translation>One row per focal length and aperture, with the fields:
+  Focale      the focal length
+  N           the f-number
+  HyperFoc    the hyperfocal distance (F x F) / ((N x 1000) x c)
+  DistMin     the near limit of sharpness when focused at HyperFoc
+The near limit is empty when the hyperfocal distance is not beyond the focal length.
+
+Example:
+  calvora-calc hyper --format 8 --focal 24 --focal 50 --aperture 8 --aperture 16
+</translation>
+    </message>
+    <message>
+        <source>Ce qui était net sur chaque photo : son format, sa focale, son ouverture et sa distance de
+mise au point lus dans ses propres étiquettes (Exif, et la distance de mise au point que
+notent les notes de certains fabricants), puis les figures de table avec exactement ces
+valeurs.
+</source>
+        <translation>What was sharp in each photo: its format, focal length, aperture and focus distance read
+from its own tags (Exif, and the focus distance some makers&apos; notes record), then the
+table&apos;s figures with exactly those values.
+</translation>
+    </message>
+    <message>
+        <source>Une ligne par fichier, dans l&apos;ordre donné, avec les champs :
+  Fichier         le fichier tel que nommé
+  Appareil        la marque et le modèle de l&apos;appareil tels qu&apos;enregistrés
+  Largeur         le grand côté du format
+  Hauteur         son petit côté
+  SourceFormat    lensfun (le facteur de recadrage du boîtier et les proportions de
+                  l&apos;image), plan-focal (la résolution du plan focal et la taille de
+                  l&apos;image en pixels), equivalent-24x36 (la focale équivalente en 24 x 36),
+                  ou option (--format ou --size : la photo n&apos;en donne pas)
+  Focale          FocalLength
+  N               FNumber, sinon ApertureValue
+  Distance        SubjectDistance, sinon la distance de mise au point d&apos;un fabricant
+                  (grossière), ou Infini
+  SourceDistance  l&apos;étiquette d&apos;où la distance a été lue
+  CercleConf      le cercle de confusion avec sa règle
+  HyperFoc, DistMin, DistMax, Profondeur  comme table les calcule
+  Avertissement   ce qui a été ignoré ou manque, et pourquoi, en français
+Une valeur manquante ou inutilisable vide ce qui en dépend. Un fichier illisible a une
+ligne avec son message et le code de sortie 1.
+
+Exemple :
+  calvora-calc photo --format 8 IMG_0001.JPG IMG_0002.CR2
+</source>
+        <translation>One row per file, in the order given, with the fields:
+  Fichier         the file as named
+  Appareil        the camera&apos;s make and model as recorded
+  Largeur         the format&apos;s long side
+  Hauteur         its short side
+  SourceFormat    lensfun (the body&apos;s crop factor and the image&apos;s aspect ratio),
+                  plan-focal (the focal plane resolution and the image&apos;s size in
+                  pixels), equivalent-24x36 (the 35 mm equivalent focal length), or
+                  option (--format or --size: the photo gives none)
+  Focale          FocalLength
+  N               FNumber, else ApertureValue
+  Distance        SubjectDistance, else a maker&apos;s focus distance (coarse), or Infini
+  SourceDistance  the tag the distance was read from
+  CercleConf      the circle of confusion with its rule
+  HyperFoc, DistMin, DistMax, Profondeur  as table computes them
+  Avertissement   what was ignored or is missing, and why, in French
+A missing or unusable value empties what depends on it. A file that cannot be read gets
+a row with its message and the status 1.
+
+Example:
+  calvora-calc photo --format 8 IMG_0001.JPG IMG_0002.CR2
+</translation>
+    </message>
+    <message>
+        <source>Où mettre au point et quelle ouverture choisir pour que la netteté aille de p à P (ou à
+l&apos;infini).
+</source>
+        <translation>Where to focus and which aperture to choose for sharpness from p to P (or to infinity).
+</translation>
+    </message>
+    <message>
+        <source>Une ligne, avec les champs :
+  Distance       où mettre au point : ((2 x p) x P) / (p + P), ou 2 x p jusqu&apos;à l&apos;infini
+  N              le nombre d&apos;ouverture qui donne exactement ces limites
+  Ouverture      la première ouverture de la liste (F/1 ... F/32) d&apos;au moins N ; vide
+                 quand aucune ne suffit
+  HyperFoc, DistMin, DistMax, Profondeur
+                 l&apos;hyperfocale, les limites et la profondeur de champ à Distance avec
+                 cette ouverture
+  Nd             le nombre d&apos;ouverture auquel la tache d&apos;Airy de la lumière verte (550 nm)
+                 égale le cercle de confusion : c / (2,44 x 0,00055)
+  Avertissement  diffraction quand l&apos;ouverture choisie dépasse Nd, aucune-ouverture quand
+                 aucune ouverture ne suffit, vide sinon
+
+Exemple :
+  calvora-calc plan --format 8 --focal 50 --near 2 --far 5
+</source>
+        <translation>One row with the fields:
+  Distance       where to focus: ((2 x p) x P) / (p + P), or 2 x p to infinity
+  N              the f-number that gives exactly these limits
+  Ouverture      the first aperture of the list (F/1 ... F/32) at least N; empty when
+                 none is enough
+  HyperFoc, DistMin, DistMax, Profondeur
+                 the hyperfocal distance, the limits and the depth of field at Distance
+                 with that aperture
+  Nd             the f-number at which the Airy disc of green light (550 nm) equals the
+                 circle of confusion: c / (2,44 x 0,00055)
+  Avertissement  diffraction when the chosen f-number exceeds Nd, aucune-ouverture when no
+                 aperture is enough, else empty
+
+Example:
+  calvora-calc plan --format 8 --focal 50 --near 2 --far 5
+</translation>
+    </message>
+    <message>
+        <source>La profondeur de champ pour chaque ouverture, puis chaque distance de mise au point, dans
+l&apos;ordre donné, calculée comme la fenêtre la calcule.
+</source>
+        <translation>The depth of field for each aperture, then each focus distance, in the order given,
+computed as the window computes it.
+</translation>
+    </message>
+    <message>
+        <source>Une ligne par ouverture et par distance, avec les champs :
+  N           le nombre d&apos;ouverture
+  Distance    la distance de mise au point
+  HyperFoc    l&apos;hyperfocale (F x F) / ((N x 1000) x c)
+  DistMin     la limite proche de la netteté
+  DistMax     la limite éloignée, ou Infini
+  Profondeur  la profondeur de champ, &lt; 1 mm, ou Infinie
+Les limites sont vides quand la distance n&apos;est pas au-delà de la focale.
+
+Exemple :
+  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \
+    --distance 5 --csv
+</source>
+        <translation>One row per aperture and distance, with the fields:
+  N           the f-number
+  Distance    the focus distance
+  HyperFoc    the hyperfocal distance (F x F) / ((N x 1000) x c)
+  DistMin     the near limit of sharpness
+  DistMax     the far limit, or Infini
+  Profondeur  the depth of field, &lt; 1 mm, or Infinie
+The limits are empty when the distance is not beyond the focal length.
+
+Example:
+  calvora-calc table --format 8 --focal 50 --aperture 8 --aperture 16 --distance 2 \
+    --distance 5 --csv
+</translation>
+    </message>
+    <message>
+        <source>Les distances sont en mètres : à partir de 1 m comme la fenêtre les écrit (2,857 m), sous
+1 m avec quatre chiffres significatifs (0,5000 m, 0,06012 m), et dans une série bracket
+avec autant de plus qu&apos;il en faut pour que des vues voisines diffèrent. Avec --units ft,
+elles sont lues et écrites en pieds selon la même règle (9,374 ft, 0,9843 ft). Les mètres
+restent l&apos;unité par défaut quelle que soit la région, pour que les scripts lisent partout
+les mêmes figures.
+
+</source>
+        <translation>Distances are in metres: from 1 m on as the window writes them (2,857 m), below 1 m
+with four significant digits (0,5000 m, 0,06012 m), and in a bracket stack with as many
+more as it takes for neighbouring shots to differ. With --units ft they are read and
+written in feet by the same rule (9,374 ft, 0,9843 ft). Metres stay the default whatever
+the region, so that scripts read the same figures everywhere.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>
@@ -424,6 +960,86 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Anglais</source>
         <translation>English</translation>
+    </message>
+    <message>
+        <source>Distances en</source>
+        <translation>Distances in</translation>
+    </message>
+    <message>
+        <source>Les distances lues et écrites, en mètres ou en pieds.</source>
+        <translation>The distances read and written, in metres or in feet.</translation>
+    </message>
+    <message>
+        <source>Copié.</source>
+        <translation>Copied.</translation>
+    </message>
+    <message>
+        <source>Rien à copier.</source>
+        <translation>Nothing to copy.</translation>
+    </message>
+    <message>
+        <source>Le navigateur n&apos;a pas permis de copier.</source>
+        <translation>The browser did not allow copying.</translation>
+    </message>
+    <message>
+        <source>Carte 85 × 55 mm pliée</source>
+        <translation>Card 85 × 55 mm folded</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Graphique illisible</source>
+        <translation>Unreadable chart</translation>
+    </message>
+    <message>
+        <source>Copier le lien</source>
+        <translation>Copy the link</translation>
+    </message>
+    <message>
+        <source>Lien copié : il rouvre ces réglages.</source>
+        <translation>Link copied: it opens these settings again.</translation>
+    </message>
+    <message>
+        <source>Le navigateur n&apos;a pas permis de copier ; le lien est dans la barre d&apos;adresse.</source>
+        <translation>The browser did not allow copying; the link is in the address bar.</translation>
+    </message>
+    <message>
+        <source>Ce lien n&apos;a pas pu tout rouvrir : %1.</source>
+        <translation>This link could not open everything again: %1.</translation>
+    </message>
+    <message>
+        <source>le lien vient d&apos;une autre version de la page (%1)</source>
+        <translation>the link comes from another version of the page (%1)</translation>
+    </message>
+    <message>
+        <source>le réglage « %1 » est inconnu</source>
+        <translation>the setting &quot;%1&quot; is unknown</translation>
+    </message>
+    <message>
+        <source>le lien ne dit pas sa version</source>
+        <translation>the link does not say its version</translation>
+    </message>
+    <message>
+        <source>le champ « %1 » n&apos;existe pas sur cette page</source>
+        <translation>the field &quot;%1&quot; does not exist on this page</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un choix du champ « %2 »</source>
+        <translation>&quot;%1&quot; is not a choice of the field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>l&apos;outil « %1 » n&apos;existe pas sur cette page</source>
+        <translation>the tool &quot;%1&quot; does not exist on this page</translation>
+    </message>
+    <message>
+        <source>des réglages du calculateur n&apos;ont pas pu être repris tels quels</source>
+        <translation>some of the calculator&apos;s settings could not be taken back as they were</translation>
+    </message>
+    <message>
+        <source>Rien à imprimer.</source>
+        <translation>Nothing to print.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // The page's own texts, outside the window it shares with the desktop: its description, the
-// help dialog's, the language switch, what it says when it cannot start. Each is a French text
+// help dialog's, the language switch, what it says when it cannot start, the planning part's
+// units, copying, printing and links. Each is a French text
 // of the catalogue ("page"), so that the page is written in English from the same file.
 #pragma once
 

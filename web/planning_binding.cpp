@@ -1,7 +1,8 @@
-// The planning commands for the page (embind): the option table, the commands' French titles,
-// the formats an index names and the forms' own words, from which the page builds its forms; and
-// a command run from the console's words, its figures given as data with French headings, or the
-// option a refusal is about and its French sentence.
+// The planning commands for the page (embind): the option table, the commands' titles, the
+// formats an index names and the forms' own words, from which the page builds its forms; and a
+// command run from the console's words, its figures given as data with their headings, or the
+// option a refusal is about and its sentence. Every text in the language the page names by its
+// tag ("fr", "en").
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -18,6 +19,8 @@
 #include "commands/planning_command.h"
 #include "commands/planning_words.h"
 #include "commands/shown_report.h"
+#include "text/catalogue.h"
+#include "web/page_language.h"
 
 namespace calvora {
 namespace {
@@ -58,31 +61,33 @@ const char* KindName(Kind kind) {
   return "flag";
 }
 
-val Use(const OptionUse& use) {
+val Use(const OptionUse& use, Language language) {
   const Option& option = OptionOf(use.id);
   val o = val::object();
   o.set("key", Text(option.key));
   o.set("name", Text(option.name));
   o.set("kind", KindName(use.kind));
   o.set("shared", IsShared(use));
-  o.set("label", Text(use.label));
-  o.set("label2", Text(use.label2));
-  o.set("hint", Text(use.hint));
+  o.set("label", Text(PlanningWord(use.label, language)));
+  o.set("label2", Text(PlanningWord(use.label2, language)));
+  o.set("hint", Text(PlanningWord(use.hint, language)));
   o.set("start", Text(use.start));
   return o;
 }
 
-// Each command with its French title and question and the options it takes, in its help's order.
-val PlanningTable() {
+// Each command with its title and question and the options it takes, in its help's order.
+val PlanningTable(const std::string& tag) {
+  const Language language = PageLanguage(tag);
   val commands = val::array();
   for (const PlanningCommand* command : PlanningCommands()) {
     if (Takes(kFileCommands, command->id)) continue;  // the page has no files to name
     val c = val::object();
     c.set("command", Text(command->name));
-    c.set("title", Text(command->title));
-    c.set("about", Text(command->about));
+    c.set("title", Text(PlanningWord(command->title, language)));
+    c.set("about", Text(PlanningWord(command->about, language)));
     val options = val::array();
-    for (const OptionUse* use : UsesOf(command->id)) options.call<void>("push", Use(*use));
+    for (const OptionUse* use : UsesOf(command->id))
+      options.call<void>("push", Use(*use, language));
     c.set("options", options);
     commands.call<void>("push", c);
   }
@@ -90,15 +95,17 @@ val PlanningTable() {
 }
 
 // The format list's entries, which an index option names by position (the last one takes sides).
-val PlanningFormats() {
+val PlanningFormats(const std::string& tag) {
   val formats = val::array();
-  for (const std::string& entry : ListEntries(List::Format)) formats.call<void>("push", entry);
+  for (const std::string& entry : ListEntries(List::Format)) {
+    formats.call<void>("push", Text(Translated(PageLanguage(tag), "window", entry)));
+  }
   return formats;
 }
 
 // The rows of a report as the page shows them (ShowReport).
-val Rows(Command command, const Report& report) {
-  const ShownReport shown = ShowReport(command, report);
+val Rows(Command command, const Report& report, Language language) {
+  const ShownReport shown = ShowReport(command, report, language);
   val columns = val::array();
   for (const ShownColumn& c : shown.columns) {
     val column = val::object();
@@ -125,47 +132,60 @@ val Rows(Command command, const Report& report) {
 // either the refusal (the key of the option at fault and its French sentence) or the figures as
 // data: the rows (for the chart, those of its figures at round focus distances) and the chart's
 // picture, with the chart's description in words.
-val Planning(const std::string& name, const val& args) {
+val Planning(const std::string& name, const val& args, const std::string& tag) {
+  const Language language = PageLanguage(tag);
   const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
   const auto commands = PlanningCommands();
   const auto found = std::find_if(commands.begin(), commands.end(),
                                   [&name](const PlanningCommand* c) { return c->name == name; });
   if (found == commands.end() || Takes(kFileCommands, (*found)->id)) return val::null();
   const Command command = (*found)->id;
-  const PlanningResult run = ComputePlanning(command, words);
+  const PlanningResult run = ComputePlanning(command, words, nullptr, language);
   if (run.refused) {
     val refusal = val::object();
     refusal.set("option", run.refusal.option);
     refusal.set("message", run.refusal.message);
     return refusal;
   }
-  val result = Rows(command, run.output.report);
+  val result = Rows(command, run.output.report, language);
   // The chart's bands drawn apart, so that each place shows a colour the legend names.
   result.set("picture", ChartOnScreen(run.output.picture));
   if (!run.output.picture.empty()) {
-    result.set("description", ChartDescription(ShowReport(command, run.output.report)));
+    result.set("description",
+               ChartDescription(ShowReport(command, run.output.report, language), language));
   }
   return result;
 }
 
 // The planning forms' own words, which the desktop's Planification window shows too.
-val PlanningWords() {
+val PlanningWords(const std::string& tag) {
+  const Language language = PageLanguage(tag);
   val words = val::object();
-  words.set("cameraLegend", Text(kCameraLegend));
-  words.set("followButton", Text(kFollowButton));
-  words.set("following", Text(kFollowing));
-  words.set("notFollowing", Text(kNotFollowing));
-  words.set("chartValues", Text(kChartValues));
+  for (const auto& [key, french] : {std::pair{"cameraLegend", kCameraLegend},
+                                    {"followButton", kFollowButton},
+                                    {"following", kFollowing},
+                                    {"notFollowing", kNotFollowing},
+                                    {"chartValues", kChartValues},
+                                    {"copyCsv", kCopyCsv},
+                                    {"paper", kPaper},
+                                    {"a4", kA4},
+                                    {"metres", kMetres},
+                                    {"feet", kFeet},
+                                    {"andThen", kAndThen}}) {
+    words.set(key, Text(PlanningWord(french, language)));
+  }
   return words;
 }
 
 // What results were computed for (ResultsCaption), and the caption of the chart's figures.
+// `title`: the command's title as the planning table gave it.
 std::string PlanningCaption(const std::string& title, const std::string& format,
-                            const std::string& focal, const std::string& coc) {
-  return ResultsCaption(title, format, focal, coc);
+                            const std::string& focal, const std::string& coc,
+                            const std::string& tag) {
+  return ResultsCaption(title, format, focal, coc, PageLanguage(tag));
 }
-std::string ChartCaption(const std::string& caption) {
-  return ChartValuesCaption(caption);
+std::string ChartCaption(const std::string& caption, const std::string& tag) {
+  return ChartValuesCaption(caption, PageLanguage(tag));
 }
 
 // What calvora-calc writes for `name` and `args` (its words after its name): for the page's

@@ -14,6 +14,7 @@
 #include "commands/planning.h"
 #include "commands/planning_command.h"
 #include "commands/printed_page.h"
+#include "web/page_language.h"
 
 namespace calvora {
 namespace {
@@ -42,14 +43,16 @@ val Mark(const PrintedMark& m) {
 // The sheets of the command named `name` for `args` (its words after its name) on `paper`
 // ("a4" or "card"): each {width, height} in points with its marks, a text's {x, y, text, bold,
 // size, advance} (its baseline's start, points from the sheet's bottom left corner), a line's
-// {x, y, x2, y2, width, dash}. Null when the command does not print or refuses its words.
-val PrintedSheets(const std::string& name, const val& args, const std::string& paper) {
+// {x, y, x2, y2, width, dash}. Null when the command does not print or refuses its words. Its
+// words in the language the page names by `tag` ("fr", "en").
+val PrintedSheets(const std::string& name, const val& args, const std::string& paper,
+                  const std::string& tag) {
   const auto commands = PlanningCommands();
   const auto found = std::find_if(commands.begin(), commands.end(),
                                   [&name](const PlanningCommand* c) { return c->name == name; });
   if (found == commands.end()) return val::null();
   const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(args);
-  const std::optional<PrintedPage> page = PrintedPlanning((*found)->id, words);
+  const std::optional<PrintedPage> page = PrintedPlanning((*found)->id, words, PageLanguage(tag));
   if (!page) return val::null();
   val sheets = val::array();
   for (const PrintedSheet& sheet : LaidOutPage(*page, paper == "card" ? Paper::Card : Paper::A4)) {

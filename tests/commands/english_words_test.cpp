@@ -30,8 +30,9 @@ void ExpectEnglish(const std::string& text, const std::string& where,
 
 // The console's field names and values, which its help names as scripts read them.
 const std::set<std::string> kFieldWords = {
-    "appareil", "aucune",  "avertissement", "fichier", "flou",       "hauteur",  "infini",
-    "infinie",  "largeur", "listes",        "pas",     "profondeur", "remarque", "vue"};
+    "appareil", "aucune", "avertissement", "fichier",  "flou",   "focale",
+    "hauteur",  "infini", "infinie",       "largeur",  "listes", "ouverture",
+    "pas",      "plan",   "profondeur",    "remarque", "vue"};
 
 std::string English(std::string_view french) {
   return std::string(Translated(Language::English, "planning", french));

@@ -3,6 +3,7 @@
 // and the help.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -606,3 +607,36 @@ TEST(PlanningBracket, MacroStackShotsAllDiffer) {
 }
 
 }  // namespace
+
+// In French, each help page is the English one in French words: the same options and example,
+// the same entries of the format list.
+TEST(PlanningHelp, InFrenchTheSamePageInFrenchWords) {
+  const auto lines = [](const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      const std::string option = line.substr(0, line.find(' ', 3));
+      const bool entry = line.size() > start.size() && std::isdigit(line[start.size()]);
+      if (line.rfind(start, 0) == 0 && (start == "  --" || entry)) {
+        found.push_back(start == "  --" ? option : line);
+      }
+    }
+    return found;
+  };
+  const auto example = [](const std::string& help, const std::string& heading) {
+    const std::size_t at = help.find(heading);
+    return at == std::string::npos ? std::string() : help.substr(at + heading.size());
+  };
+  for (const std::string command :
+       {"table", "plan", "bracket", "chart", "blur", "equivalent", "hyper", "photo"}) {
+    const std::string english = Plan({command, "--help"}).out;
+    const std::string french = calvora::RunPlanning(Args{command, "--help"}).out;
+    EXPECT_EQ(french.rfind("usage : calvora-calc " + command + " ", 0), 0u) << french;
+    EXPECT_NE(french.find("\nOptions :\n"), std::string::npos) << command;
+    EXPECT_EQ(lines(french, "  --"), lines(english, "  --")) << command;
+    EXPECT_EQ(lines(french, "                      "), lines(english, "                      "))
+        << command;
+    EXPECT_EQ(example(french, "\nExemple :\n"), example(english, "\nExample:\n")) << command;
+    EXPECT_FALSE(example(french, "\nExemple :\n").empty()) << command;
+  }
+}

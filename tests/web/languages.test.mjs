@@ -4,6 +4,7 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { replaceText, servedSite, emulateLanguage, waitForResults } from "./harness.mjs";
+import { frenchWordsIn } from "./french-words.mjs";
 
 const served = servedSite();
 
@@ -125,5 +126,59 @@ describe("in English", () => {
     assert.equal(manifest.lang, "en");
     assert.equal(manifest.name, "Calvora: depth of field");
     await page.closeAll();
+  });
+});
+
+describe("the planning part in English", () => {
+  // Every text of the planning part: its words, the choices of its lists, the names and
+  // descriptions screen readers get, and the chart's picture.
+  const planningTexts = (page) =>
+    page.evaluate(() => {
+      const part = document.getElementById("planning");
+      const texts = [part.innerText];
+      for (const e of part.querySelectorAll("*")) {
+        for (const name of ["aria-label", "title", "placeholder"]) if (e.getAttribute(name)) texts.push(e.getAttribute(name));
+        if (e.localName === "option" || e.localName === "summary" || e.localName === "title" || e.localName === "desc" || e.localName === "text") texts.push(e.textContent);
+      }
+      return texts;
+    });
+  const expectEnglish = (texts, when) => {
+    for (const text of texts) assert.deepEqual(frenchWordsIn(text), [], `${when}: ${text}`);
+  };
+
+  it("every tool with results, the chart's figures open, and every field refused, has no French word", async () => {
+    const page = await visit(["en-US"]);
+    await page.waitForSelector("#planning-chart-result svg");
+    await page.evaluate(() => document.querySelectorAll("#planning details").forEach((d) => (d.open = true)));
+    await replaceText(page, "planning-plan-far", "1000");
+    await replaceText(page, "planning-table-distance", "2 100");
+    const shown = await planningTexts(page);
+    assert.ok(shown.some((t) => t.includes("Sharp from")), "the table's headings");
+    expectEnglish(shown, "with results");
+
+    for (const id of await page.$$eval("#planning input[type=text], #planning input[inputmode]", (inputs) => inputs.filter((i) => !i.closest("[hidden]")).map((i) => i.id))) {
+      await replaceText(page, id, "5x");
+    }
+    await page.focus("#planning-units");
+    await page.waitForFunction(() => document.querySelectorAll("#planning [aria-invalid=true]").length > 0);
+    await new Promise((resolve) => setTimeout(resolve, 1200));  // the pause after which refusals are said
+    const refused = await planningTexts(page);
+    assert.ok(refused.some((t) => t.includes("is not a number")), "the refusals' sentences");
+    expectEnglish(refused, "refused");
+    assert.deepEqual(page.errors, []);
+    await page.closeAll();
+  });
+
+  it("a damaged link is said in English", async () => {
+    const context = await served.browser.createBrowserContext();
+    const page = await context.newPage();
+    await emulateLanguage(page, ["en-GB"]);
+    await page.goto(`${served.site.url}#v=0&nothing=1&planning-nowhere=2`);
+    await waitForResults(page);
+    await page.waitForFunction(() => document.getElementById("planning-link-note")?.textContent);
+    const note = await page.$eval("#planning-link-note", (e) => e.textContent);
+    assert.match(note, /^This link could not open everything again: /);
+    expectEnglish([note], "link");
+    await context.close();
   });
 });

@@ -4,15 +4,17 @@
 // refusal with the console's; the chart's texts and its table of figures likewise.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { desktopPlanning } from "./harness.mjs";
+import { desktopPlanning, waitForResults } from "./harness.mjs";
 import { TOOLS, enterCommand, inPageWords, planningSite, shownFigures } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
 
-// The example that closes each command's help, its lines joined, a redirection left out.
+// The example that closes each command's help (in either language), its lines joined, a
+// redirection left out.
 function helpExample(tool) {
   const help = desktopPlanning([tool, "--help"]).out;
-  const example = help.slice(help.indexOf("\nExample:\n  calvora-calc ") + "\nExample:\n  calvora-calc ".length);
+  const heading = help.match(/\n(?:Example:|Exemple :)\n {2}calvora-calc /);
+  const example = help.slice(heading.index + heading[0].length);
   const words = example.split(/\s+/).filter((w) => w && w !== "\\");
   return words.slice(0, words.includes(">") ? words.indexOf(">") : words.length).filter((w) => w !== "--csv" && w !== "--json");
 }
@@ -117,8 +119,13 @@ describe("the same figures as calvora-calc", () => {
   });
 
   it("with a decimal point in a browser that writes one", async () => {
+    // An American browser, the page's switch on French.
     const page = await freshPage({ language: "en-US" });
-    // In the United States the tools start in feet; these figures are the console's in metres.
+    await page.evaluate(() => localStorage.setItem(JSON.parse(document.getElementById("page-facts").textContent).keys.language, "fr"));
+    await page.reload();
+    await waitForResults(page);
+    await page.waitForSelector("#planning-chart-result");
+    // These figures are the console's in metres.
     await page.select("#planning-units", "m");
     for (const command of [...WORKED.slice(0, 4), ...generatedCases(8)]) {
       await compare(page, command.map((w) => (w.startsWith("--") ? w : w.replace(",", "."))), ".");

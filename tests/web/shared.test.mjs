@@ -137,8 +137,8 @@ describe("one source for what the page shares with the desktop", () => {
       [...document.querySelectorAll("#planning-format option")].map((o) => o.textContent),
       [...document.querySelectorAll("#Format-list [role=option]")].map((o) => o.textContent),
     ]);
-    assert.deepEqual(planning, engine.planningFormats());
-    assert.deepEqual(window, engine.planningFormats());
+    assert.deepEqual(planning, engine.planningFormats("fr"));
+    assert.deepEqual(window, engine.planningFormats("fr"));
     await page.close();
   });
 

@@ -25,7 +25,7 @@ namespace calvora {
 
 namespace {
 
-QString Text(const char* french) {
+QString Text(std::string_view french) {
   return Tr(print_texts::kContext, french);
 }
 

@@ -2,6 +2,9 @@
 // (context "planning"): shown with Tr("planning", ...).
 #pragma once
 
+#include <string_view>
+
+#include "commands/planning_words.h"
 #include "text/catalogue.h"
 
 namespace calvora::print_texts {
@@ -10,9 +13,10 @@ inline constexpr char kContext[] = "planning";
 
 inline constexpr char kPrint[] = CALVORA_TEXT("planning", "Imprimer…");
 inline constexpr char kExportPdf[] = CALVORA_TEXT("planning", "Exporter en PDF…");
-inline constexpr char kCopyCsv[] = CALVORA_TEXT("planning", "Copier en CSV");
-inline constexpr char kPaper[] = CALVORA_TEXT("planning", "Papier");
-inline constexpr char kA4[] = CALVORA_TEXT("planning", "A4");
+// Copying, the paper and the units are named as on the page (commands/planning_words.h).
+inline constexpr std::string_view kCopyCsv = calvora::kCopyCsv;
+inline constexpr std::string_view kPaper = calvora::kPaper;
+inline constexpr std::string_view kA4 = calvora::kA4;
 inline constexpr char kCard[] =
     CALVORA_TEXT("planning", "Carte de poche 85 × 55 mm, pliée en deux");
 inline constexpr char kPdfFiles[] = CALVORA_TEXT("planning", "Documents PDF (*.pdf)");
@@ -21,7 +25,7 @@ inline constexpr char kNotWritten[] =
     CALVORA_TEXT("planning", "Le fichier « %1 » n'a pas pu être écrit.");
 inline constexpr char kNotPrinted[] = CALVORA_TEXT("planning", "L'impression n'a pas pu se faire.");
 inline constexpr char kUnits[] = CALVORA_TEXT("planning", "Unités des distances");
-inline constexpr char kMetres[] = CALVORA_TEXT("planning", "mètres");
-inline constexpr char kFeet[] = CALVORA_TEXT("planning", "pieds");
+inline constexpr std::string_view kMetres = calvora::kMetres;
+inline constexpr std::string_view kFeet = calvora::kFeet;
 
 }  // namespace calvora::print_texts

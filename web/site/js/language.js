@@ -11,6 +11,12 @@ export function pageTexts() {
   return pageFacts().texts[pageLanguage()];
 }
 
+// `pattern`, a text of the catalogue, with "%1" ... "%9" replaced by `values` in order, in one
+// pass (a value holding "%2" stays as it is).
+export function filled(pattern, ...values) {
+  return pattern.replace(/%([1-9])/g, (place, digit) => (Number(digit) <= values.length ? String(values[digit - 1]) : place));
+}
+
 export function setUpLanguageSwitch() {
   for (const button of document.querySelectorAll("[data-language]")) {
     button.addEventListener("click", () => {

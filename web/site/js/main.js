@@ -90,15 +90,17 @@ async function start() {
   const [tools, { buildPlanning }, { linkBar }] = await Promise.all([loadTools(), import("./planning.js"), import("./planning-link-bar.js")]);
   const section = document.getElementById("planning");
   const unitsKey = `${pageFacts().keys.settings}-unites`;
+  const language = pageLanguage();
+  const words = tools.planningWords(language);
   planning = buildPlanning(section, {
-    table: tools.planningTable(),
-    run: (command, words) => tools.planning(command, words),
-    text: (command, words) => tools.planningText(command, words),
-    printed: (command, words, paper) => tools.printedSheets(command, words, paper),
-    formats: tools.planningFormats(),
-    texts: tools.planningWords(),
-    caption: (title, format, focal, coc) => tools.planningCaption(title, format, focal, coc),
-    valuesCaption: (caption) => tools.chartValuesCaption(caption),
+    table: tools.planningTable(language),
+    run: (command, args) => tools.planning(command, args, language),
+    text: (command, args) => tools.planningText(command, args),
+    printed: (command, args, paper) => tools.printedSheets(command, args, paper, language),
+    formats: tools.planningFormats(language),
+    texts: { ...words, ...pageTexts() },
+    caption: (title, format, focal, coc) => tools.planningCaption(title, format, focal, coc, language),
+    valuesCaption: (caption) => tools.chartValuesCaption(caption, language),
     separator: () => separator,
     camera: () => page.camera(),
     units: {
@@ -123,14 +125,14 @@ async function start() {
     },
     changed: () => planning && writeLink(),
     photo: {
-      words: tools.photoWords(pageLanguage()),
-      rows: (photos, units) => tools.photoRows(photos, separator, pageLanguage(), units),
+      words: tools.photoWords(language),
+      rows: (photos, units) => tools.photoRows(photos, separator, language, units),
       csv: (photos, units) => tools.photoCsv(photos, separator, units),
     },
   });
-  const bar = linkBar(section);
+  const bar = linkBar(section, { ...words, ...pageTexts() });
   const problems = [...link.problems, ...planning.restore(link)];
-  if (calcRefused) problems.push("des réglages du calculateur n'ont pas pu être repris tels quels");
+  if (calcRefused) problems.push(pageTexts().calcNotRestored);
   bar.say(problems);
   writeLink();
   registerWorker();

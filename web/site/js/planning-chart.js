@@ -7,13 +7,13 @@ const SVG_NS = "http://www.w3.org/2000/svg";
 
 // The figure: the picture, its caption and its figures' table, folded (`valuesName` names it and
 // `valuesCaption` heads it); the picture's description is the engine's, in words.
-export function chartFigure(id, caption, figures, { valuesName, valuesCaption }) {
+export function chartFigure(id, caption, figures, { valuesName, valuesCaption, unreadable }) {
   // Read as the page's own markup reads an inline picture: several times quicker than an XML
   // document imported, and a template's content runs nothing.
   const template = document.createElement("template");
   template.innerHTML = figures.picture.replace(/^<\?xml[^>]*>\s*/, "");
   const picture = template.content.firstElementChild;
-  if (picture?.namespaceURI !== SVG_NS || picture.localName !== "svg") throw new Error("Graphique illisible");
+  if (picture?.namespaceURI !== SVG_NS || picture.localName !== "svg") throw new Error(unreadable);
   document.adoptNode(picture);
   const width = Number(picture.getAttribute("width"));
   if (width > 0) picture.style.setProperty("--chart-width", `${width}px`);

@@ -2,6 +2,8 @@
 // and the open tool, kept in the address's fragment (never sent to a server) as the user types.
 // A link is read field by field: what this page cannot take (a field it does not have, a value
 // its list lacks, a link of another version) is left out and said, never thrown.
+import { filled, pageTexts } from "./language.js";
+
 const VERSION = "1";
 
 // The fragment for `state`: {calc: the calculator's lines, tool, fields: {id: value}}.
@@ -27,7 +29,7 @@ export function readLink(hash) {
   link.given = true;
   for (const [key, value] of params) {
     if (key === "v") {
-      if (value !== VERSION) link.problems.push(`le lien vient d'une autre version de la page (${value})`);
+      if (value !== VERSION) link.problems.push(filled(pageTexts().otherVersion, value));
     } else if (key === "calc") {
       link.calc = value;
     } else if (key === "outil") {
@@ -35,9 +37,9 @@ export function readLink(hash) {
     } else if (key.startsWith("planning-")) {
       link.fields[key] = value;
     } else {
-      link.problems.push(`le réglage « ${key} » est inconnu`);
+      link.problems.push(filled(pageTexts().unknownSetting, key));
     }
   }
-  if (!params.has("v")) link.problems.push("le lien ne dit pas sa version");
+  if (!params.has("v")) link.problems.push(pageTexts().noVersion);
   return link;
 }

@@ -13,8 +13,9 @@ const ACCEPT = "image/*,.cr2,.cr3,.crw,.nef,.nrw,.arw,.srf,.sr2,.orf,.rw2,.raf,.
 // `words`: the tool's texts ({title, about, drop, choose, clear, tableName, reading, read,
 // readerFailed}); `rows(photos, units)` the engine's rows for the photos read ({columns, rows})
 // with their distances in `units` ("m", "ft"); `csv(photos, units)` what calvora-calc photo --csv
-// writes for them; `units()` the planning part's unit. `show()` shows the rows again.
-export function photoTool(section, { words, rows, csv, units }) {
+// writes for them; `units()` the planning part's unit; `texts` the planning part's words for its
+// copy button. `show()` shows the rows again.
+export function photoTool(section, { words, rows, csv, units }, texts) {
   const id = "planning-photo";
   const form = element("form", { className: "planning-tool", id, noValidate: true });
   form.setAttribute("aria-labelledby", `${id}-title`);
@@ -87,7 +88,7 @@ export function photoTool(section, { words, rows, csv, units }) {
     status.textContent = "";
     show();
   });
-  form.append(printButtons({ options: [] }, id, () => (photos.length ? csv(photos, units()) : "")));
+  form.append(printButtons({ options: [] }, id, () => (photos.length ? csv(photos, units()) : ""), null, null, texts));
   section.append(form);
   show();
   return { add, show };

@@ -16,27 +16,29 @@ export function toolPrint(command) {
 }
 
 // `csv()` gives the tool's rows for "Copier en CSV"; `sheets(paper)` its printed sheets on
-// "a4" or "card", or null when its inputs are refused; `refusal()` the sentence refusing them.
-export function printButtons(tool, id, csv, sheets, refusal) {
+// "a4" or "card", or null when its inputs are refused; `refusal()` the sentence refusing them;
+// `texts` the page's words (copyCsv, copied, nothingCopied, copyRefused, paper, a4, card, print,
+// nothingPrinted).
+export function printButtons(tool, id, csv, sheets, refusal, texts) {
   const said = element("span", { className: "planning-hint", id: `${id}-copied` });
   said.setAttribute("aria-live", "polite");
-  const copy = element("button", { type: "button", id: `${id}-csv`, className: "planning-button" }, "Copier en CSV");
+  const copy = element("button", { type: "button", id: `${id}-csv`, className: "planning-button" }, texts.copyCsv);
   copy.addEventListener("click", async () => {
     const text = csv();
     try {
       await navigator.clipboard.writeText(text);
-      said.textContent = text ? "Copié." : "Rien à copier.";
+      said.textContent = text ? texts.copied : texts.nothingCopied;
     } catch {
-      said.textContent = "Le navigateur n'a pas permis de copier.";
+      said.textContent = texts.copyRefused;
     }
   });
   const actions = element("div", { className: "planning-actions" }, copy);
   if (tool.options.some((o) => o.key === "pdf")) {
     const paper = element("select", { id: `${id}-paper` },
-      element("option", { value: "a4" }, "A4"), element("option", { value: "card" }, "Carte 85 × 55 mm pliée"));
-    paper.setAttribute("aria-label", "Papier");
-    const print = element("button", { type: "button", id: `${id}-print`, className: "planning-button" }, "Imprimer");
-    const nothingPrinted = "Rien à imprimer.";
+      element("option", { value: "a4" }, texts.a4), element("option", { value: "card" }, texts.card));
+    paper.setAttribute("aria-label", texts.paper);
+    const print = element("button", { type: "button", id: `${id}-print`, className: "planning-button" }, texts.print);
+    const { nothingPrinted } = texts;
     const laidOut = () => sheets(paper.value)?.map(sheetPicture) ?? null;
     toolPrints.set(tool.command, () => {
       const content = laidOut();

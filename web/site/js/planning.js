@@ -11,6 +11,7 @@ import { patchChildren } from "./planning-patch.js";
 import { printButtons, toolPrint } from "./planning-print.js";
 import { printOpenTool } from "./page-print.js";
 import { photoTool } from "./planning-photo.js";
+import { filled } from "./language.js";
 
 // The option repeated before each value typed, the values separated by blanks.
 function repeated(option, text) {
@@ -82,7 +83,7 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
   followButton.setAttribute("aria-describedby", followNote.id);
   // Distances in metres or in feet, for every tool.
   const unitChoice = element("select", { id: "planning-units" },
-    element("option", { value: "m" }, "mètres"), element("option", { value: "ft" }, "pieds"));
+    element("option", { value: "m" }, texts.metres), element("option", { value: "ft" }, texts.feet));
   unitChoice.value = units.read();
   section.append(element("fieldset", { className: "planning-camera" },
     element("legend", {}, texts.cameraLegend),
@@ -155,7 +156,7 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
       refusals.delete(tool.command);
       const shown = cameraCaption(tool.title);
       patchChildren(result, figures.picture
-        ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown) })
+        ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown), unreadable: texts.chartUnreadable })
         : figuresTable(shown, figures));
       settleRooms(result);
     };
@@ -170,7 +171,7 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     }
     if (tool.options.some((o) => o.key === "csv")) {
       form.append(printButtons(tool, id, () => consoleText(tool.command, [...words(), "--csv", "--numbers"]),
-        (paper) => printed(tool.command, words(), paper), () => refusals.get(tool.command)?.message ?? ""));
+        (paper) => printed(tool.command, words(), paper), () => refusals.get(tool.command)?.message ?? "", texts));
     }
     return { command: tool.command, update };
   });
@@ -201,10 +202,10 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     markRefused();
   };
   // The photos after the tools that compute from typed values: theirs come from the photos.
-  const photos = photoTool(section, { ...photo, units: () => unitChoice.value });
+  const photos = photoTool(section, { ...photo, units: () => unitChoice.value }, texts);
   // The unit after the tools, where the page's other choices are.
   section.append(element("div", { className: "planning-options" },
-    field(unitChoice, "Distances en", "Les distances lues et écrites, en mètres ou en pieds.")));
+    field(unitChoice, texts.unitsLabel, texts.unitsHint)));
   // A choice that changes no figure (the paper) is kept in the link too.
   section.addEventListener("change", () => changed());
   unitChoice.addEventListener("change", () => {
@@ -269,14 +270,14 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
       }
       const control = section.querySelector(`#${CSS.escape(id)}`);
       if (!control) {
-        problems.push(`le champ « ${id} » n'existe pas sur cette page`);
+        problems.push(filled(texts.unknownField, id));
       } else if (control.tagName === "SELECT" && ![...control.options].some((o) => o.value === value)) {
-        problems.push(`« ${value} » n'est pas un choix du champ « ${id} »`);
+        problems.push(filled(texts.notAChoice, value, id));
       } else {
         control.value = value;
       }
     }
-    if (link.tool && !tools.some((t) => t.command === link.tool)) problems.push(`l'outil « ${link.tool} » n'existe pas sur cette page`);
+    if (link.tool && !tools.some((t) => t.command === link.tool)) problems.push(filled(texts.unknownTool, link.tool));
     else if (link.tool) openTool = link.tool;
     if (unitChoice.value !== units.read()) units.keep(unitChoice.value);
     follow();
