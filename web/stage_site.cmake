@@ -1,16 +1,17 @@
-# Puts the static site together: the page's files, the engine's two modules, the help document and
-# the icons; the page's first script; the window written into the page by the engine
-# (prerender.mjs, under node), with the build's digest, the buttons' pictures and what else the
-# page shares with the desktop (captions, colours, sizes); then
+# Puts the static site together: the page's files, the engine's two modules, the help document,
+# the table of camera bodies and the icons; the page's first script; the window written into the
+# page by the engine (prerender.mjs, under node), with the build's digest, the buttons' pictures
+# and what else the page shares with the desktop (captions, colours, sizes); then
 # the service worker with the list of those files and a version that changes whenever one of
 # them does.
-# cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DOUT=<site> -P stage_site.cmake
+# cmake -DSOURCE=web/site -DRESOURCES=resources -DENGINE=<dir> -DBODIES=<table> -DOUT=<site>
+#       -P stage_site.cmake
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 file(COPY "${SOURCE}/" DESTINATION "${OUT}" PATTERN "*.in" EXCLUDE)
 file(COPY "${ENGINE}/calvora-calculator.mjs" "${ENGINE}/calvora-calculator.wasm"
      "${ENGINE}/calvora-tools.mjs" "${ENGINE}/calvora-tools.wasm" "${RESOURCES}/aide.rtf"
-     "${RESOURCES}/help_en.rtf"
+     "${RESOURCES}/help_en.rtf" "${BODIES}"
      "${RESOURCES}/linux/calvora.svg" DESTINATION "${OUT}")
 # The Photo tool's EXIF reader, as web/package-lock.json pins it (npm ci in web/, which
 # scripts/web.sh runs): its ES module and its licence, loaded by the page only to read a photo.

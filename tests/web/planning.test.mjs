@@ -292,11 +292,11 @@ describe("keyboard and screen readers", () => {
     const page = await freshPage();
     await page.focus("#ValDef");
     const reached = [];
-    for (let k = 0; k < 6; ++k) {
+    for (let k = 0; k < 7; ++k) {
       await page.keyboard.press("Tab");
       reached.push(await page.evaluate(() => document.activeElement?.id));
     }
-    assert.deepEqual(reached, ["planning-format", "planning-focal", "planning-coc", "planning-follow", "planning-table-aperture", "planning-table-distance"]);
+    assert.deepEqual(reached, ["planning-body", "planning-format", "planning-focal", "planning-coc", "planning-follow", "planning-table-aperture", "planning-table-distance"]);
     await page.close();
   });
 

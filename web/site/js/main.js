@@ -123,6 +123,17 @@ async function start() {
         }
       },
     },
+    // The table of bodies is fetched when the body field is first used.
+    bodies: {
+      words: tools.cameraWords(),
+      load: () =>
+        fetch("camera-bodies.txt")
+          .then((response) => (response.ok ? response.text() : Promise.reject(new Error(response.statusText))))
+          .then((table) => {
+            tools.loadCameraBodies(table);
+            return { names: tools.cameraNames(), sides: (name) => tools.cameraSides(name, separator) };
+          }),
+    },
     changed: () => planning && writeLink(),
     photo: {
       words: tools.photoWords(language),

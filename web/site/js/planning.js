@@ -8,6 +8,7 @@ import { element, figuresTable, settleRooms } from "./planning-output.js";
 import { chartFigure } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
 import { patchChildren } from "./planning-patch.js";
+import { bodyField } from "./camera-body.js";
 import { printButtons, toolPrint } from "./planning-print.js";
 import { printOpenTool } from "./page-print.js";
 import { photoTool } from "./planning-photo.js";
@@ -38,9 +39,10 @@ const SEVERAL = ["numbers", "numbers-or-inf", "sides"];
 // {format, larg, haut, focal, coc} as texts, its number fields named by their options' keys;
 // `text(command, words)` is what calvora-calc writes for them (for "Copier en CSV");
 // `printed(command, words, paper)` their printed sheets on "a4" or "card" (for "Imprimer");
-// `units` keeps the choice of metres or feet; `changed()` is called after each change here;
-// `photo` is what the Photo tool reads photos with (planning-photo.js).
-export function buildPlanning(section, { table, run, text: consoleText, printed, formats, texts, caption, valuesCaption, separator, camera, units, changed, photo }) {
+// `units` keeps the choice of metres or feet; `bodies` are the camera bodies chosen by name
+// ({words, load}, camera-body.js); `changed()` is called after each change here; `photo` is
+// what the Photo tool reads photos with (planning-photo.js).
+export function buildPlanning(section, { table, run, text: consoleText, printed, formats, texts, caption, valuesCaption, separator, camera, units, bodies, changed, photo }) {
   const shared = table[0].options.filter((o) => o.shared);
   const cameraOptions = shared.filter((o) => CAMERA_KINDS.includes(o.kind));
   const separatorOption = shared.find((o) => o.kind === "character");
@@ -85,9 +87,23 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
   const unitChoice = element("select", { id: "planning-units" },
     element("option", { value: "m" }, texts.metres), element("option", { value: "ft" }, texts.feet));
   unitChoice.value = units.read();
+  // A body chosen by name sets the other format's sides, as if they had been typed.
+  const body = bodyField({
+    id: "planning-body",
+    words: bodies.words,
+    load: bodies.load,
+    chosen: (sides) => {
+      format.value = String(otherFormat);
+      larg.value = sides.larg;
+      haut.value = sides.haut;
+      setFollowing(false);
+      showSides();
+      updateAll();
+    },
+  });
   section.append(element("fieldset", { className: "planning-camera" },
     element("legend", {}, texts.cameraLegend),
-    ...cameraBlocks, followButton, followNote));
+    body.block, ...cameraBlocks, followButton, followNote));
 
   // The format by its entry, or the other format by its sides; a number left empty is left out.
   // A tool that takes a camera option as its own (the card's several focal lengths) gets its own.
@@ -243,6 +259,7 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     });
   }
   followButton.addEventListener("click", () => {
+    body.clear();
     setFollowing(true);
     follow();
   });

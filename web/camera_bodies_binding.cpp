@@ -1,0 +1,68 @@
+// The camera bodies for the page's planning camera (embind): the table of bodies the page
+// fetches when a body is first chosen by name, the names completion offers, and the sides a
+// chosen body writes in the format's fields, as the Planification window writes them.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "commands/planning_words.h"
+#include "photo/body_sides.h"
+#include "photo/table_bodies.h"
+
+namespace calvora {
+namespace {
+
+using emscripten::val;
+
+std::unique_ptr<TableBodies>& Bodies() {
+  static std::unique_ptr<TableBodies> bodies;
+  return bodies;
+}
+
+// Reads the fetched table; the number of bodies it holds.
+std::size_t LoadCameraBodies(const std::string& table) {
+  Bodies() = std::make_unique<TableBodies>(table);
+  return Bodies()->size();
+}
+
+val CameraNames() {
+  val names = val::array();
+  if (Bodies()) {
+    for (const std::string& name : Bodies()->Names()) names.call<void>("push", name);
+  }
+  return names;
+}
+
+// {larg, haut} for the body named, or null.
+val CameraSides(const std::string& name, const std::string& separator) {
+  if (!Bodies()) return val::null();
+  const std::optional<BodySides> sides = SidesOfBody(*Bodies(), name, separator);
+  if (!sides) return val::null();
+  val out = val::object();
+  out.set("larg", sides->larg);
+  out.set("haut", sides->haut);
+  return out;
+}
+
+val CameraWords() {
+  val words = val::object();
+  words.set("label", std::string(kBodyLabel));
+  words.set("hint", std::string(kBodyHint));
+  words.set("chosen", std::string(kBodyChosen));
+  words.set("unknown", std::string(kBodyUnknown));
+  words.set("loading", std::string(kBodyLoading));
+  words.set("unavailable", std::string(kBodyUnavailable));
+  return words;
+}
+
+}  // namespace
+}  // namespace calvora
+
+EMSCRIPTEN_BINDINGS(camera_bodies) {
+  emscripten::function("loadCameraBodies", &calvora::LoadCameraBodies);
+  emscripten::function("cameraNames", &calvora::CameraNames);
+  emscripten::function("cameraSides", &calvora::CameraSides);
+  emscripten::function("cameraWords", &calvora::CameraWords);
+}
