@@ -69,9 +69,9 @@ PhotoOptions ReadPhotoOptions(const ParsedOptions& options, const CommonInputs& 
   return read;
 }
 
-std::string Joined(const PhotoNotes& notes) {
+std::string Joined(const PhotoNotes& notes, Language language) {
   std::string text;
-  for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
+  for (const PhotoNote& note : notes) text += (text.empty() ? "" : " ") + NoteText(note, language);
   return text;
 }
 
@@ -102,7 +102,8 @@ PhotoRow RowOf(const std::string& file, const PhotoTags& tags, const PhotoOption
     format = options.format;
     row[kSourceFormat] = SourceName(FormatSource::Option);
   } else {
-    inputs.notes.push_back("Format inconnu : donner --format ou --size.");
+    inputs.notes.push_back(
+        {CALVORA_TEXT("planning", "Format inconnu : donner --format ou --size.")});
   }
   std::optional<Extended> c;
   if (format) {
@@ -145,7 +146,7 @@ PhotoRow RowOf(const std::string& file, const PhotoTags& tags, const PhotoOption
       figures[kHyperFoc + k] = std::move(texts.figures[k]);
     }
   }
-  row[kAvertissement] = Joined(inputs.notes);
+  row[kAvertissement] = Joined(inputs.notes, in.language);
   return photo;
 }
 
@@ -153,8 +154,13 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   const PhotoOptions shared = ReadPhotoOptions(options, in);
   PlanningOutput output{{kFields, {}}, {}, 0};
   for (const std::string& file : options.Files()) {
-    const PhotoRead read = in.photos ? in.photos->Read(file)
-                                     : PhotoRead{std::nullopt, "lecture des photos indisponible"};
+    const PhotoRead read =
+        in.photos
+            ? in.photos->Read(file)
+            : PhotoRead{std::nullopt, std::string(Translated(in.language, "planning",
+                                                             CALVORA_TEXT("planning",
+                                                                          "lecture des photos "
+                                                                          "indisponible")))};
     if (read.tags) {
       PhotoRow photo = RowOf(file, *read.tags, shared, in);
       output.report.rows.push_back(std::move(photo.texts));
@@ -163,7 +169,9 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
     }
     std::vector<std::string> row(kFieldCount);
     row[kFichier] = file;
-    row[kAvertissement] = "Photo illisible : " + read.error;
+    row[kAvertissement] = WithValues(
+        Translated(in.language, "planning", CALVORA_TEXT("planning", "Photo illisible : %1")),
+        {read.error});
     output.report.rows.push_back(std::move(row));
     output.report.figures.emplace_back(kFieldCount);
     output.status = 1;

@@ -4,6 +4,7 @@
 #include "calc/extended/checked_arith.h"
 #include "photo/maker_distances.h"
 #include "photo/power_of_two.h"
+#include "text/catalogue.h"
 
 namespace calvora {
 
@@ -30,7 +31,7 @@ std::optional<PixelSize> PixelsOf(const PhotoTags& tags, PhotoNotes& notes) {
     const std::optional<TagNumber> v = OneValue(tags, key, {TagType::Short, TagType::Long}, notes);
     if (!v) return std::nullopt;
     if (v->num > 0 && v->num <= kLargestPixels) return v->num;
-    notes.push_back(TagName(key) + " : valeur hors limites, ignorée.");
+    notes.push_back({kOutOfRange, TagName(key)});
     return std::nullopt;
   };
   const std::optional<std::int64_t> w = count("Exif.Photo.PixelXDimension");
@@ -77,7 +78,7 @@ std::optional<PhotoFormat> FromFocalPlane(const PhotoTags& tags, const PixelSize
   const std::optional<TagNumber> unit = OneValue(tags, kUnit, {TagType::Short}, notes);
   const std::int64_t code = unit ? unit->num : 2;
   if (code != 2 && code != 3) {
-    notes.push_back(TagName(kUnit) + " : unité inconnue, ignorée.");
+    notes.push_back({CALVORA_TEXT("planning", "%1 : unité inconnue, ignorée."), TagName(kUnit)});
     return std::nullopt;
   }
   const Extended mmPerUnit = code == 2 ? kMmPerInch : kMmPerCm;
@@ -105,7 +106,8 @@ std::optional<PhotoFormat> FormatOf(const PhotoTags& tags, const CameraBodies& b
                                     const std::optional<Extended>& focal, PhotoNotes& notes) {
   const std::optional<PixelSize> pixels = PixelsOf(tags, notes);
   if (!pixels) {
-    notes.push_back("Taille de l'image en pixels inconnue : pas de format d'après la photo.");
+    notes.push_back({CALVORA_TEXT(
+        "planning", "Taille de l'image en pixels inconnue : pas de format d'après la photo.")});
     return std::nullopt;
   }
   if (auto format = FromBody(tags, bodies, namedCrop, *pixels, notes)) return format;
@@ -148,8 +150,9 @@ std::optional<PhotoDistance> DistanceOf(const PhotoTags& tags, PhotoNotes& notes
   }
   std::optional<PhotoDistance> maker = MakerDistance(tags, notes);
   if (maker) {
-    notes.push_back("Distance approximative, lue dans les notes du fabricant (" + maker->tag +
-                    ").");
+    notes.push_back(
+        {CALVORA_TEXT("planning", "Distance approximative, lue dans les notes du fabricant (%1)."),
+         maker->tag});
   }
   return maker;
 }
@@ -202,11 +205,13 @@ PhotoInputs InputsOf(const PhotoTags& tags, const CameraBodies& bodies,
   try {
     in.format = FormatOf(tags, bodies, namedCrop, in.focal, in.notes);
   } catch (const CalcFault&) {
-    in.notes.push_back("Format hors limites, ignoré.");
+    in.notes.push_back({CALVORA_TEXT("planning", "Format hors limites, ignoré.")});
   }
-  if (!in.focal) in.notes.push_back("Focale inconnue.");
-  if (!in.aperture) in.notes.push_back("Ouverture inconnue.");
-  if (!in.distance) in.notes.push_back("Distance de mise au point inconnue.");
+  if (!in.focal) in.notes.push_back({CALVORA_TEXT("planning", "Focale inconnue.")});
+  if (!in.aperture) in.notes.push_back({CALVORA_TEXT("planning", "Ouverture inconnue.")});
+  if (!in.distance) {
+    in.notes.push_back({CALVORA_TEXT("planning", "Distance de mise au point inconnue.")});
+  }
   return in;
 }
 

@@ -20,6 +20,10 @@ std::string TagName(std::string_view key) {
   return std::string(key);
 }
 
+std::string NoteText(const PhotoNote& note, Language language) {
+  return WithValues(Translated(language, "planning", note.sentence), {note.tag});
+}
+
 std::optional<TagNumber> OneValue(const PhotoTags& tags, std::string_view key,
                                   std::initializer_list<TagType> types, PhotoNotes& notes) {
   const auto found = tags.tags.find(key);
@@ -27,7 +31,7 @@ std::optional<TagNumber> OneValue(const PhotoTags& tags, std::string_view key,
   const Tag& tag = found->second;
   if (std::find(types.begin(), types.end(), tag.type) == types.end() || tag.count != 1 ||
       tag.numbers.size() != 1) {
-    notes.push_back(TagName(key) + " : type ou nombre de valeurs inattendu, ignoré.");
+    notes.push_back({kUnexpectedType, TagName(key)});
     return std::nullopt;
   }
   return tag.numbers.front();
@@ -35,7 +39,7 @@ std::optional<TagNumber> OneValue(const PhotoTags& tags, std::string_view key,
 
 std::optional<Extended> Quotient(TagNumber value, std::string_view key, PhotoNotes& notes) {
   if (value.den == 0) {
-    notes.push_back(TagName(key) + " : valeur hors limites, ignorée.");
+    notes.push_back({kOutOfRange, TagName(key)});
     return std::nullopt;
   }
   return Div(static_cast<Extended>(value.num), static_cast<Extended>(value.den));
@@ -45,7 +49,7 @@ std::optional<Extended> InRange(std::optional<Extended> value, Extended largest,
                                 std::string_view key, PhotoNotes& notes) {
   if (!value) return std::nullopt;
   if (*value > 0.0_ext && *value <= largest) return value;
-  notes.push_back(TagName(key) + " : valeur hors limites, ignorée.");
+  notes.push_back({kOutOfRange, TagName(key)});
   return std::nullopt;
 }
 

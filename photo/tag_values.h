@@ -10,11 +10,29 @@
 
 #include "calc/extended/extended.h"
 #include "photo/photo_tags.h"
+#include "text/catalogue.h"
+#include "text/language.h"
 
 namespace calvora {
 
-// French sentences, in the order the rules met them.
-using PhotoNotes = std::vector<std::string>;
+// A note on what was ignored or is missing: a French sentence of the catalogue ("planning"), in
+// which "%1" stands for the tag it names.
+struct PhotoNote {
+  std::string_view sentence;
+  std::string tag = {};
+  bool operator==(const PhotoNote&) const = default;
+};
+// In the order the rules met them.
+using PhotoNotes = std::vector<PhotoNote>;
+
+// The note in `language`: "FNumber : valeur hors limites, ignorée."
+std::string NoteText(const PhotoNote& note, Language language = Language::French);
+
+// The notes on one tag that several rules give.
+inline constexpr std::string_view kOutOfRange =
+    CALVORA_TEXT("planning", "%1 : valeur hors limites, ignorée.");
+inline constexpr std::string_view kUnexpectedType =
+    CALVORA_TEXT("planning", "%1 : type ou nombre de valeurs inattendu, ignoré.");
 
 // The name of `key` in the notes: "FNumber" for a standard tag, the whole key for a maker's.
 std::string TagName(std::string_view key);

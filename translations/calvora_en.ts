@@ -1968,6 +1968,54 @@ the region, so that scripts read the same figures everywhere.
         <source>Le lecteur de photos n&apos;a pas pu être chargé : %1</source>
         <translation>The photo reader could not be loaded: %1</translation>
     </message>
+    <message>
+        <source>Format inconnu : donner --format ou --size.</source>
+        <translation>Format unknown: give --format or --size.</translation>
+    </message>
+    <message>
+        <source>lecture des photos indisponible</source>
+        <translation>photo reading unavailable</translation>
+    </message>
+    <message>
+        <source>Photo illisible : %1</source>
+        <translation>Unreadable photo: %1</translation>
+    </message>
+    <message>
+        <source>%1 : unité inconnue, ignorée.</source>
+        <translation>%1: unknown unit, ignored.</translation>
+    </message>
+    <message>
+        <source>Taille de l&apos;image en pixels inconnue : pas de format d&apos;après la photo.</source>
+        <translation>Image size in pixels unknown: no format from the photo.</translation>
+    </message>
+    <message>
+        <source>Distance approximative, lue dans les notes du fabricant (%1).</source>
+        <translation>Approximate distance, read from the maker&apos;s notes (%1).</translation>
+    </message>
+    <message>
+        <source>Format hors limites, ignoré.</source>
+        <translation>Format out of range, ignored.</translation>
+    </message>
+    <message>
+        <source>Focale inconnue.</source>
+        <translation>Focal length unknown.</translation>
+    </message>
+    <message>
+        <source>Ouverture inconnue.</source>
+        <translation>Aperture unknown.</translation>
+    </message>
+    <message>
+        <source>Distance de mise au point inconnue.</source>
+        <translation>Focus distance unknown.</translation>
+    </message>
+    <message>
+        <source>%1 : valeur hors limites, ignorée.</source>
+        <translation>%1: value out of range, ignored.</translation>
+    </message>
+    <message>
+        <source>%1 : type ou nombre de valeurs inattendu, ignoré.</source>
+        <translation>%1: unexpected type or count of values, ignored.</translation>
+    </message>
 </context>
 <context>
     <name>results</name>

@@ -12,6 +12,7 @@
 
 #include "calc/extended/checked_arith.h"
 #include "photo/power_of_two.h"
+#include "testing/french_words.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ PhotoInputs Inputs(const PhotoTags& tags, std::optional<Extended> namedCrop = st
 }
 
 bool Noted(const PhotoInputs& in, const std::string& part) {
-  for (const std::string& note : in.notes) {
-    if (note.find(part) != std::string::npos) return true;
+  for (const calvora::PhotoNote& note : in.notes) {
+    if (calvora::NoteText(note).find(part) != std::string::npos) return true;
   }
   return false;
 }
@@ -298,3 +299,26 @@ TEST(PowerOfTwo, ExactForIntegersAndNearTheLibraryBetween) {
 }
 
 }  // namespace
+
+// In English every note is English: out-of-range and ill-typed tags, an unknown unit, no pixels,
+// no focal length, aperture or distance, a maker's coarse distance.
+TEST(PhotoNotes, InEnglishTheyHaveNoFrenchWord) {
+  const std::vector<PhotoTags> photos = {
+      TagsOf({{"Exif.Photo.FocalLength", TagType::Rational, -50},
+              {"Exif.Photo.FNumber", TagType::Short, 8},
+              {"Exif.Photo.FocalPlaneXResolution", TagType::Rational, 1, 0},
+              {"Exif.Photo.FocalPlaneYResolution", TagType::Rational, 1000},
+              {"Exif.Photo.FocalPlaneResolutionUnit", TagType::Short, 9}}),
+      PhotoTags{},
+  };
+  std::size_t notes = 0;
+  for (const PhotoTags& tags : photos) {
+    for (const calvora::PhotoNote& note : Inputs(tags).notes) {
+      const std::string english = calvora::NoteText(note, calvora::Language::English);
+      EXPECT_NE(english, calvora::NoteText(note)) << english;
+      EXPECT_EQ(calvora::FrenchWordsIn(english), std::vector<std::string>{}) << english;
+      ++notes;
+    }
+  }
+  EXPECT_GE(notes, 5u);
+}
