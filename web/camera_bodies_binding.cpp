@@ -10,6 +10,7 @@
 #include "commands/planning_words.h"
 #include "photo/body_sides.h"
 #include "photo/table_bodies.h"
+#include "web/page_language.h"
 
 namespace calvora {
 namespace {
@@ -46,14 +47,16 @@ val CameraSides(const std::string& name, const std::string& separator) {
   return out;
 }
 
-val CameraWords() {
+// The field's words in the language the page names by its tag.
+val CameraWords(const std::string& tag) {
+  const Language language = PageLanguage(tag);
   val words = val::object();
-  words.set("label", std::string(kBodyLabel));
-  words.set("hint", std::string(kBodyHint));
-  words.set("chosen", std::string(kBodyChosen));
-  words.set("unknown", std::string(kBodyUnknown));
-  words.set("loading", std::string(kBodyLoading));
-  words.set("unavailable", std::string(kBodyUnavailable));
+  for (const auto& [key, french] :
+       {std::pair{"label", kBodyLabel}, std::pair{"hint", kBodyHint},
+        std::pair{"chosen", kBodyChosen}, std::pair{"unknown", kBodyUnknown},
+        std::pair{"loading", kBodyLoading}, std::pair{"unavailable", kBodyUnavailable}}) {
+    words.set(key, std::string(PlanningWord(french, language)));
+  }
   return words;
 }
 

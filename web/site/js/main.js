@@ -125,7 +125,7 @@ async function start() {
     },
     // The table of bodies is fetched when the body field is first used.
     bodies: {
-      words: tools.cameraWords(),
+      words: tools.cameraWords(language),
       load: () =>
         fetch("camera-bodies.txt")
           .then((response) => (response.ok ? response.text() : Promise.reject(new Error(response.statusText))))
