@@ -156,6 +156,7 @@ PlanningResult ComputePlanning(Command command, std::span<const std::string> opt
     CommonInputs in = ReadCommonInputs(parsed);
     in.photos = photos;
     in.language = language;
+    in.onScreen = true;
     PlanningOutput output = Run(Of(command), parsed, in, ReadableUnits(in));
     KeepApart(output.report, in);
     for (std::size_t r = 0; r < output.report.rows.size(); ++r) {

@@ -65,6 +65,7 @@ struct CommonInputs {
   // Of the texts meant for a person (cells as shown, printed pages); the rows a script reads
   // keep their French words.
   Language language = Language::French;
+  bool onScreen = false;  // shown in a window or the page, where no console option can be given
 };
 
 // Separator, output mode, units, numbers and, for the commands that take the camera, format

@@ -103,7 +103,11 @@ PhotoRow RowOf(const std::string& file, const PhotoTags& tags, const PhotoOption
     row[kSourceFormat] = SourceName(FormatSource::Option);
   } else {
     inputs.notes.push_back(
-        {CALVORA_TEXT("planning", "Format inconnu : donner --format ou --size.")});
+        {in.onScreen
+             ? CALVORA_TEXT("planning",
+                            "Format inconnu : ni l'appareil ni la photo ne donnent la taille du "
+                            "capteur.")
+             : CALVORA_TEXT("planning", "Format inconnu : donner --format ou --size.")});
   }
   std::optional<Extended> c;
   if (format) {

@@ -1973,6 +1973,10 @@ the region, so that scripts read the same figures everywhere.
         <translation>Format unknown: give --format or --size.</translation>
     </message>
     <message>
+        <source>Format inconnu : ni l&apos;appareil ni la photo ne donnent la taille du capteur.</source>
+        <translation>Format unknown: neither the camera nor the photo gives the sensor&apos;s size.</translation>
+    </message>
+    <message>
         <source>lecture des photos indisponible</source>
         <translation>photo reading unavailable</translation>
     </message>

@@ -81,9 +81,13 @@ describe("the Photo tool", () => {
     const headings = (await shownLines(page))[0].split(";");
     const fields = consoleRows(["--csv"]).split("\n")[0].split(";");
     assert.equal(headings.length, fields.length);
-    const desktop = consoleRows(["--csv"]).split("\n").slice(1).join("\n");
+    // On screen, where no option can be given, an unknown format is said without the console's.
+    const desktop = consoleRows(["--csv"]).split("\n").slice(1).join("\n")
+      .replaceAll("Format inconnu : donner --format ou --size.",
+        "Format inconnu : ni l'appareil ni la photo ne donnent la taille du capteur.");
     const shown = (await shownLines(page)).slice(1).join("\n");
     assert.deepEqual(differences(shown, desktop), []);
+    assert.doesNotMatch(shown, /--/);
 
     await page.click("#planning-photo-csv");
     await page.waitForFunction(() => window.__copied.length === 1);
