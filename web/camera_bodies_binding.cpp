@@ -4,12 +4,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <memory>
 #include <string>
 
 #include "commands/planning_words.h"
 #include "photo/body_sides.h"
 #include "photo/table_bodies.h"
+#include "web/page_bodies.h"
 #include "web/page_language.h"
 
 namespace calvora {
@@ -17,29 +17,19 @@ namespace {
 
 using emscripten::val;
 
-std::unique_ptr<TableBodies>& Bodies() {
-  static std::unique_ptr<TableBodies> bodies;
-  return bodies;
-}
-
-// Reads the fetched table; the number of bodies it holds.
-std::size_t LoadCameraBodies(const std::string& table) {
-  Bodies() = std::make_unique<TableBodies>(table);
-  return Bodies()->size();
-}
-
 val CameraNames() {
   val names = val::array();
-  if (Bodies()) {
-    for (const std::string& name : Bodies()->Names()) names.call<void>("push", name);
+  if (const TableBodies* bodies = LoadedPageBodies()) {
+    for (const std::string& name : bodies->Names()) names.call<void>("push", name);
   }
   return names;
 }
 
 // {larg, haut} for the body named, or null.
 val CameraSides(const std::string& name, const std::string& separator) {
-  if (!Bodies()) return val::null();
-  const std::optional<BodySides> sides = SidesOfBody(*Bodies(), name, separator);
+  const TableBodies* bodies = LoadedPageBodies();
+  if (!bodies) return val::null();
+  const std::optional<BodySides> sides = SidesOfBody(*bodies, name, separator);
   if (!sides) return val::null();
   val out = val::object();
   out.set("larg", sides->larg);
@@ -64,7 +54,7 @@ val CameraWords(const std::string& tag) {
 }  // namespace calvora
 
 EMSCRIPTEN_BINDINGS(camera_bodies) {
-  emscripten::function("loadCameraBodies", &calvora::LoadCameraBodies);
+  emscripten::function("loadCameraBodies", &calvora::LoadPageBodies);
   emscripten::function("cameraNames", &calvora::CameraNames);
   emscripten::function("cameraSides", &calvora::CameraSides);
   emscripten::function("cameraWords", &calvora::CameraWords);

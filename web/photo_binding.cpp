@@ -20,6 +20,7 @@
 #include "photo/photo_inputs.h"
 #include "photo/photo_source.h"
 #include "text/catalogue.h"
+#include "web/page_bodies.h"
 #include "web/page_language.h"
 
 namespace calvora {
@@ -42,15 +43,6 @@ constexpr char kReading[] = CALVORA_TEXT("planning", "Lecture de %1 photo(s)…"
 constexpr char kRead[] = CALVORA_TEXT("planning", "%1 photo(s) lue(s).");
 constexpr char kReaderFailed[] =
     CALVORA_TEXT("planning", "Le lecteur de photos n'a pas pu être chargé : %1");
-
-// No body table on the page yet: rule (a) finds none, the other rules apply.
-class NoBodies : public CameraBodies {
- public:
-  std::optional<Extended> CropOfRecorded(std::string_view, std::string_view) const override {
-    return std::nullopt;
-  }
-  std::optional<Extended> CropOfNamed(std::string_view) const override { return std::nullopt; }
-};
 
 std::int64_t Whole(const val& v) {
   const double d = v.as<double>();
@@ -107,13 +99,12 @@ class PagePhotos : public PhotoSource {
     queue.pop_front();
     return read;
   }
-  const CameraBodies& Bodies() const override { return bodies_; }
+  const CameraBodies& Bodies() const override { return PageBodies(); }
   const std::vector<std::string>& Names() const { return names_; }
 
  private:
   mutable std::map<std::string, std::deque<PhotoRead>> reads_;
   std::vector<std::string> names_;
-  NoBodies bodies_;
 };
 
 // The photo command's words: the page's separator and units ("m", "ft"), then the photos' names

@@ -55,13 +55,8 @@ async function shownLines(page) {
   });
 }
 
-// The fields a row has from the photo's tags alone, whatever the body table says.
-const FROM_TAGS = [0, 1, 5, 6, 7, 8];
-const SOURCE_FORMAT = 4;
-
 // Lines that differ, the rows of photos neither reader could read compared by their start (each
-// reader says why in its own words). Until the page carries Lensfun's bodies, a row the console
-// formats by its body is compared on the fields that come from the tags alone.
+// reader says why in its own words).
 function differences(page, desktop) {
   const a = page.trimEnd().split("\n"), b = desktop.trimEnd().split("\n");
   assert.equal(a.length, b.length, `${a.length} lines on the page, ${b.length} on the console`);
@@ -69,8 +64,6 @@ function differences(page, desktop) {
   return a.flatMap((line, k) => {
     const [pageRow, consoleRow] = [line.match(unreadable), b[k].match(unreadable)];
     if (pageRow && consoleRow && pageRow[1] === consoleRow[1]) return [];
-    const [p, c] = [line.split(";"), b[k].split(";")];
-    if (c[SOURCE_FORMAT] === "lensfun" && FROM_TAGS.every((f) => p[f] === c[f])) return [];
     return line === b[k] ? [] : [`page:    ${line}\nconsole: ${b[k]}`];
   });
 }
@@ -88,6 +81,8 @@ describe("the Photo tool", () => {
     const shown = (await shownLines(page)).slice(1).join("\n");
     assert.deepEqual(differences(shown, desktop), []);
     assert.doesNotMatch(shown, /--/);
+    // Bodies found in the page's table of Lensfun's, as the console finds them in Lensfun.
+    assert.match(shown, /;lensfun;/);
 
     await page.click("#planning-photo-csv");
     await page.waitForFunction(() => window.__copied.length === 1);

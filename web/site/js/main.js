@@ -92,6 +92,16 @@ async function start() {
   const unitsKey = `${pageFacts().keys.settings}-unites`;
   const language = pageLanguage();
   const words = tools.planningWords(language);
+  // The table of bodies, fetched once for the body field and the Photo tool.
+  let bodiesFetched = null;
+  const loadBodies = () =>
+    (bodiesFetched ??= fetch("camera-bodies.txt")
+      .then((response) => (response.ok ? response.text() : Promise.reject(new Error(response.statusText))))
+      .then((table) => tools.loadCameraBodies(table))
+      .catch((error) => {
+        bodiesFetched = null;  // asked again next time
+        throw error;
+      }));
   planning = buildPlanning(section, {
     table: tools.planningTable(language),
     run: (command, args) => tools.planning(command, args, language),
@@ -123,20 +133,16 @@ async function start() {
         }
       },
     },
-    // The table of bodies is fetched when the body field is first used.
+    // The table of bodies is fetched when the body field is first used or a photo first read.
     bodies: {
       words: tools.cameraWords(language),
-      load: () =>
-        fetch("camera-bodies.txt")
-          .then((response) => (response.ok ? response.text() : Promise.reject(new Error(response.statusText))))
-          .then((table) => {
-            tools.loadCameraBodies(table);
-            return { names: tools.cameraNames(), sides: (name) => tools.cameraSides(name, separator) };
-          }),
+      load: () => loadBodies().then(() => ({ names: tools.cameraNames(), sides: (name) => tools.cameraSides(name, separator) })),
     },
     changed: () => planning && writeLink(),
     photo: {
       words: tools.photoWords(language),
+      // A photo's body is looked up in the same table; without it, the other rules still apply.
+      bodies: () => loadBodies().catch(() => {}),
       rows: (photos, units) => tools.photoRows(photos, separator, language, units),
       csv: (photos, units) => tools.photoCsv(photos, separator, units),
     },

@@ -13,9 +13,9 @@ const ACCEPT = "image/*,.cr2,.cr3,.crw,.nef,.nrw,.arw,.srf,.sr2,.orf,.rw2,.raf,.
 // `words`: the tool's texts ({title, about, drop, choose, clear, tableName, reading, read,
 // readerFailed}); `rows(photos, units)` the engine's rows for the photos read ({columns, rows})
 // with their distances in `units` ("m", "ft"); `csv(photos, units)` what calvora-calc photo --csv
-// writes for them; `units()` the planning part's unit; `texts` the planning part's words for its
-// copy button. `show()` shows the rows again.
-export function photoTool(section, { words, rows, csv, units }, texts) {
+// writes for them; `units()` the planning part's unit; `bodies()` a promise of the camera bodies'
+// table, which the rows' rule by body reads; `texts` the planning part's words for its copy button. `show()` shows the rows again.
+export function photoTool(section, { words, rows, csv, units, bodies }, texts) {
   const id = "planning-photo";
   const form = element("form", { className: "planning-tool", id, noValidate: true });
   form.setAttribute("aria-labelledby", `${id}-title`);
@@ -58,6 +58,7 @@ export function photoTool(section, { words, rows, csv, units }, texts) {
       const { readPhoto } = await reader;
       // One after the other, so that many large photos do not all fill the memory at once.
       for (const file of files) photos.push(await readPhoto(file));
+      await bodies();
       status.textContent = words.read.replace("%1", files.length);
     } catch (error) {
       reader = null;

@@ -1,0 +1,40 @@
+#include "web/page_bodies.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace calvora {
+namespace {
+
+class NoBodies : public CameraBodies {
+ public:
+  std::optional<Extended> CropOfRecorded(std::string_view, std::string_view) const override {
+    return std::nullopt;
+  }
+  std::optional<Extended> CropOfNamed(std::string_view) const override { return std::nullopt; }
+};
+
+std::unique_ptr<TableBodies>& Table() {
+  static std::unique_ptr<TableBodies> table;
+  return table;
+}
+
+}  // namespace
+
+std::size_t LoadPageBodies(const std::string& table) {
+  Table() = std::make_unique<TableBodies>(table);
+  return Table()->size();
+}
+
+const TableBodies* LoadedPageBodies() {
+  return Table().get();
+}
+
+const CameraBodies& PageBodies() {
+  static const NoBodies none;
+  if (const TableBodies* table = LoadedPageBodies()) return *table;
+  return none;
+}
+
+}  // namespace calvora
