@@ -1,19 +1,11 @@
 #include "web/page_bodies.h"
 
 #include <memory>
-#include <optional>
-#include <string_view>
+
+#include "photo/no_bodies.h"
 
 namespace calvora {
 namespace {
-
-class NoBodies : public CameraBodies {
- public:
-  std::optional<Extended> CropOfRecorded(std::string_view, std::string_view) const override {
-    return std::nullopt;
-  }
-  std::optional<Extended> CropOfNamed(std::string_view) const override { return std::nullopt; }
-};
 
 std::unique_ptr<TableBodies>& Table() {
   static std::unique_ptr<TableBodies> table;

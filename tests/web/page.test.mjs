@@ -155,6 +155,7 @@ describe("offline", () => {
     } finally {
       await browser.close();
       await server.close();
+      rmSync(copy, { recursive: true, force: true });
     }
   });
 
