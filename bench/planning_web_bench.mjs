@@ -83,7 +83,7 @@ const engineRuns = await page.evaluate(async (runs) => {
     times[name] = [];
     for (let k = 0; k < runs; ++k) {
       const t0 = performance.now();
-      engine.planning(command, args);
+      engine.planning(command, args, "fr");
       times[name].push(performance.now() - t0);
     }
   }
