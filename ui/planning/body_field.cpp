@@ -104,6 +104,11 @@ void BodyField::say(const QString& text) {
   box_->setAccessibleDescription(text.isEmpty() ? hint_->text() : hint_->text() + ' ' + text);
 }
 
+void BodyField::showTaken(const QString& name) {
+  box_->setText(name);
+  taken_ = name;
+}
+
 void BodyField::clear() {
   box_->clear();
   taken_.clear();

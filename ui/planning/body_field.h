@@ -27,6 +27,10 @@ class BodyField : public QWidget {
 
   // No body: the camera follows the calculator again.
   void clear();
+  // The name last chosen (empty: none), and that name shown again as chosen, its sides being
+  // already in the camera's fields: nothing is emitted and the table is not read.
+  QString taken() const { return taken_; }
+  void showTaken(const QString& name);
 
  signals:
   // A body was chosen: its format's sides, long side first.

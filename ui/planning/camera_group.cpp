@@ -46,6 +46,8 @@ bool SharedBy(Command command, OptionId id) {
 
 // The fields that hold the calculator's values; the print and the pixels are this window's own.
 constexpr std::string_view kFollowed[] = {"format", "size", "focal", "coc"};
+// The body chosen by name, kept with the fields so that the window reopens showing it.
+constexpr char kBodyKey[] = "body";
 
 }  // namespace
 
@@ -160,6 +162,7 @@ bool CameraGroup::follow(const WindowCamera& camera) {
 std::map<std::string, QStringList> CameraGroup::state() const {
   std::map<std::string, QStringList> state;
   for (const OptionField* f : fields_) state[std::string(f->key())] = f->state();
+  if (!body_->taken().isEmpty()) state[kBodyKey] = {body_->taken()};
   return state;
 }
 
@@ -168,6 +171,8 @@ void CameraGroup::setState(const std::map<std::string, QStringList>& state) {
     const auto found = state.find(std::string(f->key()));
     if (found != state.end()) f->setState(found->second);
   }
+  const auto body = state.find(kBodyKey);
+  if (body != state.end() && !body->second.isEmpty()) body_->showTaken(body->second.front());
   showSides();
 }
 

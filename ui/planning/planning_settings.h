@@ -5,6 +5,7 @@
 //   outil=blur
 //   table.aperture=8 11 16
 //   camera.size=36<TAB>24
+//   camera.body=Nikon D750  (the body last chosen by name)
 // A line it cannot read is left out, so a damaged file costs only what it lost.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "ui/base_window.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
+#include "ui/planning/body_field.h"
 #include "ui/planning/field_block.h"
 #include "ui/planning/photo_tool.h"
 #include "ui/planning/planning_link.h"
@@ -145,6 +146,9 @@ TEST_F(PlanningTest, ClosingTheMainWindowClosesItAndItsInputsAreKept) {
   Type(p.camera()->field("focal")->boxes()[0], "35");
   Choose(p.tool("equivalent")->field("format-b")->list(), 2);
   p.tabs()->setCurrentIndex(4);
+  Type(p.camera()->body()->box(), "Nikon D750");
+  QTest::keyClick(p.camera()->body()->box(), Qt::Key_Return);
+  const QStringList sides = p.camera()->field("size")->state();
   windows_->Base.close();
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(Bytes(path("UserCfg.txt")), unchanged);
@@ -157,6 +161,8 @@ TEST_F(PlanningTest, ClosingTheMainWindowClosesItAndItsInputsAreKept) {
   EXPECT_FALSE(again.camera()->following());
   EXPECT_EQ(again.tool("equivalent")->field("format-b")->list()->currentIndex(), 2);
   EXPECT_EQ(again.tabs()->currentIndex(), 4);
+  EXPECT_EQ(again.camera()->body()->box()->text(), "Nikon D750");
+  EXPECT_EQ(again.camera()->field("size")->state(), sides);
 }
 
 TEST_F(PlanningTest, ADamagedSettingsFileCostsOnlyWhatItLost) {
