@@ -186,8 +186,7 @@ void WriteCases(const std::string& folder) {
                                         {"Exif.Photo.FocalLength", "Rational", "50/1"},
                                         {"Exif.Photo.FNumber", "Rational", "71/10"}};
   const std::string whole = folder + "/case_whole.jpg";
-  calvora::testing::WriteJpeg(whole, 6016, 4016);
-  calvora::testing::SetTags(whole, d750);
+  calvora::testing::WriteJpeg(whole, 6016, 4016, d750);
   std::ifstream in(whole, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Save(folder + "/case_truncated.jpg", bytes.substr(0, bytes.size() / 2));
@@ -225,9 +224,7 @@ void WriteCases(const std::string& folder) {
   };
   for (const auto& [name, tags] : MakersNotes()) tagged.emplace_back(name, tags);
   for (const auto& [name, tags] : tagged) {
-    const std::string path = folder + "/" + name;
-    calvora::testing::WriteJpeg(path, 4000, 3000);
-    calvora::testing::SetTags(path, tags);
+    calvora::testing::WriteJpeg(folder + "/" + name, 4000, 3000, tags);
   }
 }
 
@@ -252,11 +249,10 @@ int main(int argc, char** argv) {
     const bool raw = k + raws >= count;
     const std::string path = name + (raw ? ".tif" : ".jpg");
     if (raw) {
-      calvora::testing::WriteTiff(path, body.width, body.height, rawBytes);
+      calvora::testing::WriteTiff(path, body.width, body.height, rawBytes, TagsOf(k));
     } else {
-      calvora::testing::WriteJpeg(path, body.width, body.height);
+      calvora::testing::WriteJpeg(path, body.width, body.height, TagsOf(k));
     }
-    calvora::testing::SetTags(path, TagsOf(k));
   }
   if (argc == 6) WriteCases(folder);
   return 0;

@@ -14,7 +14,6 @@ namespace {
 
 using calvora::PhotoRead;
 using calvora::TagType;
-using calvora::testing::SetTags;
 
 class Exiv2Tags : public calvora::testing::PhotoFolder {
  protected:
@@ -26,14 +25,14 @@ class Exiv2Tags : public calvora::testing::PhotoFolder {
 
 TEST_F(Exiv2Tags, ReadsTheRulesTagsAsRecorded) {
   const std::string jpeg = Path("a.jpg");
-  calvora::testing::WriteJpeg(jpeg, 6000, 4000);
-  SetTags(jpeg, {{"Exif.Image.Make", "Ascii", "NIKON CORPORATION"},
-                 {"Exif.Image.Model", "Ascii", "NIKON D750 "},
-                 {"Exif.Photo.FNumber", "Rational", "71/10"},
-                 {"Exif.Photo.SubjectDistance", "Rational", "4294967295/1"},
-                 {"Exif.Photo.FocalLengthIn35mmFilm", "Short", "75"},
-                 {"Exif.Photo.FocalLength", "Short", "50 50"},
-                 {"Exif.Photo.ExposureTime", "Rational", "1/250"}});
+  calvora::testing::WriteJpeg(jpeg, 6000, 4000,
+                              {{"Exif.Image.Make", "Ascii", "NIKON CORPORATION"},
+                               {"Exif.Image.Model", "Ascii", "NIKON D750 "},
+                               {"Exif.Photo.FNumber", "Rational", "71/10"},
+                               {"Exif.Photo.SubjectDistance", "Rational", "4294967295/1"},
+                               {"Exif.Photo.FocalLengthIn35mmFilm", "Short", "75"},
+                               {"Exif.Photo.FocalLength", "Short", "50 50"},
+                               {"Exif.Photo.ExposureTime", "Rational", "1/250"}});
   const PhotoRead read = calvora::ReadPhotoFile(jpeg);
   ASSERT_TRUE(read.tags) << read.error;
   EXPECT_EQ(read.tags->make, "NIKON CORPORATION");
@@ -56,8 +55,8 @@ TEST_F(Exiv2Tags, ReadsTheRulesTagsAsRecorded) {
 
 TEST_F(Exiv2Tags, ARawSizedTiffIsReadForItsTagsOnly) {
   const std::string tiff = Path("big.tif");
-  calvora::testing::WriteTiff(tiff, 6000, 4000, 24000000);
-  SetTags(tiff, {{"Exif.Photo.FocalLength", "Rational", "35/1"}});
+  calvora::testing::WriteTiff(tiff, 6000, 4000, 24000000,
+                              {{"Exif.Photo.FocalLength", "Rational", "35/1"}});
   const PhotoRead read = calvora::ReadPhotoFile(tiff);
   ASSERT_TRUE(read.tags) << read.error;
   EXPECT_EQ(read.tags->tags.at("Exif.Photo.FocalLength").numbers.at(0).num, 35);
@@ -79,8 +78,7 @@ std::string Tiff(const std::string& entries, std::uint32_t next) {
 
 TEST_F(Exiv2Tags, DamagedFilesGetAMessage) {
   const std::string good = Path("good.jpg");
-  calvora::testing::WriteJpeg(good, 600, 400);
-  SetTags(good, {{"Exif.Photo.FNumber", "Rational", "8/1"}});
+  calvora::testing::WriteJpeg(good, 600, 400, {{"Exif.Photo.FNumber", "Rational", "8/1"}});
   std::ifstream in(good, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // An Exif entry that claims four thousand million rationals far beyond the file.
@@ -113,8 +111,7 @@ TEST_F(Exiv2Tags, DamagedFilesGetAMessage) {
 
 TEST_F(Exiv2Tags, BytesInMemoryReadAsTheFile) {
   const std::string jpeg = Path("m.jpg");
-  calvora::testing::WriteJpeg(jpeg, 300, 200);
-  SetTags(jpeg, {{"Exif.Photo.FocalLength", "Rational", "50/1"}});
+  calvora::testing::WriteJpeg(jpeg, 300, 200, {{"Exif.Photo.FocalLength", "Rational", "50/1"}});
   std::ifstream in(jpeg, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const PhotoRead read =

@@ -22,6 +22,7 @@
 
 namespace {
 
+using calvora::testing::kD750Shot;
 using calvora::testing::TagSetting;
 using Row = std::map<std::string, std::string>;
 
@@ -45,8 +46,7 @@ class PhotoCommand : public calvora::testing::PhotoFolder {
   std::string Jpeg(const std::string& name, int width, int height,
                    const std::vector<TagSetting>& tags) const {
     const std::string path = Path(name);
-    calvora::testing::WriteJpeg(path, width, height);
-    if (!tags.empty()) calvora::testing::SetTags(path, tags);
+    calvora::testing::WriteJpeg(path, width, height, tags);
     return path;
   }
 
@@ -62,12 +62,6 @@ class PhotoCommand : public calvora::testing::PhotoFolder {
   std::unique_ptr<calvora::PhotoSource> photos_ = calvora::MakeNativePhotos();
 };
 
-const std::vector<TagSetting> kD750 = {
-    {"Exif.Image.Make", "Ascii", "NIKON CORPORATION"}, {"Exif.Image.Model", "Ascii", "NIKON D750"},
-    {"Exif.Photo.FocalLength", "Rational", "50/1"},    {"Exif.Photo.FNumber", "Rational", "71/10"},
-    {"Exif.Photo.SubjectDistance", "Rational", "3/1"},
-};
-
 // The fields table writes for the same camera, aperture and distance.
 Row TableRow(const std::vector<std::string>& options) {
   std::vector<std::string> args{"table"};
@@ -76,7 +70,7 @@ Row TableRow(const std::vector<std::string>& options) {
 }
 
 TEST_F(PhotoCommand, ALensfunBodyGivesTheWholeRow) {
-  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750);
+  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750Shot);
   const std::vector<Row> rows = Rows({photo});
   ASSERT_EQ(rows.size(), 1u);
   // 43,27 mm over 6016 x 4016 pixels: 35,99 x 24,02 mm.
@@ -122,7 +116,7 @@ TEST_F(PhotoCommand, TheOptionsFormatGivesTheTablesFigures) {
 }
 
 TEST_F(PhotoCommand, InfinityMakersDistancesAndWhatIsMissing) {
-  std::vector<TagSetting> infinity = kD750;
+  std::vector<TagSetting> infinity = kD750Shot;
   infinity.back().value = "4294967295/1";
   const std::string far = Jpeg("far.jpg", 6016, 4016, infinity);
   const std::string canon = Jpeg("canon.jpg", 5472, 3648,
@@ -155,7 +149,7 @@ TEST_F(PhotoCommand, InfinityMakersDistancesAndWhatIsMissing) {
 }
 
 TEST_F(PhotoCommand, AnImposedCircleNeedsNoFormatAndANamedBodyReplacesTheRecordedOne) {
-  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750);
+  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750Shot);
   const std::string bare = Jpeg(
       "bare.jpg", 6000, 4000,
       {{"Exif.Photo.FocalLength", "Rational", "50/1"}, {"Exif.Photo.FNumber", "Rational", "8/1"}});
@@ -195,7 +189,7 @@ TEST_F(PhotoCommand, EveryBodyOfThePlanningFieldsGetsTheirSidesFromTheConsole) {
 }
 
 TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
-  const std::string good = Jpeg("good.jpg", 6016, 4016, kD750);
+  const std::string good = Jpeg("good.jpg", 6016, 4016, kD750Shot);
   const std::string text = Path("text.jpg");
   std::ofstream(text) << "no photo\n";
   EXPECT_EQ(Run({good}).status, 0);
@@ -221,7 +215,7 @@ TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
 // The console reads photos through Exiv2 itself: its rows, and its status 1 after an unreadable
 // file.
 TEST_F(PhotoCommand, TheConsoleReadsThePhotosItIsGiven) {
-  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750);
+  const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750Shot);
   const std::string out = Path("out.txt");
   const std::string command = std::string("'") + CALVORA_CALC_EXE + "' photo --csv '" + photo +
                               "' '" + Path("none.jpg") + "' >'" + out + "' 2>/dev/null";

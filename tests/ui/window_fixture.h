@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "tests/ui/temporary_directory_fixture.h"
 #include "ui/base_window.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/glyph_button.h"
@@ -23,22 +22,16 @@
 
 namespace calvora {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public TemporaryDirectoryTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-  }
-
   void TearDown() override {
     window_.reset();
-    QDir::setCurrent(previous_);
+    TemporaryDirectoryTest::TearDown();
   }
 
   // Writes "UserCfg.txt" with these nine lines before the window is created.
   void writeSettings(const QStringList& lines) {
-    QFile file(dir_.filePath("UserCfg.txt"));
+    QFile file(path(QStringLiteral("UserCfg.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const QString& line : lines) file.write((line + "\r\n").toUtf8());
   }
@@ -52,18 +45,11 @@ class WindowTest : public ::testing::Test {
   BaseWindow& createShown() {
     BaseWindow& w = create();
     w.show();
-    QApplication::setActiveWindow(&w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(Activate(w));
     return w;
   }
 
-  QString path(const QString& name) const { return dir_.filePath(name); }
-
   std::unique_ptr<BaseWindow> window_;
-
- private:
-  QTemporaryDir dir_;
-  QString previous_;
 };
 
 }  // namespace calvora

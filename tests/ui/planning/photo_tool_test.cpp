@@ -7,7 +7,6 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
@@ -17,6 +16,7 @@
 
 #include "photo/reader/native_photos.h"
 #include "testing/photo_files.h"
+#include "tests/ui/planning/console_run.h"
 #include "tests/ui/planning/planning_fixture.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
@@ -26,18 +26,15 @@
 namespace calvora {
 namespace {
 
+using testing::kD750Shot;
 using testing::TagSetting;
 
 // The rows of calvora-calc photo's NAME=VALUE lines, each as its fields' texts in order, as the
 // window shows them: where no option can be given, an unknown format is said without naming one.
-std::vector<std::vector<std::string>> ConsoleRows(const std::vector<std::string>& args) {
-  QStringList list{QStringLiteral("photo")};
-  for (const std::string& a : args) list << QString::fromStdString(a);
-  QProcess process;
-  process.start(QStringLiteral(CALVORA_CALC), list);
-  EXPECT_TRUE(process.waitForFinished(30000));
+std::vector<std::vector<std::string>> ConsoleRows(std::vector<std::string> args) {
+  args.insert(args.begin(), "photo");
   std::vector<std::vector<std::string>> rows;
-  const QString lines = QString::fromUtf8(process.readAllStandardOutput())
+  const QString lines = QString::fromUtf8(RunConsole(args).out)
                             .replace(QStringLiteral("Format inconnu : donner --format ou --size."),
                                      QStringLiteral("Format inconnu : ni l'appareil ni la photo ne "
                                                     "donnent la taille du capteur."));
@@ -78,11 +75,6 @@ void Drop(QWidget* target, const QStringList& files) {
   EXPECT_TRUE(drop.isAccepted());
 }
 
-const std::vector<TagSetting> kD750 = {
-    {"Exif.Image.Make", "Ascii", "NIKON CORPORATION"}, {"Exif.Image.Model", "Ascii", "NIKON D750"},
-    {"Exif.Photo.FocalLength", "Rational", "50/1"},    {"Exif.Photo.FNumber", "Rational", "71/10"},
-    {"Exif.Photo.SubjectDistance", "Rational", "3/1"},
-};
 // 6000 x 4000 pixels over 2,35 x 1,56 cm: 23,5 x 15,6 mm, no entry of the list.
 const std::vector<TagSetting> kFocalPlane = {
     {"Exif.Photo.FocalPlaneXResolution", "Rational", "600000/235"},
@@ -102,8 +94,7 @@ class PhotoToolTest : public PlanningTest {
  protected:
   QString jpeg(const QString& name, int width, int height, const std::vector<TagSetting>& tags) {
     const QString file = path(name);
-    testing::WriteJpeg(file.toStdString(), width, height);
-    if (!tags.empty()) testing::SetTags(file.toStdString(), tags);
+    testing::WriteJpeg(file.toStdString(), width, height, tags);
     return file;
   }
   QString broken(const QString& name) {
@@ -121,7 +112,7 @@ class PhotoToolTest : public PlanningTest {
 };
 
 TEST_F(PhotoToolTest, DroppedOnEitherWindowTheRowsAreTheConsoles) {
-  const QStringList files = {jpeg("d750.jpg", 6016, 4016, kD750), broken("broken.jpg"),
+  const QStringList files = {jpeg("d750.jpg", 6016, 4016, kD750Shot), broken("broken.jpg"),
                              jpeg("aps.jpg", 6000, 4000, kFocalPlane),
                              jpeg("nodistance.jpg", 640, 480, kNoDistance)};
   Windows& w = start();
@@ -146,7 +137,7 @@ TEST_F(PhotoToolTest, DroppedOnEitherWindowTheRowsAreTheConsoles) {
 
 // Feet chosen reach the photos' rows too, in feet and inches as the other tools show them.
 TEST_F(PhotoToolTest, InFeetItsDistancesAreInFeetAndInches) {
-  const QString file = jpeg("d750.jpg", 6016, 4016, kD750);
+  const QString file = jpeg("d750.jpg", 6016, 4016, kD750Shot);
   start();
   Choose(planning().units()->list(), 1);
   Drop(&planning(), {file});
@@ -174,7 +165,7 @@ TEST_F(PhotoToolTest, ADropOfTextIsTheFieldsOwn) {
 }
 
 TEST_F(PhotoToolTest, NamedAtStartUpTheyOpenAboveTheMainWindow) {
-  const QString a = jpeg("a.jpg", 6016, 4016, kD750);
+  const QString a = jpeg("a.jpg", 6016, 4016, kD750Shot);
   const QString b = jpeg("b.jpg", 640, 480, kNoDistance);
   Windows& w = start({QStringLiteral("calvora"), a, QStringLiteral("--"), b});
   ASSERT_TRUE(w.Planning.hasWindow());
@@ -192,8 +183,7 @@ TEST_F(PhotoToolTest, EnterOnARowSetsTheCalculator) {
   const QString b = jpeg("b.jpg", 6000, 4000, kFocalPlane);
   Windows& w = start({QStringLiteral("calvora"), a, b});
   PhotoTool& t = *w.Planning.window().photos();
-  QApplication::setActiveWindow(&w.Planning.window());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.Planning.window()));
+  ASSERT_TRUE(Activate(w.Planning.window()));
   EXPECT_EQ(QApplication::focusWidget(), t.table());
   QTest::keyClick(t.table(), Qt::Key_Down);
   QTest::keyClick(t.table(), Qt::Key_Return);
@@ -202,7 +192,7 @@ TEST_F(PhotoToolTest, EnterOnARowSetsTheCalculator) {
 }
 
 TEST_F(PhotoToolTest, EveryFieldAndResultHasAName) {
-  jpeg("a.jpg", 6016, 4016, kD750);
+  jpeg("a.jpg", 6016, 4016, kD750Shot);
   tool().addFiles({path("a.jpg")});
   EXPECT_FALSE(tool().table()->accessibleName().isEmpty());
   EXPECT_FALSE(tool().applyButton()->accessibleName().isEmpty());
@@ -226,7 +216,7 @@ void PrintTo(const Applied& c, std::ostream* out) {
 
 const std::vector<Applied> kApplied = {
     {"FormatWithinOnePercentAndTheNearestAperture",
-     kD750,
+     kD750Shot,
      6016,
      4016,
      "24 x 36 mm [35 mm]",
@@ -307,7 +297,7 @@ TEST_F(PhotoToolTest, InEnglishItsWordsAreTheCatalogues) {
   t.setSource(photos.get());
   WindowChoice applied;
   t.setApply([&applied](const WindowChoice& choice) { applied = choice; });
-  const QString photo = jpeg("a.jpg", 6016, 4016, kD750);
+  const QString photo = jpeg("a.jpg", 6016, 4016, kD750Shot);
   t.addFiles({photo});
   t.applyRow(0);
   UseLanguage(Language::French);

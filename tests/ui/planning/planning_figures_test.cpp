@@ -9,11 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <random>
 
 #include "commands/report_words.h"
+#include "tests/ui/planning/console_run.h"
 #include "tests/ui/planning/planning_fixture.h"
 #include "ui/planning/body_field.h"
 #include "ui/planning/chart_view.h"
@@ -21,20 +21,6 @@
 
 namespace calvora {
 namespace {
-
-struct Console {
-  int status;
-  QByteArray out;
-};
-
-Console RunConsole(std::vector<std::string> args) {
-  QStringList list;
-  for (const std::string& a : args) list << QString::fromStdString(a);
-  QProcess process;
-  process.start(QStringLiteral(CALVORA_CALC), list);
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return {process.exitCode(), process.readAllStandardOutput()};
-}
 
 Command CommandOf(const std::string& name) {
   for (const PlanningCommand* c : PlanningCommands()) {

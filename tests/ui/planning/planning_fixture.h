@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSvgWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "tests/ui/temporary_directory_fixture.h"
 #include "ui/planning/camera_group.h"
 #include "ui/planning/chart_view.h"
 #include "ui/planning/option_field.h"
@@ -74,16 +73,11 @@ inline std::vector<ShownRow> ShownRows(const ResultsView& view) {
   return rows;
 }
 
-class PlanningTest : public ::testing::Test {
+class PlanningTest : public TemporaryDirectoryTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-  }
   void TearDown() override {
     windows_.reset();
-    QDir::setCurrent(previous_);
+    TemporaryDirectoryTest::TearDown();
   }
 
   // The application's windows, the main one shown and active.
@@ -99,8 +93,7 @@ class PlanningTest : public ::testing::Test {
     PlanningWindow& w = windows_->Planning.window();
     if (!w.isVisible()) {
       windows_->Planning.open();
-      QApplication::setActiveWindow(&w);
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      EXPECT_TRUE(Activate(w));
     }
     return w;
   }
@@ -109,13 +102,7 @@ class PlanningTest : public ::testing::Test {
   // field it names typed or chosen, every other field emptied.
   void enter(const std::vector<std::string>& command);
 
-  QString path(const QString& name) const { return dir_.filePath(name); }
-
   std::unique_ptr<Windows> windows_;
-
- private:
-  QTemporaryDir dir_;
-  QString previous_;
 };
 
 inline void PlanningTest::enter(const std::vector<std::string>& command) {
