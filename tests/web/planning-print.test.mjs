@@ -82,12 +82,15 @@ function readPdfIn(pdf, faces, work) {
 // Whether the page still holds printed sheets, and still prints them alone.
 const printedAfter = (page) => page.evaluate(() => [!!document.getElementById("planning-printed"), "print" in document.body.dataset]);
 
-// A page printed from the browser's menu as pdftotext lays it out, each line's blanks as one.
-async function menuPrinted(page) {
+// A printed PDF as pdftotext lays it out, each line's blanks as one, with its count of pages and
+// its first page's pixels; `menuPrinted`, the page printed from the browser's menu.
+const menuPrinted = async (page) => pdfLaidOut(await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+
+async function pdfLaidOut(pdf) {
   const work = mkdtempSync(join(tmpdir(), "calvora-menu-"));
   try {
     const file = join(work, "printed.pdf");
-    writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    writeFileSync(file, pdf);
     execFileSync("pdftoppm", ["-r", "72", "-singlefile", file, join(work, "page")]);
     const lines = execFileSync("pdftotext", ["-layout", file, "-"]).toString().split("\n").map((l) => l.replace(/\s+/g, " ").trim()).filter(Boolean);
     const info = execFileSync("pdfinfo", [file]).toString();
@@ -225,6 +228,47 @@ describe("printing", () => {
           const [r, g, b] = picture.at(x, y);
           assert.ok(Math.abs(r - g) <= 8 && Math.abs(g - b) <= 8, `colour ${r},${g},${b} at ${x}, ${y}`);
         }
+      }
+      await page.close();
+    });
+  }
+
+  // The part last worked in prints, by a click as well as a field focused: a tool that prints
+  // gives what its "Imprimer" gives; the calculator, once the user is back in it, its figures.
+  const LAST_WORKED_IN = [
+    { name: "a click on the table's results", prints: "table", work: (page) => page.click("#planning-table-result") },
+    {
+      name: "the calculator after the card", prints: "calculator",
+      work: async (page) => {
+        await enterCommand(page, HYPER);
+        await page.click("#Distance");
+      },
+    },
+    {
+      name: "the card's title after the calculator", prints: "hyper",
+      work: async (page) => {
+        await enterCommand(page, HYPER);
+        await page.click("#Distance");
+        await page.click("#planning-hyper-title");
+      },
+    },
+  ];
+  for (const { name, prints, work } of LAST_WORKED_IN) {
+    it(`from the browser's menu after ${name}: the ${prints === "calculator" ? "calculator's figures" : "tool's own sheets"}`, async () => {
+      const page = await freshPage();
+      await page.waitForSelector("#planning-table-result table");
+      await work(page);
+      const menu = await menuPrinted(page);
+      assert.deepEqual(await printedAfter(page), [false, false], "the page is given back after printing");
+      if (prints === "calculator") {
+        assert.deepEqual(menu.lines.slice(0, 2), ["Profondeur de champ. Ver 1.5", "Données de départ"], menu.lines.join("\n"));
+        assert.ok(menu.lines.includes("Données calculées"), menu.lines.join("\n"));
+      } else {
+        const title = await page.$eval(`#planning-${prints}-title`, (h) => h.textContent);
+        assert.ok(menu.lines[0].startsWith(title), `${menu.lines[0]} is not the ${prints}'s heading`);
+        const button = await pdfLaidOut(await printedPdf(page, prints, "a4", "button"));
+        assert.deepEqual(menu.lines, button.lines, "the menu prints what Imprimer prints");
+        assert.equal(menu.pages, button.pages);
       }
       await page.close();
     });

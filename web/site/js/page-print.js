@@ -1,14 +1,24 @@
 // What the paper gets however printing starts (the page's "Imprimer", the browser's menu or
-// Ctrl+P): never the page with its controls. The open planning tool that prints gives its
-// sheets on its chosen paper, or says why it has none; otherwise the calculator's figures print,
-// as the window shows them, black on white. The browser takes its picture of the page for
-// printing right after `beforeprint` (or the print media's change, where only that comes), so
-// what prints is drawn at once; `afterprint` gives the page back as it was.
+// Ctrl+P): never the page with its controls. The planning tool last worked in, if it prints,
+// gives its sheets on its chosen paper, or says why it has none; otherwise, or once the user is
+// back in the calculator, the calculator's figures print, as the window shows them, black on
+// white. The browser takes its picture of the page for printing right after `beforeprint` (or
+// the print media's change, where only that comes), so what prints is drawn at once;
+// `afterprint` gives the page back as it was.
 import { element } from "./planning-output.js";
 
-// What the open tool prints: {content: [nodes], paper: "a4", "card" or "page"}, or null for
-// the calculator; set by the planning part once it is built.
+// What the tool in `form` prints (the planning part's choice where `form` is null):
+// {content: [nodes], paper: "a4", "card" or "page"}, or null for the calculator; set by the
+// planning part once it is built.
 let openToolPrint = () => null;
+
+// The part last worked in, by a click or a control focused: the calculator's window or a
+// planning tool's form; null until then. The camera and the page's other choices serve every
+// tool and leave it as it was.
+let workedIn = null;
+const partOf = (event) => {
+  workedIn = event.target.closest?.("#window, form.planning-tool") ?? workedIn;
+};
 
 export function printOpenTool(printed) {
   openToolPrint = printed;
@@ -63,12 +73,14 @@ function calculatorFigures() {
 // Draws what prints, unless "Imprimer" has just drawn it.
 function preparePrint() {
   if (document.body.dataset.print) return;
-  const open = openToolPrint();
+  const open = workedIn?.id === "window" ? null : openToolPrint(workedIn);
   if (open) showPrinted(open.content, open.paper);
   else showPrinted([calculatorFigures()], "page");
 }
 
 export function setUpPrinting() {
+  addEventListener("pointerdown", partOf, true);
+  addEventListener("focusin", partOf, true);
   addEventListener("beforeprint", preparePrint);
   addEventListener("afterprint", clearPrinted);
   matchMedia("print").addEventListener("change", (event) => (event.matches ? preparePrint() : clearPrinted()));

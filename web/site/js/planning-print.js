@@ -7,12 +7,12 @@
 import { element } from "./planning-output.js";
 import { clearPrinted, showPrinted } from "./page-print.js";
 
-// What each tool that prints gives the paper, by command: its sheets on its chosen paper, or for
-// refused inputs its title and why nothing prints.
+// What each tool that prints gives the paper, by its form's id: its sheets on its chosen paper,
+// or for refused inputs its title and why nothing prints.
 const toolPrints = new Map();
 
-export function toolPrint(command) {
-  return toolPrints.get(command)?.() ?? null;
+export function toolPrint(formId) {
+  return toolPrints.get(formId)?.() ?? null;
 }
 
 // `csv()` gives the tool's rows for "Copier en CSV"; `sheets(paper)` its printed sheets on
@@ -40,7 +40,7 @@ export function printButtons(tool, id, csv, sheets, refusal, texts) {
     const print = element("button", { type: "button", id: `${id}-print`, className: "planning-button" }, texts.print);
     const { nothingPrinted } = texts;
     const laidOut = () => sheets(paper.value)?.map(sheetPicture) ?? null;
-    toolPrints.set(tool.command, () => {
+    toolPrints.set(id, () => {
       const content = laidOut();
       return content
         ? { content, paper: paper.value }

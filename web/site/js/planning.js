@@ -192,8 +192,9 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
     return { command: tool.command, update };
   });
 
-  // Printing however it starts gives the open tool's sheets, if it prints.
-  printOpenTool(() => toolPrint(openTool));
+  // Printing however it starts gives the sheets of the tool last worked in, if it prints, or
+  // before any, of the tool a link opened.
+  printOpenTool((form) => toolPrint(form?.id ?? `planning-${openTool}`));
 
   // Every field a tool's refusal names is marked with its sentence (the camera's may be named
   // by all the tools that share it), every other field cleared.
