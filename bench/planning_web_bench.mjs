@@ -1,5 +1,6 @@
 // Benchmark of the page's planning part (not a test): a key in a tool's field to its new results
-// painted, for the table with 5 apertures x 10 distances and the chart with 5 apertures. Each
+// painted, for the table with 5 apertures x 10 distances and the chart with 5 apertures, at a
+// desktop's width and at a phone's (where the table's rows stack). Each
 // key is timed from its keydown to the end of the page's input handlers, plus the browser's work
 // on the frame that follows (style, layout and paint, from the frame's animation callbacks to the
 // first task after it): what the user waits for, without the idle wait for the screen's next
@@ -11,12 +12,12 @@ import { launchBrowser, serveSite } from "../tests/web/harness.mjs";
 const keys = Number(process.argv[2] ?? 200);
 const site = await serveSite();
 const browser = await launchBrowser();
-const page = await browser.newPage();
-await page.setViewport({ width: 1100, height: 900 });
-await page.goto(site.url);
-await page.waitForSelector("#planning-chart-result svg");
+const WIDTHS = [
+  ["desktop's width", { width: 1100, height: 900 }],
+  ["phone's width", { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
+];
 
-async function setField(id, text) {
+async function setField(page, id, text) {
   await page.$eval(`#${id}`, (e, t) => {
     e.value = t;
     e.dispatchEvent(new Event("input", { bubbles: true }));
@@ -25,7 +26,7 @@ async function setField(id, text) {
 
 // Milliseconds from keydown to the tool's results painted, for `keys` keys in the field `id`: a
 // "0" typed at its end, then erased, over and over, each key once the last one's frame is done.
-async function keyToResults(id) {
+async function keyToResults(page, id) {
   await page.evaluate((id) => {
     const field = document.getElementById(id);
     window.__keys = [];
@@ -55,19 +56,33 @@ const p90 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.f
 const line = (name, xs, what = "keys") =>
   console.log(`  ${name}: median ${median(xs).toFixed(2)} ms, p90 ${p90(xs).toFixed(2)} ms, most ${Math.max(...xs).toFixed(2)} ms (${xs.length} ${what})`);
 
-await setField("planning-table-aperture", "2 4 8 11 16");
-await setField("planning-table-distance", "1 2 3 4 5 7 10 20 30 50");
-const rows = await page.$$eval("#planning-table-result tbody tr", (r) => r.length);
-if (rows !== 50) throw new Error(`the table shows ${rows} rows, not 50`);
-const table = await keyToResults("planning-table-distance");
+// The two tools' keys on a page of its own at `viewport`.
+async function keysAt(viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.goto(site.url);
+  await page.waitForSelector("#planning-chart-result svg");
+  await setField(page, "planning-table-aperture", "2 4 8 11 16");
+  await setField(page, "planning-table-distance", "1 2 3 4 5 7 10 20 30 50");
+  const rows = await page.$$eval("#planning-table-result tbody tr", (r) => r.length);
+  if (rows !== 50) throw new Error(`the table shows ${rows} rows, not 50`);
+  const table = await keyToResults(page, "planning-table-distance");
 
-await setField("planning-chart-aperture", "2 4 8 11 16");
-const bands = await page.$$eval("#planning-chart-result polygon", (p) => p.length);
-if (bands !== 5) throw new Error(`the chart shows ${bands} bands, not 5`);
-const chart = await keyToResults("planning-chart-to");
+  await setField(page, "planning-chart-aperture", "2 4 8 11 16");
+  const bands = await page.$$eval("#planning-chart-result polygon", (p) => p.length);
+  if (bands !== 5) throw new Error(`the chart shows ${bands} bands, not 5`);
+  const chart = await keyToResults(page, "planning-chart-to");
+  await page.close();
+  return { table, chart };
+}
 
-// The engine's share: the same two runs on an engine of its own in the same page, without the
-// page's drawing.
+const runs = [];
+for (const [name, viewport] of WIDTHS) runs.push([name, await keysAt(viewport)]);
+
+// The engine's share: the same two runs on an engine of its own in a page of the site, without
+// the page's drawing.
+const page = await browser.newPage();
+await page.goto(site.url);
 const engineRuns = await page.evaluate(async (runs) => {
   const { default: CalvoraTools } = await import("./calvora-tools.mjs");
   const engine = await CalvoraTools();
@@ -92,9 +107,11 @@ const engineRuns = await page.evaluate(async (runs) => {
 
 await browser.close();
 await site.close();
-console.log("Key to new planning results painted:");
-line("table, 5 apertures x 10 distances", table);
-line("chart, 5 apertures", chart);
+for (const [name, { table, chart }] of runs) {
+  console.log(`Key to new planning results painted, at a ${name}:`);
+  line("table, 5 apertures x 10 distances", table);
+  line("chart, 5 apertures", chart);
+}
 console.log("Of which the engine's run alone:");
 line("table", engineRuns.table, "runs");
 line("chart", engineRuns.chart, "runs");
