@@ -3,7 +3,7 @@
 // phone each row's cells stacked after their headings), the chart alone scrolling in its frame.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { planningSite } from "./planning-driver.mjs";
+import { planningSite, setText } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
 const WIDTHS = [320, 340, 360, 390, 414, 480, 560, 640, 700, 760, 820, 960, 1100, 1280, 1440, 1700, 1920];
@@ -50,18 +50,34 @@ describe("planning part at every width", () => {
     await page.close();
   });
 
+  // Whether the table's first row has its cells one under the other, and the heading before each.
+  const layout = (page) =>
+    page.$eval("#planning-table-result table", (table) => {
+      const row = table.tBodies[0].rows[0];
+      const [first, second] = [row.cells[0].getBoundingClientRect(), row.cells[1].getBoundingClientRect()];
+      const label = getComputedStyle(row.cells[2], "::before").content;
+      return { stacked: second.top >= first.bottom - 0.5, label: label !== "none" && label !== "normal" };
+    });
+
   it("stacks a table's rows on a phone, each cell after its heading, and lays them across on a desktop", async () => {
     const page = await freshPage({ width: 360, height: 900 });
-    const layout = () =>
-      page.$eval("#planning-table-result table", (table) => {
-        const row = table.tBodies[0].rows[0];
-        const [first, second] = [row.cells[0].getBoundingClientRect(), row.cells[1].getBoundingClientRect()];
-        const label = getComputedStyle(row.cells[2], "::before").content;
-        return { stacked: second.top >= first.bottom - 0.5, label: label !== "none" && label !== "normal" };
-      });
-    assert.deepEqual(await layout(), { stacked: true, label: true });
+    assert.deepEqual(await layout(page), { stacked: true, label: true });
     await page.setViewport({ width: 1100, height: 900 });
-    assert.equal((await layout()).stacked, false);
+    assert.equal((await layout(page)).stacked, false);
+    await page.close();
+  });
+
+  it("lays a table typed on a phone out by its new rows once the screen is wider", async () => {
+    // At 680 px the results' box is 38 em wide: the table of these distances fits across
+    // (35 em), the table of 1 and 2 m does not (37 em).
+    const page = await freshPage({ width: 390, height: 900 });
+    for (const [distances, stacked] of [["100 200", false], ["1 2", true], ["100 200", false]]) {
+      await setText(page, "planning-table-distance", distances);
+      assert.equal((await layout(page)).stacked, true, `${distances} on a phone`);
+      await page.setViewport({ width: 680, height: 900 });
+      assert.equal((await layout(page)).stacked, stacked, `${distances} at 680 px`);
+      await page.setViewport({ width: 390, height: 900 });
+    }
     await page.close();
   });
 });

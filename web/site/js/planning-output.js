@@ -41,7 +41,7 @@ const ROOMS = [36, 48, 64, 80, 100, 125, 150, 175, 200];
 // at widths where a small one still fits. A table laid across already is measured as it
 // stands; one in a closed disclosure is measured when it opens. The room is written only when
 // it changes, so that a table redrawn with its room is laid out once.
-export function settleRooms(box) {
+function measureRooms(box) {
   const frames = [...box.querySelectorAll(".planning-scroll")].filter((frame) =>
     frame.querySelector(".planning-rows.across") && !frame.closest("details:not([open])"));
   if (!frames.length) return;
@@ -56,6 +56,36 @@ export function settleRooms(box) {
     if (room === undefined) delete frame.dataset.room;
     else if (frame.dataset.room !== room) frame.dataset.room = room;
   }
+}
+
+// A results' box narrower than the smallest room stacks every table, whatever its room: there
+// the rooms are measured only once the box is laid out wider (a phone turned, a window widened),
+// before that is drawn, since measuring a stacked table lays it out across and back. Each box's
+// width in em is the last one laid out.
+const widths = new WeakMap();
+const watched = new WeakSet();
+const waiting = new WeakSet();
+const NARROW = ROOMS[0] - 0.1;  // in em, with a margin for the rounding of widths
+const resized = new ResizeObserver((entries) => {
+  for (const { target: box, contentRect } of entries) {
+    const width = contentRect.width / parseFloat(getComputedStyle(box).fontSize);
+    widths.set(box, width);
+    if (waiting.has(box) && !(width < NARROW)) {
+      waiting.delete(box);
+      measureRooms(box);
+    }
+  }
+});
+
+// Settles the rooms of the tables in `part` (a tool's results, or a part of them).
+export function settleRooms(part) {
+  const box = part.closest(".planning-result") ?? part;
+  if (!watched.has(box)) {
+    watched.add(box);
+    resized.observe(box);
+  }
+  if (widths.get(box) < NARROW) waiting.add(box);
+  else measureRooms(part);
 }
 
 // The table of `figures` with its caption, and the rows' warnings as sentences after it.
