@@ -1,13 +1,13 @@
 // Benchmark of the page's planning part (not a test): a key in a tool's field to its new results
-// painted, for the table with 5 apertures x 10 distances and the chart with 5 apertures, at a
-// desktop's width and at a phone's (where the table's rows stack). Each
-// key is timed from its keydown to the end of the page's input handlers, plus the browser's work
-// on the frame that follows (style, layout and paint, from the frame's animation callbacks to the
-// first task after it): what the user waits for, without the idle wait for the screen's next
-// refresh. Then the engine's share, the same runs alone. Needs the built site and tests/web's
-// node modules.
+// painted, for the table with 5 apertures x 10 distances and the chart with 5 apertures, on the
+// page in French at a desktop's width and at a phone's (where the table's rows stack). Each key
+// is timed from its keydown to the end of the page's input handlers, plus the browser's work on
+// the frame that follows (the page's animation callbacks, style, layout and paint, from the
+// frame's first animation callback to the first task after it): what the user waits for,
+// without the idle wait for the screen's next refresh. Then the engine's share, the same runs
+// alone. Needs the built site and tests/web's node modules.
 // usage: node bench/planning_web_bench.mjs [KEYS]
-import { launchBrowser, serveSite } from "../tests/web/harness.mjs";
+import { emulateLanguage, launchBrowser, serveSite } from "../tests/web/harness.mjs";
 
 const keys = Number(process.argv[2] ?? 200);
 const site = await serveSite();
@@ -30,17 +30,21 @@ async function keyToResults(page, id) {
   await page.evaluate((id) => {
     const field = document.getElementById(id);
     window.__keys = [];
-    field.addEventListener("keydown", () => (window.__t0 = performance.now()), { capture: true });
-    // Added after the page's own listener, so it runs after it.
-    field.addEventListener("input", () => {
-      const handled = performance.now() - window.__t0;
+    let start = 0;
+    let handled = 0;
+    field.addEventListener("keydown", () => {
+      start = performance.now();
+      // Asked for before any the page's handlers ask for, so that the frame's work is counted
+      // from its first animation callback.
       requestAnimationFrame(() => {
         const frame = performance.now();
         const after = new MessageChannel();
         after.port1.onmessage = () => window.__keys.push(handled + performance.now() - frame);
         after.port2.postMessage(0);
       });
-    });
+    }, { capture: true });
+    // Added after the page's own listener, so it runs after it.
+    field.addEventListener("input", () => (handled = performance.now() - start));
   }, id);
   await page.focus(`#${id}`);
   await page.$eval(`#${id}`, (e) => e.setSelectionRange(e.value.length, e.value.length));
@@ -60,6 +64,7 @@ const line = (name, xs, what = "keys") =>
 async function keysAt(viewport) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  await emulateLanguage(page, "fr-FR");
   await page.goto(site.url);
   await page.waitForSelector("#planning-chart-result svg");
   await setField(page, "planning-table-aperture", "2 4 8 11 16");
