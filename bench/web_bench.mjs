@@ -106,15 +106,25 @@ const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.f
 
 const cold = [], back = [], bare = [], bareLoaded = [], engine = [];
 await coldVisit();  // warm the server and the browser's own start-up
+// The script-free page and the cold visit side by side in each round, the one first in a round
+// and the other in the next, so that the machine's load changing falls on both alike; each
+// round's own ratios are kept beside the ratios of the medians.
 for (let k = 0; k < runs; ++k) {
-  const free = await scriptFree();
+  let free, first;
+  if (k % 2) {
+    first = await coldVisit();
+    free = await scriptFree();
+  } else {
+    free = await scriptFree();
+    first = await coldVisit();
+  }
   bare.push(free.drawn);
   bareLoaded.push(free.loaded);
-  const first = await coldVisit();
   cold.push(first.drawn);
   engine.push(first.engine);
   back.push((await returningVisit()).drawn);
 }
+const paired = (xs, ys) => median(xs.map((x, k) => x / ys[k])).toFixed(2);
 
 // Bytes of one cold load up to the engine's taking over, after which it fetches its tools and
 // the service worker copies the whole site for offline use (its size is reported apart).
@@ -155,13 +165,13 @@ await browser.close();
 await site.close();
 
 const f = (x) => x.toFixed(1);
-console.log(`Page to first results drawn (${runs} loads each, alternating, median / p95 ms):`);
+console.log(`Page to first results drawn (${runs} loads each, alternating, median / p95 ms; "by round": the median of each round's ratio):`);
 console.log(`  scripts disabled (HTML and CSS):    ${f(median(bare))} / ${f(p95(bare))}`);
-console.log(`  first visit (cold):                 ${f(median(cold))} / ${f(p95(cold))}  ratio ${(median(cold) / median(bare)).toFixed(2)}x`);
+console.log(`  first visit (cold):                 ${f(median(cold))} / ${f(p95(cold))}  ratio ${(median(cold) / median(bare)).toFixed(2)}x, by round ${paired(cold, bare)}x`);
 console.log(`  returning visit (stored inputs, SW): ${f(median(back))} / ${f(p95(back))}  ratio ${(median(back) / median(bare)).toFixed(2)}x`);
 console.log(`Page to the engine's taking over, first visit (cold), against the end of the script-free page's load:`);
 console.log(`  script-free page loaded:            ${f(median(bareLoaded))} / ${f(p95(bareLoaded))}`);
-console.log(`  engine taking over:                 ${f(median(engine))} / ${f(p95(engine))}  ratio ${(median(engine) / median(bareLoaded)).toFixed(2)}x`);
+console.log(`  engine taking over:                 ${f(median(engine))} / ${f(p95(engine))}  ratio ${(median(engine) / median(bareLoaded)).toFixed(2)}x, by round ${paired(engine, bareLoaded)}x`);
 const total = Object.values(bytes).reduce(([a, b], [r, g]) => [a + r, b + g], [0, 0]);
 console.log(`Bytes of one cold load, until the engine takes over: ${total[0]} raw, ${total[1]} gzip`);
 for (const [kind, [r, g]] of Object.entries(bytes).sort((a, b) => b[1][0] - a[1][0])) {

@@ -48,7 +48,8 @@ if (language === "en") {
   document.getElementById("caption").textContent = facts.captions.en;
   document.querySelector("meta[name=description]").setAttribute("content", texts.description);
   document.querySelector("link[rel=manifest]").setAttribute("href", "manifest-en.webmanifest");
-  document.getElementById("window").replaceChildren(document.getElementById("window-en").content.cloneNode(true));
+  // Moved rather than copied: nothing reads the English window again.
+  document.getElementById("window").replaceChildren(document.getElementById("window-en").content);
   nameTexts();
   // The texts further down the page, once it is read.
   document.addEventListener("DOMContentLoaded", nameTexts);

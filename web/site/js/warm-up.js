@@ -1,15 +1,9 @@
-// Run from the page's head as soon as it arrives, before the page is drawn: starts what the
-// engine's taking over waits for and the browser can do beside the page's own thread. The
-// calculator's module is compiled while the page is read and laid out (calculator.js takes it
-// from here), and a worker pays for the number formats' first use (the browser's list of
-// locales, some twenty milliseconds), which the first script and the page's start would
-// otherwise pay on the page's thread before the engine can take over.
+// Run from the page's head as soon as it arrives: starts compiling the calculator's module
+// beside the page's thread while the page is read and laid out (calculator.js takes it from
+// here). The number formats' first use, dear on the page's thread, is not started here in a
+// worker: a worker's script runs only a hundred milliseconds or more after it is asked for,
+// after the page's first script has already paid for the formats itself.
 "use strict";
 self.calvoraCalculatorCompiled = WebAssembly.compileStreaming(fetch("calvora-calculator.wasm"));
 // A failure here is the calculator's own to meet (calculator.js loads the module itself).
 self.calvoraCalculatorCompiled.catch(() => {});
-try {
-  new Worker("js/number-formats.js");
-} catch {
-  // The page then pays for the formats itself.
-}
