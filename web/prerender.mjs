@@ -63,7 +63,7 @@ const facts = JSON.stringify({
 // the page's main module imports, and theirs; each asked for in the page's head, so that they
 // all come side by side rather than each found in the one before it.
 function imported(module, found = new Set()) {
-  for (const [, name] of readFileSync(join(site, module), "utf8").matchAll(/^import [^;]*?from "\.\/([\w-]+\.js)";$/gm)) {
+  for (const [, name] of readFileSync(join(site, module), "utf8").matchAll(/^import (?:[^;]*?from )?"\.\/([\w-]+\.js)";$/gm)) {
     const path = `js/${name}`;
     if (!found.has(path)) imported(path, found.add(path));
   }

@@ -1,5 +1,6 @@
 # Puts the static site together: the page's files, the engine's two modules, the help document,
-# the table of camera bodies and the icons; the page's first script; the window written into the
+# the table of camera bodies and the icons; the page's first script; the page's modules bundled
+# by esbuild; the window written into the
 # page by the engine (prerender.mjs, under node), with the build's digest, the buttons' pictures
 # and what else the page shares with the desktop (captions, colours, sizes); then
 # the service worker with the list of those files and a version that changes whenever one of
@@ -34,6 +35,24 @@ file(READ "${OUT}/js/paint-state.js" painter)
 string(REPLACE "export function paintState" "function paintState" painter "${painter}")
 file(READ "${SOURCE}/../first_paint.js" first)
 file(WRITE "${OUT}/js/first-paint.js" "\"use strict\";\n(() => {\n${painter}\n${first}})();\n")
+
+# The page's modules bundled, so that the window goes live after a few files rather than after
+# each of its modules found and read one by one: each module the page or another module loads
+# by itself keeps its name, what several of them share goes into chunks they all import, and
+# the modules folded into them leave the site. The engine's modules and the EXIF reader stay
+# apart.
+set(entries main.js calculator.js tools.js help.js planning.js planning-link-bar.js photo-reader.js)
+list(TRANSFORM entries PREPEND "${SOURCE}/js/" OUTPUT_VARIABLE entry_paths)
+file(GLOB modules RELATIVE "${SOURCE}/js" "${SOURCE}/js/*.js")
+list(REMOVE_ITEM modules ${entries} warm-up.js)
+list(TRANSFORM modules PREPEND "${OUT}/js/")
+file(REMOVE ${modules})
+find_program(ESBUILD esbuild REQUIRED)
+execute_process(COMMAND "${ESBUILD}" ${entry_paths} --bundle --splitting --format=esm --charset=utf8
+                        --outbase=${SOURCE}/js --outdir=${OUT}/js --log-level=warning
+                        --external:../calvora-calculator.mjs --external:../calvora-tools.mjs
+                        --external:./vendor/exifr.mjs
+                COMMAND_ERROR_IS_FATAL ANY)
 
 # The build: a digest of everything the page is made from, so that a picture of the controls
 # kept by another build is never drawn by this one.
