@@ -9,7 +9,9 @@
 #include "calc/extended/number_display.h"
 #include "calc/planning/depth_table.h"
 #include "commands/planning_command.h"
+#include "photo/photo_failure.h"
 #include "photo/photo_inputs.h"
+#include "photo/photo_source.h"
 #include "text/catalogue.h"
 
 namespace calvora {
@@ -159,12 +161,7 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
   PlanningOutput output{{kFields, {}}, {}, 0};
   for (const std::string& file : options.Files()) {
     const PhotoRead read =
-        in.photos
-            ? in.photos->Read(file)
-            : PhotoRead{std::nullopt, std::string(Translated(in.language, "planning",
-                                                             CALVORA_TEXT("planning",
-                                                                          "lecture des photos "
-                                                                          "indisponible")))};
+        in.photos ? in.photos->Read(file) : PhotoRead{std::nullopt, PhotoFailure::NoReader};
     if (read.tags) {
       PhotoRow photo = RowOf(file, *read.tags, shared, in);
       output.report.rows.push_back(std::move(photo.texts));
@@ -175,7 +172,7 @@ PlanningOutput Run(const ParsedOptions& options, const CommonInputs& in) {
     row[kFichier] = file;
     row[kAvertissement] = WithValues(
         Translated(in.language, "planning", CALVORA_TEXT("planning", "Photo illisible : %1")),
-        {read.error});
+        {FailureText(read.failure, in.language)});
     output.report.rows.push_back(std::move(row));
     output.report.figures.emplace_back(kFieldCount);
     output.status = 1;

@@ -110,7 +110,6 @@ void Check(const calvora::PhotoTags& tags) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const calvora::PhotoRead read = calvora::ReadPhotoBytes(data, size);
   if (read.tags) Check(*read.tags);
-  if (!read.tags && read.error.empty()) std::abort();
   Check(PlainTags(data, size));
   return 0;
 }

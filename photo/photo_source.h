@@ -7,13 +7,14 @@
 #include <string>
 
 #include "photo/camera_bodies.h"
+#include "photo/photo_failure.h"
 #include "photo/photo_tags.h"
 
 namespace calvora {
 
 struct PhotoRead {
   std::optional<PhotoTags> tags;
-  std::string error;  // when there are no tags: the reader's message
+  PhotoFailure failure = PhotoFailure::UnknownType;  // when there are no tags: why
 };
 
 class PhotoSource {

@@ -1965,8 +1965,8 @@ the region, so that scripts read the same figures everywhere.
         <translation>%1 photo(s) read.</translation>
     </message>
     <message>
-        <source>Le lecteur de photos n&apos;a pas pu être chargé : %1</source>
-        <translation>The photo reader could not be loaded: %1</translation>
+        <source>Le lecteur de photos n&apos;a pas pu être chargé.</source>
+        <translation>The photo reader could not be loaded.</translation>
     </message>
     <message>
         <source>Format inconnu : donner --format ou --size.</source>
@@ -2019,6 +2019,50 @@ the region, so that scripts read the same figures everywhere.
     <message>
         <source>%1 : type ou nombre de valeurs inattendu, ignoré.</source>
         <translation>%1: unexpected type or count of values, ignored.</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>fichier impossible à ouvrir ou à lire</source>
+        <translation>the file cannot be opened or read</translation>
+    </message>
+    <message>
+        <source>fichier vide</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>fichier trop grand</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>type de fichier inconnu</source>
+        <translation>unknown file type</translation>
+    </message>
+    <message>
+        <source>fichier JPEG incomplet ou endommagé</source>
+        <translation>incomplete or damaged JPEG file</translation>
+    </message>
+    <message>
+        <source>fichier incomplet ou endommagé</source>
+        <translation>incomplete or damaged file</translation>
+    </message>
+    <message>
+        <source>métadonnées endommagées</source>
+        <translation>damaged metadata</translation>
+    </message>
+    <message>
+        <source>métadonnées trop grandes</source>
+        <translation>metadata too large</translation>
+    </message>
+    <message>
+        <source>cette édition est construite sans Exiv2</source>
+        <translation>this edition is built without Exiv2</translation>
     </message>
 </context>
 <context>

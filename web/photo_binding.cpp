@@ -17,6 +17,7 @@
 #include "commands/planning.h"
 #include "commands/planning_command.h"
 #include "commands/report_words.h"
+#include "photo/photo_failure.h"
 #include "photo/photo_inputs.h"
 #include "photo/photo_source.h"
 #include "text/catalogue.h"
@@ -41,18 +42,25 @@ constexpr char kTableName[] = CALVORA_TEXT("planning", "Photos lues");
 constexpr char kWarningHeading[] = CALVORA_TEXT("planning", "Avertissement");
 constexpr char kReading[] = CALVORA_TEXT("planning", "Lecture de %1 photo(s)…");
 constexpr char kRead[] = CALVORA_TEXT("planning", "%1 photo(s) lue(s).");
+// The browser's reason, in its own language, is not shown.
 constexpr char kReaderFailed[] =
-    CALVORA_TEXT("planning", "Le lecteur de photos n'a pas pu être chargé : %1");
+    CALVORA_TEXT("planning", "Le lecteur de photos n'a pas pu être chargé.");
 
 std::int64_t Whole(const val& v) {
   const double d = v.as<double>();
   return std::isfinite(d) ? static_cast<std::int64_t>(d) : 0;
 }
 
-// One photo as the page's reader gives it: {name, error} or {name, make, model, width, height,
-// tags: [{key, type, count, numbers: [num, den, ...]}]}.
+// One photo as the page's reader gives it: {name, failure} with the reason's name, or {name, make,
+// model, width, height, tags: [{key, type, count, numbers: [num, den, ...]}]}.
 PhotoRead ReadOf(const val& photo) {
-  if (photo["error"].isString()) return {std::nullopt, photo["error"].as<std::string>()};
+  if (photo["failure"].isString()) {
+    // A name the engine does not know would be the reader's mistake: the metadata, as for any
+    // failure of exifr's it does not tell.
+    return {
+        std::nullopt,
+        FailureNamed(photo["failure"].as<std::string>()).value_or(PhotoFailure::DamagedMetadata)};
+  }
   PhotoTags tags;
   tags.make = photo["make"].isString() ? photo["make"].as<std::string>() : "";
   tags.model = photo["model"].isString() ? photo["model"].as<std::string>() : "";
@@ -76,7 +84,7 @@ PhotoRead ReadOf(const val& photo) {
     }
     tags.tags.emplace(key, std::move(tag));  // the first of a repeated tag
   }
-  return {std::move(tags), {}};
+  return {std::move(tags)};
 }
 
 // The photos the page read, each given out once by its name in the order read (two photos may
@@ -94,7 +102,7 @@ class PagePhotos : public PhotoSource {
   }
   PhotoRead Read(const std::string& file) const override {
     std::deque<PhotoRead>& queue = reads_[file];
-    if (queue.empty()) return {std::nullopt, "photo absente"};
+    if (queue.empty()) return {std::nullopt, PhotoFailure::NotFound};
     PhotoRead read = std::move(queue.front());
     queue.pop_front();
     return read;

@@ -2,10 +2,14 @@
 #include "photo/reader/exiv2_tags.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <exiv2/exiv2.hpp>
+#include <filesystem>
 #include <limits>
 #include <new>
+#include <optional>
+#include <system_error>
 
 #include "photo/photo_inputs.h"
 
@@ -76,34 +80,95 @@ PhotoRead Read(Exiv2::Image& image) {
   if (image.pixelWidth() > 0 && image.pixelHeight() > 0) {
     tags.imageSize = PixelSize{image.pixelWidth(), image.pixelHeight()};
   }
-  return {std::move(tags), {}};
+  return {std::move(tags)};
+}
+
+// Exiv2's errors as the reasons a photographer understands, never its own English. Opening is
+// where Exiv2 finds a file's type: an error there that is not the system's means no photo format
+// it knows (a text file stops its probes with "corrupted metadata" or "failed to read").
+PhotoFailure OpeningFailure(int code) {
+  switch (code) {
+    case Exiv2::kerDataSourceOpenFailed:
+    case Exiv2::kerFileOpenFailed:
+    case Exiv2::kerFailedToMapFileForReadWrite:
+      return PhotoFailure::CannotOpen;
+    default:
+      return PhotoFailure::UnknownType;
+  }
+}
+
+// Reading the metadata of a file whose type is known is where a damaged photo shows: one that
+// ends early or breaks its own structure, or whose Exif data does.
+PhotoFailure ReadingFailure(int code, bool jpeg) {
+  if (OpeningFailure(code) == PhotoFailure::CannotOpen) return PhotoFailure::CannotOpen;
+  switch (code) {
+    case Exiv2::kerFailedToReadImageData:
+    case Exiv2::kerInputDataReadFailed:
+    case Exiv2::kerNotAJpeg:
+    case Exiv2::kerNotACrwImage:
+    case Exiv2::kerNoImageInInputData:
+      return jpeg ? PhotoFailure::DamagedJpeg : PhotoFailure::Damaged;
+    case Exiv2::kerUnsupportedImageType:
+      return PhotoFailure::UnknownType;
+    case Exiv2::kerInvalidMalloc:
+    case Exiv2::kerMallocFailed:
+      return PhotoFailure::MetadataTooBig;
+    default:
+      return PhotoFailure::DamagedMetadata;
+  }
 }
 
 template <typename Open>
 PhotoRead Guarded(Open open) {
   SetUpExiv2();
+  Exiv2::Image::AutoPtr image;
   try {
-    const auto image = open();
-    if (!image.get()) return {std::nullopt, "type de fichier inconnu"};
+    image = open();
+  } catch (const Exiv2::AnyError& e) {
+    return {std::nullopt, OpeningFailure(e.code())};
+  } catch (const std::bad_alloc&) {
+    return {std::nullopt, PhotoFailure::MetadataTooBig};
+  } catch (const std::exception&) {
+    return {std::nullopt, PhotoFailure::UnknownType};
+  }
+  if (!image.get()) return {std::nullopt, PhotoFailure::UnknownType};
+  try {
     return Read(*image);
   } catch (const Exiv2::AnyError& e) {
-    return {std::nullopt, e.what()};
+    return {std::nullopt, ReadingFailure(e.code(), image->mimeType() == "image/jpeg")};
   } catch (const std::bad_alloc&) {
-    return {std::nullopt, "métadonnées trop grandes"};
-  } catch (const std::exception& e) {
-    return {std::nullopt, e.what()};
+    return {std::nullopt, PhotoFailure::MetadataTooBig};
+  } catch (const std::exception&) {
+    return {std::nullopt, PhotoFailure::DamagedMetadata};
   }
+}
+
+// What the file system already tells: Exiv2 would block on a pipe, and says an empty file or a
+// folder is corrupted.
+std::optional<PhotoFailure> FileFailure(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return PhotoFailure::NotFound;
+  if (error) return PhotoFailure::CannotOpen;
+  if (!std::filesystem::is_regular_file(status)) return PhotoFailure::NotAFile;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return PhotoFailure::CannotOpen;
+  if (size == 0) return PhotoFailure::Empty;
+  return std::nullopt;
 }
 
 }  // namespace
 
 PhotoRead ReadPhotoFile(const std::string& path) {
+  if (const std::optional<PhotoFailure> failure = FileFailure(path))
+    return {std::nullopt, *failure};
   return Guarded([&path] { return Exiv2::ImageFactory::open(path, false); });
 }
 
 PhotoRead ReadPhotoBytes(const unsigned char* data, std::size_t size) {
+  if (size == 0) return {std::nullopt, PhotoFailure::Empty};
   if (size > static_cast<std::size_t>(std::numeric_limits<long>::max())) {
-    return {std::nullopt, "fichier trop grand"};
+    return {std::nullopt, PhotoFailure::TooBig};
   }
   return Guarded([data, size] { return Exiv2::ImageFactory::open(data, static_cast<long>(size)); });
 }

@@ -9,8 +9,8 @@
 
 namespace calvora {
 
-// The tags the rules read (IsTagRead), Make, Model and the image's size; or Exiv2's message when
-// the file cannot be opened or its metadata cannot be read.
+// The tags the rules read (IsTagRead), Make, Model and the image's size; or why the file cannot be
+// opened or its metadata cannot be read.
 PhotoRead ReadPhotoFile(const std::string& path);
 // The same from bytes in memory.
 PhotoRead ReadPhotoBytes(const unsigned char* data, std::size_t size);

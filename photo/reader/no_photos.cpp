@@ -12,7 +12,7 @@ namespace {
 class NoPhotos : public PhotoSource {
  public:
   PhotoRead Read(const std::string&) const override {
-    return {std::nullopt, "cette édition est construite sans Exiv2"};
+    return {std::nullopt, PhotoFailure::WithoutExiv2};
   }
   const CameraBodies& Bodies() const override { return bodies_; }
 

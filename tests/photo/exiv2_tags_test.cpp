@@ -1,9 +1,12 @@
 // Reading tags with Exiv2 from photos the test writes: the values and types as recorded, the
-// image's size, and damaged files refused with a message rather than a crash.
+// image's size, and bad files refused with the reason a photographer understands rather than a
+// crash, a hang or Exiv2's own message.
 #include "photo/reader/exiv2_tags.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,8 +15,13 @@
 
 namespace {
 
+using calvora::PhotoFailure;
 using calvora::PhotoRead;
 using calvora::TagType;
+
+std::string Why(const PhotoRead& read) {
+  return calvora::FailureText(read.failure, calvora::Language::French);
+}
 
 class Exiv2Tags : public calvora::testing::PhotoFolder {
  protected:
@@ -34,7 +42,7 @@ TEST_F(Exiv2Tags, ReadsTheRulesTagsAsRecorded) {
                                {"Exif.Photo.FocalLength", "Short", "50 50"},
                                {"Exif.Photo.ExposureTime", "Rational", "1/250"}});
   const PhotoRead read = calvora::ReadPhotoFile(jpeg);
-  ASSERT_TRUE(read.tags) << read.error;
+  ASSERT_TRUE(read.tags) << Why(read);
   EXPECT_EQ(read.tags->make, "NIKON CORPORATION");
   EXPECT_EQ(read.tags->model, "NIKON D750");
   ASSERT_TRUE(read.tags->imageSize);
@@ -58,7 +66,7 @@ TEST_F(Exiv2Tags, ARawSizedTiffIsReadForItsTagsOnly) {
   calvora::testing::WriteTiff(tiff, 6000, 4000, 24000000,
                               {{"Exif.Photo.FocalLength", "Rational", "35/1"}});
   const PhotoRead read = calvora::ReadPhotoFile(tiff);
-  ASSERT_TRUE(read.tags) << read.error;
+  ASSERT_TRUE(read.tags) << Why(read);
   EXPECT_EQ(read.tags->tags.at("Exif.Photo.FocalLength").numbers.at(0).num, 35);
   ASSERT_TRUE(read.tags->imageSize);
   EXPECT_EQ(read.tags->imageSize->width, 6000);
@@ -76,37 +84,50 @@ std::string Tiff(const std::string& entries, std::uint32_t next) {
   return t;
 }
 
-TEST_F(Exiv2Tags, DamagedFilesGetAMessage) {
+TEST_F(Exiv2Tags, BadFilesGetTheirReason) {
   const std::string good = Path("good.jpg");
   calvora::testing::WriteJpeg(good, 600, 400, {{"Exif.Photo.FNumber", "Rational", "8/1"}});
   std::ifstream in(good, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // An Exif entry that claims four thousand million rationals far beyond the file.
-  const std::string huge("\x9d\x82\x05\x00\xff\xff\xff\xff\xf0\xff\xff\x7f", 12);
+  std::filesystem::create_directory(Path("folder.jpg"));
+  ASSERT_EQ(mkfifo(Path("pipe.jpg").c_str(), 0600), 0);  // opened, it would wait for a writer
   struct Case {
     const char* name;
     std::string file;
+    PhotoFailure failure;
   } const cases[] = {
-      {"Missing", Path("none.jpg")},
-      {"Empty", Bytes("empty.jpg", "")},
-      {"Text", Bytes("text.jpg", "not a photo at all\n")},
-      {"TruncatedInItsExif", Bytes("cut.jpg", bytes.substr(0, 40))},
-      {"TiffCutInItsHeader", Bytes("cut.tif", "II*\0\x08")},
-      {"DirectoryPointingAtItself", Bytes("loop.tif", Tiff(huge, 8))},
-      {"HugeCountAndOffset", Bytes("huge.tif", Tiff(huge, 0))},
+      {"Missing", Path("none.jpg"), PhotoFailure::NotFound},
+      {"AFolder", Path("folder.jpg"), PhotoFailure::NotAFile},
+      {"APipe", Path("pipe.jpg"), PhotoFailure::NotAFile},
+      {"Empty", Bytes("empty.jpg", ""), PhotoFailure::Empty},
+      {"ShortText", Bytes("short.jpg", "hello\n"), PhotoFailure::UnknownType},
+      {"Text", Bytes("text.jpg", "not a photo at all\n"), PhotoFailure::UnknownType},
+      {"LongText", Bytes("long.jpg", std::string(4000, 'x')), PhotoFailure::UnknownType},
+      {"TiffCutInItsHeader", Bytes("cut.tif", "II*\0\x08"), PhotoFailure::UnknownType},
+      {"JpegStartAlone", Bytes("start.jpg", "\xff\xd8"), PhotoFailure::DamagedJpeg},
+      {"JpegCutInItsExif", Bytes("cut.jpg", bytes.substr(0, 40)), PhotoFailure::DamagedJpeg},
   };
   for (const Case& c : cases) {
     const PhotoRead read = calvora::ReadPhotoFile(c.file);
-    // Either refused with a message, or read for what it holds: never a crash, never a figure
-    // from the damaged entry.
+    EXPECT_FALSE(read.tags) << c.name;
+    EXPECT_EQ(Why(read), calvora::FailureText(c.failure, calvora::Language::French)) << c.name;
+  }
+}
+
+TEST_F(Exiv2Tags, DamagedDirectoriesAreRefusedOrSkipped) {
+  // An Exif entry that claims four thousand million rationals far beyond the file.
+  const std::string huge("\x9d\x82\x05\x00\xff\xff\xff\xff\xf0\xff\xff\x7f", 12);
+  for (const std::string& file :
+       {Bytes("loop.tif", Tiff(huge, 8)), Bytes("huge.tif", Tiff(huge, 0))}) {
+    const PhotoRead read = calvora::ReadPhotoFile(file);
+    // Refused for their metadata, or read for what they hold: never a figure from the damaged
+    // entry.
     if (!read.tags) {
-      EXPECT_FALSE(read.error.empty()) << c.name;
+      EXPECT_EQ(read.failure, PhotoFailure::DamagedMetadata) << file;
     } else {
-      EXPECT_EQ(read.tags->tags.count("Exif.Photo.FNumber"), 0u) << c.name;
+      EXPECT_EQ(read.tags->tags.count("Exif.Photo.FNumber"), 0u) << file;
     }
   }
-  EXPECT_FALSE(calvora::ReadPhotoFile(Path("none.jpg")).tags);
-  EXPECT_FALSE(calvora::ReadPhotoFile(Path("text.jpg")).tags);
 }
 
 TEST_F(Exiv2Tags, BytesInMemoryReadAsTheFile) {
@@ -116,9 +137,15 @@ TEST_F(Exiv2Tags, BytesInMemoryReadAsTheFile) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const PhotoRead read =
       calvora::ReadPhotoBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  ASSERT_TRUE(read.tags) << read.error;
+  ASSERT_TRUE(read.tags) << Why(read);
   EXPECT_EQ(read.tags->tags.at("Exif.Photo.FocalLength").numbers.at(0).num, 50);
   EXPECT_FALSE(calvora::ReadPhotoBytes(nullptr, 0).tags);
+  EXPECT_EQ(calvora::ReadPhotoBytes(nullptr, 0).failure, PhotoFailure::Empty);
+  const std::string text = "not a photo at all\n";
+  EXPECT_EQ(
+      calvora::ReadPhotoBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size())
+          .failure,
+      PhotoFailure::UnknownType);
 }
 
 }  // namespace

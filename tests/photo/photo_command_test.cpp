@@ -195,7 +195,9 @@ TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
   EXPECT_EQ(Run({good}).status, 0);
   const calvora::PlanningRun some = Run({"--csv", good, text, Path("none.jpg")});
   EXPECT_EQ(some.status, 1);
-  EXPECT_NE(some.out.find("\n" + text + ";;;;;;;;;;;;;;Photo illisible : "), std::string::npos)
+  EXPECT_NE(
+      some.out.find("\n" + text + ";;;;;;;;;;;;;;Photo illisible : type de fichier inconnu\n"),
+      std::string::npos)
       << some.out;
   EXPECT_EQ(std::count(some.out.begin(), some.out.end(), '\n'), 4);
   // Every word after -- is a file.
@@ -213,12 +215,12 @@ TEST_F(PhotoCommand, StatusesAndUnreadableFiles) {
 }
 
 // The console reads photos through Exiv2 itself: its rows, and its status 1 after an unreadable
-// file.
+// file, whose reason its row says in French in either language, as the rows' other warnings.
 TEST_F(PhotoCommand, TheConsoleReadsThePhotosItIsGiven) {
   const std::string photo = Jpeg("d750.jpg", 6016, 4016, kD750Shot);
   const std::string out = Path("out.txt");
-  const std::string command = std::string("'") + CALVORA_CALC_EXE + "' photo --csv '" + photo +
-                              "' '" + Path("none.jpg") + "' >'" + out + "' 2>/dev/null";
+  const std::string command = std::string("LANGUAGE=en '") + CALVORA_CALC_EXE + "' photo --csv '" +
+                              photo + "' '" + Path("none.jpg") + "' >'" + out + "' 2>/dev/null";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
@@ -228,7 +230,9 @@ TEST_F(PhotoCommand, TheConsoleReadsThePhotosItIsGiven) {
   EXPECT_NE(text.str().find(";NIKON CORPORATION NIKON D750;35,99 mm;24,02 mm;lensfun;50 mm;7,1;"),
             std::string::npos)
       << text.str();
-  EXPECT_NE(text.str().find("none.jpg;;;;;;;;;;;;;;Photo illisible : "), std::string::npos);
+  EXPECT_NE(text.str().find("none.jpg;;;;;;;;;;;;;;Photo illisible : fichier introuvable\n"),
+            std::string::npos)
+      << text.str();
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // The Planification window in English: every text it shows or names for a screen reader, with
-// every tool showing results and then every field refused, has no French word left.
+// every tool showing results, then every field refused, then photos that cannot be read, has no
+// French word left.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
+#include "photo/photo_failure.h"
 #include "testing/french_words.h"
 #include "tests/ui/planning/planning_fixture.h"
 #include "ui/planning/field_block.h"
+#include "ui/planning/photo_tool.h"
 #include "ui/window_language.h"
 
 namespace calvora {
@@ -103,6 +109,31 @@ TEST_F(PlanningInEnglish, EveryFieldRefused) {
   }
   EXPECT_GT(said, 0);
   expectEnglish("refused");
+}
+
+// Each reason a photo cannot be read for, said in the Photo tool's rows in English.
+TEST_F(PlanningInEnglish, PhotosThatCannotBeRead) {
+  QDir().mkdir(path(QStringLiteral("folder.jpg")));
+  std::ofstream(path(QStringLiteral("empty.jpg")).toStdString());
+  std::ofstream(path(QStringLiteral("text.jpg")).toStdString()) << "not a photo at all\n";
+  std::ofstream(path(QStringLiteral("cut.jpg")).toStdString()) << "\xFF\xD8 not quite a photo";
+  const std::pair<const char*, PhotoFailure> photos[] = {
+      {"missing.jpg", PhotoFailure::NotFound}, {"folder.jpg", PhotoFailure::NotAFile},
+      {"empty.jpg", PhotoFailure::Empty},      {"text.jpg", PhotoFailure::UnknownType},
+      {"cut.jpg", PhotoFailure::DamagedJpeg},
+  };
+  QStringList files;
+  for (const auto& [name, failure] : photos) files << path(QString::fromLatin1(name));
+  PhotoTool& tool = *planning().photos();
+  tool.addFiles(files);
+  const QTableWidget* table = tool.table();
+  ASSERT_EQ(table->rowCount(), static_cast<int>(std::size(photos)));
+  for (int r = 0; r < table->rowCount(); ++r) {
+    EXPECT_EQ(table->item(r, table->columnCount() - 1)->text().toStdString(),
+              "Unreadable photo: " +
+                  FailureText(photos[static_cast<std::size_t>(r)].second, Language::English));
+  }
+  expectEnglish("photos that cannot be read");
 }
 
 }  // namespace

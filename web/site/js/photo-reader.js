@@ -62,31 +62,33 @@ const OPTIONS = {
   mergeOutput: false, silentErrors: true,
 };
 
+// A JPEG that ends or breaks before its scan, as jpegFrame finds it.
+class UnreadableJpeg extends Error {}
+
 // A JPEG's segments read as Exiv2 reads them, one after the other up to the start of its scan:
-// its frame size (the first SOFn marker's), or the reason it cannot be read when the file ends
-// before, as Exiv2 refuses such a file.
+// its frame size (the first SOFn marker's); a file that ends before is refused, as Exiv2 refuses
+// it.
 async function jpegFrame(file) {
   let at = 2;
   let frame = null;
   for (;;) {
     const head = new DataView(await file.slice(at, at + 9).arrayBuffer());
-    if (head.byteLength < 2 || head.getUint8(0) !== 0xff) throw new Error(UNREADABLE_JPEG);
+    if (head.byteLength < 2 || head.getUint8(0) !== 0xff) throw new UnreadableJpeg();
     const marker = head.getUint8(1);
     if (marker === 0xff) {
       at += 1;  // fill byte
       continue;
     }
     if (marker === 0xd9 || marker === 0xda) return frame ?? {};  // end of image, start of scan
-    if (head.byteLength < 4) throw new Error(UNREADABLE_JPEG);
+    if (head.byteLength < 4) throw new UnreadableJpeg();
     const length = head.getUint16(2);
-    if (length < 2 || at + 2 + length > file.size) throw new Error(UNREADABLE_JPEG);
+    if (length < 2 || at + 2 + length > file.size) throw new UnreadableJpeg();
     if (!frame && marker >= 0xc0 && marker <= 0xcf && ![0xc4, 0xc8, 0xcc].includes(marker) && head.byteLength >= 9) {
       frame = { width: head.getUint16(7), height: head.getUint16(5) };
     }
     at += 2 + length;
   }
 }
-const UNREADABLE_JPEG = "fichier JPEG incomplet ou endommagé";
 
 // A TIFF's image size, from the directory Exiv2 takes for the primary image: the first of IFD0
 // and its sub-directories whose NewSubfileType is 0 (one that is not a JPEG preferred), else IFD0.
@@ -114,7 +116,7 @@ async function tiffSize(tiff, ifd0) {
 }
 
 // The photo `file` (a File) as the engine takes it: {name, make, model, width, height, tags},
-// or {name, error} with the reason in French.
+// or {name, failure} with the name of the reason, which the engine words (photo/photo_failure.h).
 export async function readPhoto(file) {
   const name = file.name;
   try {
@@ -142,7 +144,7 @@ export async function readPhoto(file) {
     if (exif.has(0x927c)) facts.tags.push(...(await makerTags(tiff, exif.get(0x927c), facts.make)));
     return facts;
   } catch (error) {
-    return { name, error: reasonOf(file, error) };
+    return { name, failure: failureOf(file, error) };
   }
 }
 
@@ -151,11 +153,14 @@ function isCanonRaw(tiff) {
   return tiff.chunk.byteLength >= 10 && tiff.chunk.getUint16(8, false) === 0x4352;
 }
 
-// Why a photo could not be read, in French: exifr's reasons and the scripts' own are said as
-// what they mean for the photo.
-function reasonOf(file, error) {
-  if (file.size === 0) return "fichier vide";
-  if (error?.message === UNREADABLE_JPEG) return UNREADABLE_JPEG;
-  if (/Unknown file format/i.test(String(error?.message ?? error))) return "type de fichier inconnu";
-  return "métadonnées endommagées";
+// Why a photo could not be read, by the engine's name of the reason: exifr's failures and the
+// scripts' own said as what they mean for the photo, never in exifr's words.
+function failureOf(file, error) {
+  if (file.size === 0) return "empty";
+  // The browser's own, when the file went away or cannot be read since it was chosen.
+  if (error?.name === "NotFoundError") return "not-found";
+  if (error?.name === "NotReadableError") return "cannot-open";
+  if (error instanceof UnreadableJpeg) return "damaged-jpeg";
+  if (/Unknown file format/i.test(String(error?.message ?? error))) return "unknown-type";
+  return "damaged-metadata";
 }

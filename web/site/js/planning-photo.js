@@ -60,9 +60,9 @@ export function photoTool(section, { words, rows, csv, units, bodies }, texts) {
       for (const file of files) photos.push(await readPhoto(file));
       await bodies();
       status.textContent = words.read.replace("%1", files.length);
-    } catch (error) {
+    } catch {
       reader = null;
-      status.textContent = words.readerFailed.replace("%1", error?.message ?? error);
+      status.textContent = words.readerFailed;
     }
     show();
   };
