@@ -1,14 +1,16 @@
 // The page's Photo tool on the folder of photos the console's photo benchmark reads (written by
 // calvora_photo_corpus: bodies, makers' notes, missing and absurd values, raw-sized TIFFs, and
 // damaged files): the same rows as calvora-calc photo, byte for byte, a photo that cannot be
-// read saying so in its row; the EXIF reader fetched only once a photo is read; no request
-// carrying a photo; the drop zone, the file input and the table as a person meets them.
+// read saying why in its row, with the console's reason; the EXIF reader fetched only once a
+// photo is read; no request carrying a photo; the drop zone, the file input and the table as a
+// person meets them; in English, no French word.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { frenchWordsIn } from "./french-words.mjs";
 import { CALVORA_CALC, ROOT, siteInBrowser } from "./harness.mjs";
 
 const CORPUS = process.env.CALVORA_PHOTO_CORPUS ?? join(ROOT, "build/dev/testing/calvora_photo_corpus");
@@ -32,9 +34,10 @@ function consoleRows(args) {
   return run.stdout.toString();
 }
 
-// The page, with what it copies caught, and the files given to its file input.
-async function pageWithPhotos(files) {
-  const page = await openPage();
+// The page (`options` as openPage takes them), with what it copies caught, and the files given to
+// its file input.
+async function pageWithPhotos(files, options) {
+  const page = await openPage(options);
   await page.evaluate(() => {
     window.__copied = [];
     navigator.clipboard.writeText = async (text) => window.__copied.push(text);
@@ -42,8 +45,7 @@ async function pageWithPhotos(files) {
   await page.waitForSelector("#photo-files");
   const input = await page.$("#photo-files");
   await input.uploadFile(...files.map((name) => join(folder, name)));
-  await page.waitForFunction((n) => document.getElementById("planning-photo-status").textContent.startsWith(`${n} photo`) &&
-    !document.getElementById("planning-photo-status").textContent.startsWith("Lecture"), {}, files.length);
+  await page.waitForFunction((n) => document.getElementById("planning-photo-status").textContent.startsWith(`${n} photo`), {}, files.length);
   return page;
 }
 
@@ -55,17 +57,11 @@ async function shownLines(page) {
   });
 }
 
-// Lines that differ, the rows of photos neither reader could read compared by their start (each
-// reader says why in its own words).
+// Lines that differ.
 function differences(page, desktop) {
   const a = page.trimEnd().split("\n"), b = desktop.trimEnd().split("\n");
   assert.equal(a.length, b.length, `${a.length} lines on the page, ${b.length} on the console`);
-  const unreadable = /^(.*?;)Photo illisible : .+$/;
-  return a.flatMap((line, k) => {
-    const [pageRow, consoleRow] = [line.match(unreadable), b[k].match(unreadable)];
-    if (pageRow && consoleRow && pageRow[1] === consoleRow[1]) return [];
-    return line === b[k] ? [] : [`page:    ${line}\nconsole: ${b[k]}`];
-  });
+  return a.flatMap((line, k) => (line === b[k] ? [] : [`page:    ${line}\nconsole: ${b[k]}`]));
 }
 
 describe("the Photo tool", () => {
@@ -226,6 +222,27 @@ describe("the Photo tool", () => {
     assert.equal(shown.label, "Choose photos");
     assert.equal(shown.rows["Focused at"], "0.3333 m");
     assert.equal(shown.rows["Aperture N"], "1.4");
+    await page.close();
+  });
+
+  it("says in English why a photo cannot be read, the tool without a French word", async () => {
+    // Named in English: the names are shown, and "case" is a French word too.
+    mkdirSync(join(folder, "english"));
+    const named = { "empty.jpg": "case_empty.jpg", "text.jpg": "case_text.jpg", "cut.jpg": "case_truncated.jpg" };
+    for (const [name, source] of Object.entries(named)) writeFileSync(join(folder, "english", name), readFileSync(join(folder, source)));
+    const page = await pageWithPhotos(["photo_1000.jpg", ...Object.keys(named).map((name) => join("english", name))], { language: "en-GB" });
+    const shown = await page.evaluate(() => {
+      const tool = document.getElementById("planning-photo");
+      const texts = [tool.innerText];
+      for (const e of tool.querySelectorAll("*")) {
+        for (const name of ["aria-label", "title", "placeholder"]) if (e.getAttribute(name)) texts.push(e.getAttribute(name));
+      }
+      return { texts, warnings: [...tool.querySelectorAll("tbody tr")].map((r) => r.cells[r.cells.length - 1].textContent) };
+    });
+    assert.deepEqual(shown.warnings.slice(1), ["Unreadable photo: empty file", "Unreadable photo: unknown file type",
+      "Unreadable photo: incomplete or damaged JPEG file"]);
+    for (const text of shown.texts) assert.deepEqual(frenchWordsIn(text), [], text);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 
