@@ -1,5 +1,6 @@
 // The page's first script, run while the page is read, before it is first drawn; the site's
-// build wraps it with paintState (site/js/paint-state.js) into js/first-paint.js. A returning
+// build wraps it with paintState (site/js/paint-state.js) and decimalSeparator
+// (site/js/separator.js) into js/first-paint.js. A returning
 // visitor sees the results they last saw: the picture of the controls kept beside their inputs
 // is drawn, but only when it was taken of exactly the inputs now stored and by this very build;
 // anything else (another tab's inputs, an older build, a damaged or foreign picture) is left
@@ -79,4 +80,4 @@ try {
 } catch {
   // Storage refused or its content unusable: the engine reads what there is.
 }
-if (!drawn && (1.5).toLocaleString(navigator.language) === "1.5") paintState(pointState);
+if (!drawn && decimalSeparator() === ".") paintState(pointState);

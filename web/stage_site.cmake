@@ -29,12 +29,22 @@ foreach(size 192 512)
                           "${RESOURCES}/linux/calvora.svg" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
-# The first script: the painter of the controls' state and what it draws first, in one classic
-# script that leaves no name behind it.
+# The first script: the painter of the controls' state, the decimal separator and what it draws
+# first, in one classic script that leaves no name behind it.
 file(READ "${OUT}/js/paint-state.js" painter)
-string(REPLACE "export function paintState" "function paintState" painter "${painter}")
+file(READ "${OUT}/js/separator.js" separator)
+string(APPEND painter "\n${separator}")
+string(REPLACE "export function " "function " painter "${painter}")
+string(REPLACE "export const " "const " painter "${painter}")
 file(READ "${SOURCE}/../first_paint.js" first)
-file(WRITE "${OUT}/js/first-paint.js" "\"use strict\";\n(() => {\n${painter}\n${first}})();\n")
+# The scripts ask the browser, by their first line, to compile all their functions at once
+# beside the page's thread as they stream, rather than each on the page's thread when first
+# called: those the page reads before the engine takes over run nearly all of theirs at once.
+set(compile_all "//# allFunctionsCalledOnLoad")
+file(WRITE "${OUT}/js/first-paint.js"
+     "${compile_all}\n\"use strict\";\n(() => {\n${painter}\n${first}})();\n")
+file(READ "${OUT}/calvora-calculator.mjs" calculator_glue)
+file(WRITE "${OUT}/calvora-calculator.mjs" "${compile_all}\n${calculator_glue}")
 
 # The page's modules bundled, so that the window goes live after a few files rather than after
 # each of its modules found and read one by one: each module the page or another module loads
@@ -49,6 +59,7 @@ list(TRANSFORM modules PREPEND "${OUT}/js/")
 file(REMOVE ${modules})
 find_program(ESBUILD esbuild REQUIRED)
 execute_process(COMMAND "${ESBUILD}" ${entry_paths} --bundle --splitting --format=esm --charset=utf8
+                        "--banner:js=${compile_all}"
                         --outbase=${SOURCE}/js --outdir=${OUT}/js --log-level=warning
                         --external:../calvora-calculator.mjs --external:../calvora-tools.mjs
                         --external:./vendor/exifr.mjs

@@ -5,7 +5,9 @@
 // engine's tools.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { desktopCalc, emulateLanguage, listField, newPageIn, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { ROOT, desktopCalc, emulateLanguage, listField, newPageIn, pageResults, parseResultLine, replaceText, servedSite, waitForResults } from "./harness.mjs";
 
 const served = servedSite();
 
@@ -87,16 +89,31 @@ describe("first visit", () => {
     await context.close();
   });
 
-  it("in a language writing decimals with a point, the first results are so written before the engine arrives", async () => {
-    const context = await served.browser.createBrowserContext();
-    const page = await visit(context, { language: "en-US", hold: CALCULATOR });
-    const expected = parseResultLine(desktopCalc("\n", "."));
-    assert.deepEqual(await pageResults(page), expected);
-    assert.equal(await page.busy(), true);
-    await page.release();
-    await waitForResults(page);
-    assert.deepEqual(await pageResults(page), expected);
-    await context.close();
+  // en-US's separator is one the page knows, en-AU's one it asks the browser's number formats for.
+  for (const language of ["en-US", "en-AU"]) {
+    it(`in a language writing decimals with a point (${language}), the first results are so written before the engine arrives`, async () => {
+      const context = await served.browser.createBrowserContext();
+      const page = await visit(context, { language, hold: CALCULATOR });
+      const expected = parseResultLine(desktopCalc("\n", "."));
+      assert.deepEqual(await pageResults(page), expected);
+      assert.equal(await page.busy(), true);
+      await page.release();
+      await waitForResults(page);
+      assert.deepEqual(await pageResults(page), expected);
+      await context.close();
+    });
+  }
+
+  it("knows the separators of its commonest languages as the browser's number formats give them", async () => {
+    const source = readFileSync(join(ROOT, "web/site/js/separator.js"), "utf8");
+    const { knownSeparators } = await import(`data:text/javascript,${encodeURIComponent(source)}`);
+    const page = await served.browser.newPage();
+    const given = await page.evaluate(
+      (tags) => tags.map((tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === "decimal").value),
+      Object.keys(knownSeparators),
+    );
+    assert.deepEqual(given, Object.values(knownSeparators));
+    await page.close();
   });
 });
 
