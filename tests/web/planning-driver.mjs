@@ -38,6 +38,14 @@ export function planningSite() {
   return fresh;
 }
 
+// Loads `url` afresh in `page`: a link that differs only in its fragment would not reload it.
+export async function openAt(page, url) {
+  await page.goto("about:blank");
+  await page.goto(url);
+  await waitForResults(page);
+  await page.waitForSelector("#planning-hyper-result");
+}
+
 // Replaces a field's whole text as a user would, emptying it for "".
 export async function setText(page, id, text) {
   if (text) return replaceText(page, id, text);

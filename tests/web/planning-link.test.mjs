@@ -4,17 +4,9 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { replaceText, waitForResults } from "./harness.mjs";
-import { planningSite, setText } from "./planning-driver.mjs";
+import { openAt, planningSite, setText } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
-
-// A fresh load: a link that differs only in its fragment would not reload the page.
-async function openAt(page, url) {
-  await page.goto("about:blank");
-  await page.goto(url);
-  await waitForResults(page);
-  await page.waitForSelector("#planning-hyper-result");
-}
 
 // Every field of the planning part with its value.
 const fieldValues = (page) =>

@@ -6,7 +6,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { inflateSync } from "node:zlib";
 import { axeViolations, chooseEntry, desktopPlanning, replaceText } from "./harness.mjs";
-import { TOOLS, TOOL_FIELDS, enterCommand, fieldRefusal, planningSite, setText, shownFigures } from "./planning-driver.mjs";
+import { TOOLS, TOOL_FIELDS, enterCommand, fieldRefusal, openAt, planningSite, setText, shownFigures } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
 const PAUSE_MS = 700;
@@ -55,6 +55,29 @@ describe("live results", () => {
     assert.equal(await rowCount(page, "table"), 3);
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+
+  it("written over the results shown, are the ones a page opened afresh on the same inputs draws", async () => {
+    const page = await freshPage();
+    const fresh = await freshPage.open();
+    const results = (p) => p.$$eval(".planning-result", (boxes) => boxes.map((box) => box.outerHTML));
+    // Rows changed, added and taken away; one row read down and back; a refusal; the headings
+    // in feet; the chart redrawn.
+    const steps = [
+      ["planning-table-aperture", "2 4 8 11 16"], ["planning-table-distance", "1 2 3 4 5 7 10 20 30 500"], ["planning-table-distance", "1 2 3"],
+      ["planning-table-aperture", "8"], ["planning-table-distance", "3"], ["planning-table-aperture", "2 32"], ["planning-table-distance", "0,3 x"],
+      ["planning-table-distance", "0,3 100 200"], ["planning-chart-to", "500"], ["planning-chart-aperture", "2 4 8 11 16"], ["planning-focal", "85"],
+    ];
+    for (const [id, text] of steps) {
+      await setText(page, id, text);
+      await openAt(fresh, page.url());
+      assert.deepEqual(await results(page), await results(fresh), `${id}: ${text}`);
+    }
+    await page.select("#planning-units", "ft");
+    await openAt(fresh, page.url());
+    assert.deepEqual(await results(page), await results(fresh), "in feet");
+    assert.deepEqual([...page.errors, ...fresh.errors], []);
+    await Promise.all([page.close(), fresh.close()]);
   });
 
   it("leaving a refused field says why at once; a camera field refused empties every tool", async () => {

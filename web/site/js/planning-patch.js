@@ -36,9 +36,10 @@ function patchNode(have, want) {
   patchChildren(have, [...want.childNodes]);
 }
 
-// Makes `live`'s children the nodes `wanted`, reusing each child of the same kind in its place.
-export function patchChildren(live, wanted) {
-  const old = [...live.childNodes];
+// Makes `live`'s children after its first `kept` ones the nodes `wanted`, reusing each child of
+// the same kind in its place.
+export function patchChildren(live, wanted, kept = 0) {
+  const old = [...live.childNodes].slice(kept);
   wanted.forEach((node, k) => {
     const have = old[k];
     if (!have) live.append(node);

@@ -3,7 +3,8 @@
 // EXIF reader at the first photo, and never sent anywhere; the engine runs calvora-calc photo's
 // rules on their tags and gives one row per photo, its fields and texts the console's. A photo
 // that cannot be read says why in its row; the others are not affected.
-import { element, figuresTable, settleRooms } from "./planning-output.js";
+import { element, figuresTable } from "./planning-output.js";
+import { settleRooms } from "./planning-rooms.js";
 import { printButtons } from "./planning-print.js";
 
 // The file input takes what Exiv2 reads on the desktop: images, and the raw types by their

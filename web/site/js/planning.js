@@ -4,10 +4,10 @@
 // labels and help; the engine gives the figures as data with French headings, or a refusal in
 // French, shown at the field it is about. The camera (format, focal length, circle of confusion:
 // what every tool shares) follows the calculator until the user edits it here.
-import { element, figuresTable, settleRooms } from "./planning-output.js";
-import { chartFigure } from "./planning-chart.js";
+import { element, showFigures } from "./planning-output.js";
+import { settleRooms } from "./planning-rooms.js";
+import { showChart } from "./planning-chart.js";
 import { field, refusalMark, textInput } from "./planning-fields.js";
-import { patchChildren } from "./planning-patch.js";
 import { bodyField } from "./camera-body.js";
 import { printButtons, toolPrint } from "./planning-print.js";
 import { printOpenTool } from "./page-print.js";
@@ -171,9 +171,11 @@ export function buildPlanning(section, { table, run, text: consoleText, printed,
       }
       refusals.delete(tool.command);
       const shown = cameraCaption(tool.title);
-      patchChildren(result, figures.picture
-        ? chartFigure(id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown), unreadable: texts.chartUnreadable })
-        : figuresTable(shown, figures));
+      if (figures.picture) {
+        showChart(result, id, shown, figures, { valuesName: texts.chartValues, valuesCaption: valuesCaption(shown), unreadable: texts.chartUnreadable });
+      } else {
+        showFigures(result, shown, figures);
+      }
       settleRooms(result);
     };
     for (const [, input] of inputs) {
