@@ -60,8 +60,22 @@ export async function serveSite(site = SITE) {
 // The built site's engine, run under node as the site's build runs it.
 export const nodeEngine = (site = SITE) => nodeEngineOf(site);
 
+// Profiles not yet removed by their browser's close, removed when node exits: a test or bench
+// that fails before closing its browser leaves nothing behind.
+const profiles = new Set();
+process.on("exit", () => {
+  for (const profile of profiles) {
+    try {
+      rmSync(profile, { recursive: true, force: true });
+    } catch {
+      // A browser still writing there as it is killed: nothing more to do at exit.
+    }
+  }
+});
+
 export async function launchBrowser(language = "fr-FR") {
   const profile = mkdtempSync(join(tmpdir(), "calvora-chromium-"));
+  profiles.add(profile);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
@@ -81,6 +95,7 @@ export async function launchBrowser(language = "fr-FR") {
   browser.close = async () => {
     await close();
     rmSync(profile, { recursive: true, force: true });
+    profiles.delete(profile);
   };
   return browser;
 }
