@@ -121,7 +121,7 @@ PhotoFailure ReadingFailure(int code, bool jpeg) {
 template <typename Open>
 PhotoRead Guarded(Open open) {
   SetUpExiv2();
-  Exiv2::Image::AutoPtr image;
+  decltype(open()) image;  // the library's own pointer type, named without its deprecated alias
   try {
     image = open();
   } catch (const Exiv2::AnyError& e) {
