@@ -154,6 +154,7 @@ def check_planning(program, env):
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def main(program):

@@ -9,7 +9,10 @@ deb="$1"
 [ -f "$deb" ] || missing "no package at $deb: build the release preset and run cpack"
 command -v lintian >/dev/null || missing "lintian is not installed"
 
-report="$(lintian -I --pedantic --fail-on none "$deb")"
+# lintian leaves its cache files in TMPDIR: a folder of this check's own, removed after.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+report="$(TMPDIR="$work" lintian -I --pedantic --fail-on none "$deb")"
 echo "lintian -I --pedantic $(basename "$deb"):"
 echo "${report:-(nothing to report)}"
 ! grep -q '^[EW]:' <<<"$report"
