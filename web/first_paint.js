@@ -7,10 +7,25 @@
 // for the engine, which reads the stored inputs themselves. In a language writing decimals with
 // a point, the page's first results are drawn so written.
 //
-// First of all the page takes its language: the one the visitor chose with its switch, kept in
+// First of all it starts the engine's calculator: its module compiled beside the page's thread
+// while the page is laid out, and its page module read as soon as the page is, so that the
+// calculator is ready when the page's modules are (the browser runs a page's async scripts only
+// once the page is read and drawn). calculator.js takes the compiled module from here, main.js
+// the calculator.
+//
+// Then the page takes its language: the one the visitor chose with its switch, kept in
 // the storage, or else the first of the browser's languages that is French or English, or else
 // French, the page's own. In English the English window the site's build wrote beside the French
 // one takes its place, and the page's own texts, caption, description and manifest follow.
+if (typeof WebAssembly === "object" && WebAssembly.compileStreaming) {
+  self.calvoraCalculatorCompiled = WebAssembly.compileStreaming(fetch("calvora-calculator.wasm"));
+  // A failure here is the calculator's own to meet (calculator.js loads the module itself).
+  self.calvoraCalculatorCompiled.catch(() => {});
+}
+self.calvoraCalculatorLoading = import(new URL("calculator.js", document.currentScript.src)).then(({ loadCalculator }) => loadCalculator());
+// Reported by the page's start, which awaits the same promise.
+self.calvoraCalculatorLoading.catch(() => {});
+
 const facts = JSON.parse(document.getElementById("page-facts").textContent);
 
 function chosenLanguage() {

@@ -1,18 +1,27 @@
-// Loads the engine's calculator module once, from the moment this module is read: the page reads
-// it as soon as it arrives, while the rest of the page is still on its way. The page's window
-// comes from it; the rest of the engine waits in its tools module (tools.js). The module's code
-// is the one the page's head started compiling (warm-up.js), or else fetched here.
+// Loads the engine's calculator module once, from the moment this module is read: the page's
+// first script reads it as soon as the page is read. The page's window comes from it; the rest
+// of the engine waits in its tools module (tools.js). The module's code is the one the first
+// script started compiling, or else fetched here.
 import CalvoraCalculator from "../calvora-calculator.mjs";
 
 let loading = null;
 
-// The calculator on the module compiled beforehand.
+// The calculator on the module compiled beforehand, instantiated at once: the asynchronous way
+// waits for the page's thread to be free, and the page's modules wait on the calculator. A
+// browser refusing that on its page's thread instantiates it the asynchronous way.
 const onCompiled = (module) =>
   new Promise((resolve, reject) => {
     CalvoraCalculator({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), reject);
-        return {};
+        let instance;
+        try {
+          instance = new WebAssembly.Instance(module, imports);
+        } catch {
+          WebAssembly.instantiate(module, imports).then((later) => receive(later, module), reject);
+          return {};
+        }
+        receive(instance, module);
+        return instance.exports;
       },
     }).then(resolve, reject);
   });

@@ -18,7 +18,8 @@ import { setUpPrinting } from "./page-print.js";
 import { loadTools } from "./tools.js";
 
 const root = document.getElementById("window");
-const calculatorLoading = import("./calculator.js").then(({ loadCalculator }) => loadCalculator());
+// Started by the first script; imported here only when that script did not run.
+const calculatorLoading = self.calvoraCalculatorLoading ?? import("./calculator.js").then(({ loadCalculator }) => loadCalculator());
 const { actions, goLive } = earlyActions();
 setUpLanguageSwitch();
 setUpPrinting();
