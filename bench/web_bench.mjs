@@ -2,14 +2,17 @@
 // visit (cold: fresh context, no cache, no service worker) and a returning one, against the same
 // page's HTML and CSS with scripts disabled, alternating in one run; the bytes a cold load
 // transfers, raw and gzip-compressed; and a key in Distance to the new results. Needs the built
-// site (CALVORA_SITE to measure another) and tests/web's node modules.
-// usage: node bench/web_bench.mjs [RUNS]
+// site (CALVORA_SITE to measure another) and tests/web's node modules. LANGUAGE is the browser's
+// language the page reads (headless Chromium's own is en-US whatever it is told): fr-FR measures
+// the page in its own language, en-US with its English window put in place.
+// usage: node bench/web_bench.mjs [RUNS] [LANGUAGE]
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { SITE, launchBrowser, serveSite } from "../tests/web/harness.mjs";
+import { SITE, emulateLanguage, launchBrowser, newPageIn, serveSite } from "../tests/web/harness.mjs";
 
 const runs = Number(process.argv[2] ?? 15);
+const language = process.argv[3] ?? "en-US";
 const site = await serveSite();
 const browser = await launchBrowser();
 
@@ -43,6 +46,7 @@ async function paintTime(page) {
 // taking the window over.
 async function firstResults(page) {
   await page.evaluateOnNewDocument(markResults);
+  await emulateLanguage(page, language);
   await page.goto(site.url);
   const fcp = await paintTime(page);
   await page.waitForFunction(() => window.__results !== undefined);
@@ -64,7 +68,7 @@ async function freshContext() {
 
 async function coldVisit() {
   const context = await freshContext();
-  const ms = await firstResults(await context.newPage());
+  const ms = await firstResults(await newPageIn(context));
   await context.close();
   return ms;
 }
@@ -72,7 +76,8 @@ async function coldVisit() {
 // A second visit in a context whose first visit left its service worker and stored inputs.
 async function returningVisit() {
   const context = await freshContext();
-  const first = await context.newPage();
+  const first = await newPageIn(context);
+  await emulateLanguage(first, language);
   await first.goto(site.url);
   await first.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
   await first.evaluate(async () => {
@@ -83,7 +88,7 @@ async function returningVisit() {
     d.dispatchEvent(new Event("input", { bubbles: true }));
   });
   await first.close();
-  const ms = await firstResults(await context.newPage());
+  const ms = await firstResults(await newPageIn(context));
   await context.close();
   return ms;
 }
@@ -92,7 +97,7 @@ async function returningVisit() {
 // load.
 async function scriptFree() {
   const context = await freshContext();
-  const page = await context.newPage();
+  const page = await newPageIn(context);
   await page.setJavaScriptEnabled(false);
   await page.goto(site.url, { waitUntil: "load" });
   const ms = await paintTime(page);
@@ -108,7 +113,7 @@ const cold = [], back = [], bare = [], bareLoaded = [], engine = [];
 await coldVisit();  // warm the server and the browser's own start-up
 // The script-free page and the cold visit side by side in each round, the one first in a round
 // and the other in the next, so that the machine's load changing falls on both alike; each
-// round's own ratios are kept beside the ratios of the medians.
+// round's own ratios are kept beside the ratios of the medians. The returning visits follow.
 for (let k = 0; k < runs; ++k) {
   let free, first;
   if (k % 2) {
@@ -122,8 +127,10 @@ for (let k = 0; k < runs; ++k) {
   bareLoaded.push(free.loaded);
   cold.push(first.drawn);
   engine.push(first.engine);
-  back.push((await returningVisit()).drawn);
 }
+// Apart from the cold loads: a returning visit's service worker copies the whole site once the
+// engine has taken over, which would fall on the next round's loads.
+for (let k = 0; k < runs; ++k) back.push((await returningVisit()).drawn);
 const paired = (xs, ys) => median(xs.map((x, k) => x / ys[k])).toFixed(2);
 
 // Bytes of one cold load up to the engine's taking over, after which it fetches its tools and
@@ -149,6 +156,7 @@ const siteBytes = files.map(sizes).reduce(([a, b], [r, g]) => [a + r, b + g], [0
 // A key in Distance to the results written back: from the key's keydown to the end of the
 // page's own input handler (a listener added after it runs once the new results are in).
 const page = await browser.newPage();
+await emulateLanguage(page, language);
 await page.goto(site.url);
 await page.waitForFunction(() => !document.getElementById("window").hasAttribute("aria-busy"));
 await page.evaluate(() => {
@@ -165,6 +173,7 @@ await browser.close();
 await site.close();
 
 const f = (x) => x.toFixed(1);
+console.log(`The page read in ${language}.`);
 console.log(`Page to first results drawn (${runs} loads each, alternating, median / p95 ms; "by round": the median of each round's ratio):`);
 console.log(`  scripts disabled (HTML and CSS):    ${f(median(bare))} / ${f(p95(bare))}`);
 console.log(`  first visit (cold):                 ${f(median(cold))} / ${f(p95(cold))}  ratio ${(median(cold) / median(bare)).toFixed(2)}x, by round ${paired(cold, bare)}x`);
