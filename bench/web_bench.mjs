@@ -17,8 +17,14 @@ const site = await serveSite();
 const browser = await launchBrowser();
 
 // Marks the first frame at which the result boxes hold texts: a frame drawn after they are
-// in place, whoever wrote them (the HTML, the stored results, the engine).
+// in place, whoever wrote them (the HTML, the stored results, the engine); and the first
+// contentful paint, seen from inside the page so that no question from outside runs on the
+// page's thread while it loads.
 function markResults() {
+  new PerformanceObserver((list) => {
+    const paint = list.getEntriesByName("first-contentful-paint")[0];
+    if (paint) window.__paint = paint.startTime;
+  }).observe({ type: "paint", buffered: true });
   const check = () => {
     const root = document.getElementById("window");
     if (window.__engine === undefined && root && !root.hasAttribute("aria-busy")) window.__engine = performance.now();
@@ -30,8 +36,8 @@ function markResults() {
   document.addEventListener("DOMContentLoaded", check);
 }
 
-// The first contentful paint, asked from outside the page (whose own timers do not run with
-// its scripts disabled).
+// The first contentful paint, asked from outside the page once it is loaded (its own observers
+// do not run with its scripts disabled).
 async function paintTime(page) {
   for (let tries = 0; tries < 500; ++tries) {
     const ms = await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime);
@@ -48,11 +54,9 @@ async function firstResults(page) {
   await page.evaluateOnNewDocument(markResults);
   await emulateLanguage(page, language);
   await page.goto(site.url);
-  const fcp = await paintTime(page);
-  await page.waitForFunction(() => window.__results !== undefined);
-  const results = await page.evaluate(() => window.__results);
-  await page.waitForFunction(() => window.__engine !== undefined);
-  return { drawn: Math.max(fcp, results), engine: await page.evaluate(() => window.__engine) };
+  await page.waitForFunction(() => window.__paint !== undefined && window.__results !== undefined && window.__engine !== undefined);
+  const { paint, results, engine } = await page.evaluate(() => ({ paint: window.__paint, results: window.__results, engine: window.__engine }));
+  return { drawn: Math.max(paint, results), engine };
 }
 
 // A fresh context (no cache, no service worker, no storage). Chromium now and then refuses the
