@@ -73,12 +73,14 @@ process.on("exit", () => {
   }
 });
 
-export async function launchBrowser(language = "fr-FR") {
+export async function launchBrowser(language = "fr-FR", { scrollBars = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "calvora-chromium-"));
   profiles.add(profile);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
+    // Scroll bars that take room, as a desktop's do; else none, as puppeteer has it.
+    ignoreDefaultArgs: scrollBars ? ["--hide-scrollbars"] : [],
     args: [
       "--no-sandbox",
       "--disable-gpu",

@@ -4,7 +4,7 @@
 // group, and each button's caption on one line inside it.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { siteInBrowser } from "./harness.mjs";
+import { launchBrowser, openWindow, siteInBrowser } from "./harness.mjs";
 
 const openPage = siteInBrowser();
 
@@ -62,6 +62,32 @@ describe("every width", () => {
       await page.close();
     });
   }
+
+// Where the calculator lies past main's content box, into its margins, at the page's width.
+function outOfMain() {
+  const main = document.querySelector("main");
+  const m = main.getBoundingClientRect(), c = document.querySelector(".calculator").getBoundingClientRect();
+  const style = getComputedStyle(main);
+  const [left, right] = [m.left + parseFloat(style.paddingLeft), m.right - parseFloat(style.paddingRight)];
+  return c.left < left - 0.5 || c.right > right + 0.5 ? [`calculator at ${c.left.toFixed(1)}..${c.right.toFixed(1)}, main's content ${left}..${right}`] : [];
+}
+
+  it("with a scroll bar that takes room, as a desktop's does, nothing lies outside the browser's window either, nor the calculator outside main's margins", async () => {
+    const browser = await launchBrowser("fr-FR", { scrollBars: true });
+    try {
+      const page = await openWindow(browser, openPage.site().url, { width: 1920, height: 900 });
+      for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
+      assert.ok(await page.evaluate(() => innerWidth > document.documentElement.clientWidth), "the scroll bar takes room");
+      const all = [];
+      for (const width of WIDTHS) {
+        await page.setViewport({ width, height: 900 });
+        for (const f of [...(await page.evaluate(faults)), ...(await page.evaluate(outOfMain))]) all.push(`${width} px: ${f}`);
+      }
+      assert.deepEqual(all, []);
+    } finally {
+      await browser.close();
+    }
+  });
 
   it("the designed window keeps its arrangement down to 700 pixels, scaled to fit", async () => {
     const page = await openPage({ width: 1920, height: 900 });
