@@ -46,6 +46,10 @@ export async function openAt(page, url) {
   await page.waitForSelector("#planning-hyper-result");
 }
 
+// The page's address as the page last wrote it: puppeteer's own copy, page.url(), follows the
+// page's writes a moment later, so that read just after a key it may still be the one before.
+export const addressOf = (page) => page.evaluate(() => location.href);
+
 // Replaces a field's whole text as a user would, emptying it for "".
 export async function setText(page, id, text) {
   if (text) return replaceText(page, id, text);

@@ -4,7 +4,7 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { replaceText, waitForResults } from "./harness.mjs";
-import { openAt, planningSite, setText } from "./planning-driver.mjs";
+import { addressOf, openAt, planningSite, setText } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
 
@@ -34,7 +34,7 @@ describe("links", () => {
       }
     }
     const shown = await fieldValues(page);
-    const url = page.url();
+    const url = await addressOf(page);
     assert.match(url, /#v=1&calc=/);
     const other = await freshPage();
     // Other settings stored: the link's win.

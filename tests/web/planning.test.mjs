@@ -6,7 +6,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { inflateSync } from "node:zlib";
 import { axeViolations, chooseEntry, desktopPlanning, replaceText } from "./harness.mjs";
-import { TOOLS, TOOL_FIELDS, enterCommand, fieldRefusal, openAt, planningSite, setText, shownFigures } from "./planning-driver.mjs";
+import { TOOLS, TOOL_FIELDS, addressOf, enterCommand, fieldRefusal, openAt, planningSite, setText, shownFigures } from "./planning-driver.mjs";
 
 const freshPage = planningSite();
 const PAUSE_MS = 700;
@@ -70,11 +70,11 @@ describe("live results", () => {
     ];
     for (const [id, text] of steps) {
       await setText(page, id, text);
-      await openAt(fresh, page.url());
+      await openAt(fresh, await addressOf(page));
       assert.deepEqual(await results(page), await results(fresh), `${id}: ${text}`);
     }
     await page.select("#planning-units", "ft");
-    await openAt(fresh, page.url());
+    await openAt(fresh, await addressOf(page));
     assert.deepEqual(await results(page), await results(fresh), "in feet");
     assert.deepEqual([...page.errors, ...fresh.errors], []);
     await Promise.all([page.close(), fresh.close()]);
