@@ -47,22 +47,6 @@ function faults() {
   return found;
 }
 
-describe("every width", () => {
-  for (const language of ["fr-FR", "en-US"]) {
-    it(`from 320 to 1920 pixels, nothing lies outside the browser's window or its group (${language})`, async () => {
-      const page = await openPage({ width: 1920, height: 900, language });
-      // The planning part with the results of its four tools, which it shows from the start.
-      for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
-      const all = [];
-      for (const width of WIDTHS) {
-        await page.setViewport({ width, height: 900 });
-        for (const f of await page.evaluate(faults)) all.push(`${width} px: ${f}`);
-      }
-      assert.deepEqual(all, []);
-      await page.close();
-    });
-  }
-
 // Where the calculator lies past main's content box, into its margins, at the page's width.
 function outOfMain() {
   const main = document.querySelector("main");
@@ -72,18 +56,33 @@ function outOfMain() {
   return c.left < left - 0.5 || c.right > right + 0.5 ? [`calculator at ${c.left.toFixed(1)}..${c.right.toFixed(1)}, main's content ${left}..${right}`] : [];
 }
 
+// What `checks` find at every width, once the planning part shows the results of its four tools
+// (which it does from the start), one line per fault.
+async function sweep(page, ...checks) {
+  for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
+  const all = [];
+  for (const width of WIDTHS) {
+    await page.setViewport({ width, height: 900 });
+    for (const check of checks) for (const f of await page.evaluate(check)) all.push(`${width} px: ${f}`);
+  }
+  return all;
+}
+
+describe("every width", () => {
+  for (const language of ["fr-FR", "en-US"]) {
+    it(`from 320 to 1920 pixels, nothing lies outside the browser's window or its group (${language})`, async () => {
+      const page = await openPage({ width: 1920, height: 900, language });
+      assert.deepEqual(await sweep(page, faults), []);
+      await page.close();
+    });
+  }
+
   it("with a scroll bar that takes room, as a desktop's does, nothing lies outside the browser's window either, nor the calculator outside main's margins", async () => {
     const browser = await launchBrowser("fr-FR", { scrollBars: true });
     try {
       const page = await openWindow(browser, openPage.site().url, { width: 1920, height: 900 });
-      for (const tool of ["table", "plan", "bracket", "chart"]) await page.waitForSelector(`#planning-${tool}-result > *`);
       assert.ok(await page.evaluate(() => innerWidth > document.documentElement.clientWidth), "the scroll bar takes room");
-      const all = [];
-      for (const width of WIDTHS) {
-        await page.setViewport({ width, height: 900 });
-        for (const f of [...(await page.evaluate(faults)), ...(await page.evaluate(outOfMain))]) all.push(`${width} px: ${f}`);
-      }
-      assert.deepEqual(all, []);
+      assert.deepEqual(await sweep(page, faults, outOfMain), []);
     } finally {
       await browser.close();
     }
