@@ -1,8 +1,10 @@
 // The page's window for the page: the user's actions forwarded to the window logic by control
-// names, and its controls read back as one JSON text.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+// names, and its controls read back as one JSON text. Plain C exports, wrapped into a class by
+// page_class.js: the page reads this module before its window goes live, and a binding library's
+// registration of its types would cost that start more than these few calls need.
+#include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +17,6 @@
 
 namespace calvora {
 namespace {
-
-using emscripten::val;
 
 template <typename Id, typename Row, std::size_t N>
 std::optional<Id> Find(const Row (&rows)[N], const std::string& name) {
@@ -65,12 +65,9 @@ const char* JsonBool(bool b) {
 // The page's window, addressed by control names.
 class Page {
  public:
-  // `tag`: the page's language ("fr", "en").
-  Page(std::string separator, val saved, const std::string& tag)
-      : window_(
-            std::move(separator),
-            saved.isString() ? std::optional<std::string>(saved.as<std::string>()) : std::nullopt,
-            PageLanguage(tag)) {}
+  // `saved`: the settings file's lines kept, if any; `tag`: the page's language ("fr", "en").
+  Page(std::string separator, std::optional<std::string> saved, const std::string& tag)
+      : window_(std::move(separator), std::move(saved), PageLanguage(tag)) {}
 
   // Everything the page draws, as one JSON text (a single crossing to the page, read at every
   // key): list fields, edit texts, the option chosen, result texts and tints, enabled and
@@ -122,16 +119,19 @@ class Page {
   std::string settings() const { return window_.settings(); }
 
   // The format, focal length and circle of confusion the planning tools start from, as texts
-  // written with the window's separator.
-  val camera() const {
+  // written with the window's separator, in one JSON object.
+  std::string camera() const {
     const WindowCamera c = CameraOfWindow(window_.controls(), window_.separator());
-    val o = val::object();
-    o.set("format", c.format);
-    o.set("larg", c.larg);
-    o.set("haut", c.haut);
-    o.set("focal", c.focal);
-    o.set("coc", c.coc);
-    return o;
+    std::string out;
+    {
+      JsonMembers o(out);
+      o["format"] += std::to_string(c.format);
+      o["larg"] += JsonString(c.larg);
+      o["haut"] += JsonString(c.haut);
+      o["focal"] += JsonString(c.focal);
+      o["coc"] += JsonString(c.coc);
+    }
+    return out;
   }
   void setSeparator(std::string separator) { window_.setSeparator(std::move(separator)); }
 
@@ -178,32 +178,108 @@ class Page {
 };
 
 // Where the browser's storage keeps the settings file's lines, the picture of the controls
-// last drawn and the language the visitor chose.
-val StorageKeys() {
-  val keys = val::object();
-  keys.set("settings", "calvora/" + std::string(kSettingsFileName));
-  keys.set("drawn", std::string("calvora/drawn"));
-  keys.set("language", std::string("calvora/language"));
-  return keys;
+// last drawn and the language the visitor chose, as one JSON object.
+std::string StorageKeys() {
+  std::string out;
+  {
+    JsonMembers keys(out);
+    keys["settings"] += JsonString("calvora/" + std::string(kSettingsFileName));
+    keys["drawn"] += JsonString("calvora/drawn");
+    keys["language"] += JsonString("calvora/language");
+  }
+  return out;
+}
+
+// A text from the page: its UTF-8 bytes and their count, so that a NUL among them is kept.
+std::string TextOf(const char* bytes, std::size_t size) {
+  return std::string(bytes, size);
+}
+
+// The last text returned to the page, which reads it (calvora_reply_size() bytes) at once.
+std::string reply;
+
+const char* Reply(std::string text) {
+  reply = std::move(text);
+  return reply.data();
 }
 
 }  // namespace
 }  // namespace calvora
 
-EMSCRIPTEN_BINDINGS(calvora_page) {
-  using namespace calvora;
-  emscripten::function("storageKeys", &StorageKeys);
-  emscripten::class_<Page>("Page")
-      .constructor<std::string, emscripten::val, std::string>()
-      .function("state", &Page::state)
-      .function("settings", &Page::settings)
-      .function("camera", &Page::camera)
-      .function("setSeparator", &Page::setSeparator)
-      .function("chooseEntry", &Page::chooseEntry)
-      .function("typeInList", &Page::typeInList)
-      .function("eraseInList", &Page::eraseInList)
-      .function("editList", &Page::editList)
-      .function("editText", &Page::editText)
-      .function("chooseRadio", &Page::chooseRadio)
-      .function("press", &Page::press);
+using calvora::Page;
+using calvora::Reply;
+using calvora::TextOf;
+
+extern "C" {
+
+// `saved` is null when no lines are kept.
+EMSCRIPTEN_KEEPALIVE Page* calvora_page_new(const char* separator, std::size_t separatorSize,
+                                            const char* saved, std::size_t savedSize,
+                                            const char* tag, std::size_t tagSize) {
+  return new Page(TextOf(separator, separatorSize),
+                  saved ? std::optional<std::string>(TextOf(saved, savedSize)) : std::nullopt,
+                  TextOf(tag, tagSize));
 }
+EMSCRIPTEN_KEEPALIVE void calvora_page_delete(Page* page) {
+  delete page;
+}
+EMSCRIPTEN_KEEPALIVE std::size_t calvora_reply_size() {
+  return calvora::reply.size();
+}
+EMSCRIPTEN_KEEPALIVE const char* calvora_storage_keys() {
+  return Reply(calvora::StorageKeys());
+}
+EMSCRIPTEN_KEEPALIVE const char* calvora_page_state(Page* page) {
+  return Reply(page->state());
+}
+EMSCRIPTEN_KEEPALIVE const char* calvora_page_settings(Page* page) {
+  return Reply(page->settings());
+}
+EMSCRIPTEN_KEEPALIVE const char* calvora_page_camera(Page* page) {
+  return Reply(page->camera());
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_set_separator(Page* page, const char* separator,
+                                                     std::size_t size) {
+  page->setSeparator(TextOf(separator, size));
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_choose_entry(Page* page, const char* list, std::size_t size,
+                                                    int index) {
+  page->chooseEntry(TextOf(list, size), index);
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_type_in_list(Page* page, const char* list,
+                                                    std::size_t listSize, const char* before,
+                                                    std::size_t beforeSize, const char* highlighted,
+                                                    std::size_t highlightedSize, const char* after,
+                                                    std::size_t afterSize, const char* typed,
+                                                    std::size_t typedSize) {
+  page->typeInList(TextOf(list, listSize), TextOf(before, beforeSize),
+                   TextOf(highlighted, highlightedSize), TextOf(after, afterSize),
+                   TextOf(typed, typedSize));
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_erase_in_list(Page* page, const char* list,
+                                                     std::size_t listSize, const char* before,
+                                                     std::size_t beforeSize,
+                                                     const char* highlighted,
+                                                     std::size_t highlightedSize, const char* after,
+                                                     std::size_t afterSize) {
+  page->eraseInList(TextOf(list, listSize), TextOf(before, beforeSize),
+                    TextOf(highlighted, highlightedSize), TextOf(after, afterSize));
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_edit_list(Page* page, const char* list, std::size_t listSize,
+                                                 const char* before, std::size_t beforeSize,
+                                                 const char* after, std::size_t afterSize) {
+  page->editList(TextOf(list, listSize), TextOf(before, beforeSize), TextOf(after, afterSize));
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_edit_text(Page* page, const char* edit, std::size_t editSize,
+                                                 const char* text, std::size_t textSize) {
+  page->editText(TextOf(edit, editSize), TextOf(text, textSize));
+}
+EMSCRIPTEN_KEEPALIVE void calvora_page_choose_radio(Page* page, int index) {
+  page->chooseRadio(index);
+}
+EMSCRIPTEN_KEEPALIVE const char* calvora_page_press(Page* page, const char* button,
+                                                    std::size_t size) {
+  return Reply(page->press(TextOf(button, size)));
+}
+
+}  // extern "C"

@@ -142,6 +142,15 @@ describe("one source for what the page shares with the desktop", () => {
     await page.close();
   });
 
+  it("a text crosses to the engine and back whole, a NUL and accents among it", () => {
+    const window = new engine.Page(",", null, "fr");
+    for (const text of ["3\u00007", "é1,5", "", "x".repeat(5000)]) {
+      window.editText("Distance", text);
+      assert.equal(JSON.parse(window.state()).edits.Distance, text);
+    }
+    window.delete();
+  });
+
   it("a button's role comes from its control name, not its caption", () => {
     const window = new engine.Page(",", null, "fr");
     const start = window.state();
