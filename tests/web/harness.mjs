@@ -88,6 +88,9 @@ export async function launchBrowser(language = "fr-FR", { scrollBars = false } =
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      // Each new window would load the browser's own WebUI omnibox popup, hundreds of files
+      // competing with the page for the machine's cores.
+      "--disable-features=WebUIOmniboxPopup",
       `--lang=${language}`,
       `--user-data-dir=${profile}`,
     ],
