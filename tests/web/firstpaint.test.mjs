@@ -89,6 +89,24 @@ describe("first visit", () => {
     await context.close();
   });
 
+  // The engine's window is then made at the first action: the keeper of the inputs must still
+  // start from the lines the engine read, or that first change would go unstored.
+  for (const [language, separator] of [["fr-FR", ","], ["en-US", "."]]) {
+    it(`goes live on the window as the build wrote it, nothing stored until the first change, made at once and stored (${language})`, async () => {
+      const context = await served.browser.createBrowserContext();
+      const page = await visit(context, { language });
+      await waitForResults(page);
+      const storedLines = () => page.evaluate(() => localStorage.getItem("calvora/UserCfg.txt"));
+      assert.equal(await storedLines(), null);
+      await replaceText(page, "Distance", `2${separator}5`);
+      const lastLine = (input) => parseResultLine(desktopCalc(input, separator).trimEnd().split("\n").at(-1));
+      assert.deepEqual(await pageResults(page), lastLine(`Distance=2${separator}5\n`));
+      assert.equal((await storedLines())?.split("\r\n")[7], `2${separator}5`);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+
   // en-US's separator is one the page knows, en-AU's one it asks the browser's number formats for.
   for (const language of ["en-US", "en-AU"]) {
     it(`in a language writing decimals with a point (${language}), the first results are so written before the engine arrives`, async () => {

@@ -40,20 +40,32 @@ async function start() {
   const reloaded = performance.getEntriesByType("navigation")[0]?.type === "reload";
   const link = readLink(reloaded ? "" : location.hash);
   const stored = readSettings();
-  const page = new calculator.Page(separator, link.calc ?? stored, pageLanguage());
+  // The engine's window of those inputs, and the keeper of what it reads. A first visit's window
+  // already shows the engine's own first state, written into the page by the site's build (or,
+  // with a decimal point, drawn so by the first script): there the engine's window is made at the
+  // first action, or as soon as the page is live, and the page goes live without waiting for it.
+  let made = null;
+  let keep = null;
+  const page = () => {
+    if (made === null) {
+      made = new calculator.Page(separator, link.calc ?? stored, pageLanguage());
+      keep = settingsKeeper(stored, link.calc === null ? made.settings() : null);
+    }
+    return made;
+  };
+  const firstDrawn = link.calc === null && stored === null && (separator === "," || (separator === "." && self.calvoraCalculatorLoading !== undefined));
   // Told with the link's other problems, whatever the visitor types before they are told.
-  const calcRefused = link.calc !== null && page.settings() !== link.calc;
-  const keep = settingsKeeper(stored, link.calc === null ? page.settings() : null);
+  const calcRefused = link.calc !== null && page().settings() !== link.calc;
   let planning = null;
-  const stateOf = () => JSON.parse(page.state());
+  const stateOf = () => JSON.parse(page().state());
   // The address keeps the settings as the user types, for "Copier le lien".
   const writeLink = () => {
-    const fragment = linkFragment({ calc: page.settings(), tool: planning?.tool() ?? "", fields: planning?.fields() ?? {} });
+    const fragment = linkFragment({ calc: page().settings(), tool: planning?.tool() ?? "", fields: planning?.fields() ?? {} });
     if (fragment !== location.hash) history.replaceState(null, "", fragment);
   };
   const refresh = (state = stateOf()) => {
     render(view, state);
-    keep(page.settings(), state);
+    keep(page().settings(), state);
     planning?.follow();
     if (planning) writeLink();
   };
@@ -67,27 +79,28 @@ async function start() {
     f(...args);
     refresh();
   };
-  refresh();
+  if (!firstDrawn) refresh();
   goLive(
     {
-      type: act((list, before, highlighted, after, ch) => page.typeInList(list, before, highlighted, after, ch)),
-      erase: act((list, before, highlighted, after) => page.eraseInList(list, before, highlighted, after)),
-      edit: act((list, before, after) => page.editList(list, before, after)),
-      choose: act((list, index) => page.chooseEntry(list, index)),
-      editText: act((edit, text) => page.editText(edit, text)),
-      chooseRadio: act((index) => page.chooseRadio(index)),
+      type: act((list, before, highlighted, after, ch) => page().typeInList(list, before, highlighted, after, ch)),
+      erase: act((list, before, highlighted, after) => page().eraseInList(list, before, highlighted, after)),
+      edit: act((list, before, after) => page().editList(list, before, after)),
+      choose: act((list, index) => page().chooseEntry(list, index)),
+      editText: act((edit, text) => page().editText(edit, text)),
+      chooseRadio: act((index) => page().chooseRadio(index)),
       // The engine's window does what the button's name says; the help is the page's to show.
       press: (name) => {
-        const role = page.press(name);
+        const role = page().press(name);
         if (role === "help") openHelp();
         else if (role) refresh();
       },
     },
     (list) => stateOf().lists[list],
   );
-  addEventListener("languagechange", act(() => page.setSeparator((separator = decimalSeparator()))));
+  addEventListener("languagechange", act(() => page().setSeparator((separator = decimalSeparator()))));
   root.removeAttribute("aria-busy");
   taken = true;
+  setTimeout(page);
   const [tools, { buildPlanning }, { linkBar }] = await Promise.all([loadTools(), import("./planning.js"), import("./planning-link-bar.js")]);
   const section = document.getElementById("planning");
   const unitsKey = `${pageFacts().keys.settings}-unites`;
@@ -113,7 +126,7 @@ async function start() {
     caption: (title, format, focal, coc) => tools.planningCaption(title, format, focal, coc, language),
     valuesCaption: (caption) => tools.chartValuesCaption(caption, language),
     separator: () => separator,
-    camera: () => page.camera(),
+    camera: () => page().camera(),
     units: {
       // The unit kept, else feet in English where the browser's languages name the United
       // States (the engine's rule, the desktop's too).
