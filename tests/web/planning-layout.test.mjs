@@ -50,9 +50,12 @@ describe("planning part at every width", () => {
     await page.close();
   });
 
-  // Whether the table's first row has its cells one under the other, and the heading before each.
+  // Whether the table's first row has its cells one under the other, and the heading before each,
+  // once two frames are drawn: the page measures a table's room when its box is resized, which is
+  // seen at the next frame and drawn at the one after.
   const layout = (page) =>
-    page.$eval("#planning-table-result table", (table) => {
+    page.$eval("#planning-table-result table", async (table) => {
+      for (let frame = 0; frame < 2; ++frame) await new Promise(requestAnimationFrame);
       const row = table.tBodies[0].rows[0];
       const [first, second] = [row.cells[0].getBoundingClientRect(), row.cells[1].getBoundingClientRect()];
       const label = getComputedStyle(row.cells[2], "::before").content;
