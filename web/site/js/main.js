@@ -2,11 +2,10 @@
 // visitor does until the engine's calculator arrives (fetched meanwhile, beside these modules);
 // then creates the engine's window from the stored inputs (a first visit's, of the defaults, when
 // first needed), redoes what the visitor did, and forwards every user action to the engine,
-// drawing its state back and keeping
-// the inputs and the state drawn after each change; then fetches the engine's tools and fills
-// the planning part, whose camera follows the window's, and opens the help, when asked for
-// meanwhile, once they are there. The language switch works from the start, and so does
-// printing a clean page.
+// drawing its state back and keeping the inputs and the state drawn after each change; then
+// fetches the engine's tools and fills the planning part, whose camera follows the window's, and
+// opens the help, when asked for meanwhile, once they are there. The language switch works from
+// the start, and so does printing a clean page.
 import { pageLanguage, pageTexts, setUpLanguageSwitch } from "./language.js";
 import { decimalSeparator } from "./separator.js";
 import { readSettings, settingsKeeper } from "./settings-store.js";
